@@ -1,0 +1,78 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+std::mutex gMutex;
+std::vector<std::string> gLines;
+bool gEcho = true;
+// Bounded so that a long host run cannot grow without end.
+constexpr size_t kMaxLines = 100000;
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0) return std::string();
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(&out[0], out.size(), format, args);
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+}  // namespace
+
+void Log::write(const std::string& line) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gLines.size() >= kMaxLines) gLines.erase(gLines.begin(), gLines.begin() + kMaxLines / 2);
+    gLines.push_back(line);
+    if (gEcho) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = vformat(format, args);
+    va_end(args);
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    Log::write(line);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = vformat(format, args);
+    va_end(args);
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    Log::write("error: " + line);
+}
+
+std::vector<std::string> Log::lines() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gLines;
+}
+
+void Log::clear() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gLines.clear();
+}
+
+bool Log::contains(const std::string& text) { return count(text) > 0; }
+
+int Log::count(const std::string& text) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    int n = 0;
+    for (const auto& l : gLines)
+        if (l.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+void Log::setEcho(bool echo) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gEcho = echo;
+}
+
+}  // namespace engine
