@@ -528,10 +528,11 @@ def notes(a, which="both", float_up=60):
     for f in figs(which):
         for k in ks[f]:
             name = "home_yinfu_%d" % k
-            a.colour(name, [(0, "ffffff00"), (0.2, "ffffffff"), (0.8, "ffffffff"),
-                            (1, "ffffff00")])
+            a.colour(name, [(0, "ffffff00"), (0.2, "ffffffff"), (0.7, "ffffffff"),
+                            (0.8, "ffffff00"), (1, "ffffff00")])
             if k not in (4, 8):
-                a.keys(name, "translate", [(0, (0, 0)), (1, (0, float_up))])
+                # back down while hidden, so a loop starts again from the chest
+                a.keys(name, "translate", [(0, (0, 0)), (0.8, (0, float_up)), (1, (0, 0))])
 
 
 def sway(a, which="both", amount=8):
