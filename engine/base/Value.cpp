@@ -15,13 +15,16 @@ const ValueMap kEmptyMap;
 constexpr int kMaxDoubleDigits = 17;
 constexpr int kFloatDigits = 9;
 
-std::string shortestNumber(double v, int maxDigits) {
+// The fewest digits that read back as the same number (at float precision for floats).
+std::string shortestNumber(double v, int maxDigits, bool isFloat) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
     char buf[64];
     for (int digits = 1; digits <= maxDigits; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-        if (std::strtod(buf, nullptr) == v) break;
+        const bool same = isFloat ? std::strtof(buf, nullptr) == static_cast<float>(v)
+                                  : std::strtod(buf, nullptr) == v;
+        if (same) break;
     }
     return buf;
 }
@@ -131,8 +134,8 @@ std::string Value::asString() const {
     switch (_type) {
         case Type::BOOLEAN: return _n.b ? "true" : "false";
         case Type::INTEGER: return std::to_string(_n.i);
-        case Type::FLOAT: return shortestNumber(_n.f, kFloatDigits);
-        case Type::DOUBLE: return shortestNumber(_n.d, kMaxDoubleDigits);
+        case Type::FLOAT: return shortestNumber(_n.f, kFloatDigits, true);
+        case Type::DOUBLE: return shortestNumber(_n.d, kMaxDoubleDigits, false);
         case Type::STRING: return _s;
         default: return std::string();
     }

@@ -133,21 +133,23 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) c
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
+// The folder is made when it is named, so that reading the path stays cheap.
 void FileUtils::setWritablePath(const std::string& dir) {
+    const std::string path = withSlash(dir);
+    std::error_code ec;
+    if (!path.empty()) fs::create_directories(path, ec);
     std::lock_guard<std::mutex> lock(_mutex);
-    _writablePath = withSlash(dir);
+    _writablePath = path;
 }
 
 std::string FileUtils::getWritablePath() const {
-    std::string path;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (_writablePath.empty()) _writablePath.assign(defaultWritablePath());
-        path = _writablePath;
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_writablePath.empty()) {
+        _writablePath = defaultWritablePath();
+        std::error_code ec;
+        fs::create_directories(_writablePath, ec);
     }
-    std::error_code ec;
-    fs::create_directories(path, ec);
-    return path;
+    return _writablePath;
 }
 
 std::string FileUtils::underWritable(const std::string& path) const {

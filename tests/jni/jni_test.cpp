@@ -7,6 +7,12 @@
 using engine::JniHelper;
 using engine::JniMethodInfo;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The JVM keeps allocations of its own to the end of the process; the leak checker should judge
+// only ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }
+#endif
+
 namespace {
 constexpr const char* kProbe = "enginetest/JniProbe";
 // "café 🎈 中"
@@ -72,14 +78,16 @@ struct JniTest : ::testing::Test {
 }  // namespace
 
 TEST(JniWithoutVm, EveryCallDoesNothing) {
-    // This test runs in a process of its own, where no VM was ever started.
-    ASSERT_EQ(JniHelper::getJavaVM(), nullptr);
+    // The Linux host has no VM; a VM started by another test of this process is set aside.
+    JavaVM* earlier = JniHelper::getJavaVM();
+    JniHelper::setJavaVM(nullptr);
     EXPECT_EQ(JniHelper::getEnv(), nullptr);
     JniMethodInfo info;
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, kProbe, "echo", "(Ljava/lang/String;)Ljava/lang/String;"));
     EXPECT_EQ(info.env, nullptr);
     EXPECT_EQ(JniHelper::jstring2string(nullptr), "");
     EXPECT_EQ(JniHelper::newStringUTF8(nullptr, "x"), nullptr);
+    JniHelper::setJavaVM(earlier);
 }
 
 TEST_F(JniTest, StaticMethodLookupFindsOrAnswersFalseWithTheExceptionCleared) {
