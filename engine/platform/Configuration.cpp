@@ -1,0 +1,10 @@
+#include "engine/platform/Configuration.h"
+
+namespace engine {
+
+Configuration& Configuration::getInstance() {
+    static Configuration instance;
+    return instance;
+}
+
+}  // namespace engine

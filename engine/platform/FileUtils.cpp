@@ -1,0 +1,220 @@
+#include "engine/platform/FileUtils.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+    return dir;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string defaultWritablePath() {
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    return withSlash((base / ("engine-writable-" + std::to_string(::getpid()))).string());
+}
+
+// A temporary name beside the target that no other writer in this process picks at once.
+std::string temporaryNameFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _resourceRoot.clear();
+    _searchPaths = {""};
+    _writablePath.clear();
+}
+
+void FileUtils::setResourceRoot(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _resourceRoot = withSlash(dir);
+}
+
+std::string FileUtils::getResourceRoot() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _resourceRoot;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _searchPaths.clear();
+    for (const auto& p : paths) _searchPaths.push_back(withSlash(p));
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _searchPaths;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const std::string p = withSlash(path);
+    if (front) _searchPaths.insert(_searchPaths.begin(), p);
+    else _searchPaths.push_back(p);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return std::string();
+    if (isAbsolutePath(name)) return isRegularFile(name) ? name : std::string();
+    std::string root;
+    std::vector<std::string> paths;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        root = _resourceRoot;
+        paths = _searchPaths;
+    }
+    paths.push_back("");
+    for (const auto& p : paths) {
+        const std::string candidate = (isAbsolutePath(p) ? p : root + p) + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return std::string();
+}
+
+bool FileUtils::isFileExist(const std::string& pathOrName) const {
+    return !fullPathForFilename(pathOrName).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_directory(underWritable(path), ec);
+}
+
+bool FileUtils::readWhole(const std::string& fullPath, std::string& out) {
+    FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return false;
+    char buffer[64 * 1024];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string out;
+    const std::string full = fullPathForFilename(name);
+    if (full.empty() || !readWhole(full, out)) return std::string();
+    return out;
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
+    const std::string text = getStringFromFile(name);
+    return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+// The folder is made when it is named, so that reading the path stays cheap.
+void FileUtils::setWritablePath(const std::string& dir) {
+    const std::string path = withSlash(dir);
+    std::error_code ec;
+    if (!path.empty()) fs::create_directories(path, ec);
+    std::lock_guard<std::mutex> lock(_mutex);
+    _writablePath = path;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_writablePath.empty()) {
+        _writablePath = defaultWritablePath();
+        std::error_code ec;
+        fs::create_directories(_writablePath, ec);
+    }
+    return _writablePath;
+}
+
+std::string FileUtils::underWritable(const std::string& path) const {
+    return isAbsolutePath(path) ? path : getWritablePath() + path;
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {
+    return writeBytesToFile(text.data(), text.size(), path);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& bytes, const std::string& path) const {
+    return writeBytesToFile(bytes.data(), bytes.size(), path);
+}
+
+bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& path) const {
+    if (path.empty()) {
+        logError("cannot write a file without a name");
+        return false;
+    }
+    const std::string target = underWritable(path);
+    const std::string temp = temporaryNameFor(target);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError("cannot write %s: %s", target.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* p = static_cast<const char*>(bytes);
+    size_t left = size;
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) { ok = false; break; }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    // The data must be on disk before the rename makes it the file, or a crash could leave it empty.
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) {
+        logError("cannot write %s: %s", target.c_str(), std::strerror(errno));
+        ::unlink(temp.c_str());
+    }
+    return ok;
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+    return ::unlink(underWritable(path).c_str()) == 0;
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    std::error_code ec;
+    const std::string full = underWritable(path);
+    fs::create_directories(full, ec);
+    return fs::is_directory(full, ec);
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& dir) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(underWritable(dir), ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/platform/UserDefault.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <cstdio>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+constexpr int kFormatVersion = 1;
+constexpr const char* kVersionKey = "version";
+constexpr const char* kValuesKey = "values";
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+Value fromJson(const rapidjson::Value& v) {
+    if (v.IsBool()) return Value(v.GetBool());
+    if (v.IsInt()) return Value(v.GetInt());
+    if (v.IsNumber()) return Value(v.GetDouble());
+    if (v.IsString()) return Value(std::string(v.GetString(), v.GetStringLength()));
+    return Value();
+}
+
+template <class Writer>
+void toJson(Writer& w, const Value& v) {
+    switch (v.getType()) {
+        case Value::Type::BOOLEAN: w.Bool(v.asBool()); break;
+        case Value::Type::INTEGER: w.Int(v.asInt()); break;
+        case Value::Type::FLOAT:
+        case Value::Type::DOUBLE: w.Double(v.asDouble()); break;
+        default: {
+            const std::string s = v.asString();
+            w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+        }
+    }
+}
+
+// Moves an unreadable store out of the way so that it can be looked at later.
+void setAside(const std::string& path, const std::string& why) {
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path + ".corrupt-" + std::to_string(n);
+        if (!exists(aside)) break;
+    }
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        logError("settings store %s cannot be read (%s); set aside as %s, starting from defaults",
+                 path.c_str(), why.c_str(), aside.c_str());
+    else
+        logError("settings store %s cannot be read (%s) nor set aside; starting from defaults",
+                 path.c_str(), why.c_str());
+}
+}  // namespace
+
+UserDefault& UserDefault::getInstance() {
+    // FileUtils first, so that it outlives the store's flush at exit.
+    FileUtils::getInstance();
+    static UserDefault instance;
+    return instance;
+}
+
+UserDefault::UserDefault() = default;
+
+UserDefault::~UserDefault() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_loaded && _dirty) writeLocked();
+}
+
+void UserDefault::ensureLoaded() {
+    const std::string path = FileUtils::getInstance().getWritablePath() + kFileName;
+    if (_loaded && path == _path) return;
+    if (_loaded && _dirty) writeLocked();
+    _path = path;
+    load();
+}
+
+void UserDefault::load() {
+    _values.clear();
+    _dirty = false;
+    _loaded = true;
+    if (!exists(_path)) return;
+    std::string text;
+    if (FILE* f = std::fopen(_path.c_str(), "rb")) {
+        char buffer[64 * 1024];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+        std::fclose(f);
+    }
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    std::string why;
+    if (doc.HasParseError()) why = rapidjson::GetParseError_En(doc.GetParseError());
+    else if (!doc.IsObject() || !doc.HasMember(kValuesKey) || !doc[kValuesKey].IsObject())
+        why = "not a settings document";
+    if (!why.empty()) {
+        setAside(_path, why);
+        return;
+    }
+    for (auto it = doc[kValuesKey].MemberBegin(); it != doc[kValuesKey].MemberEnd(); ++it)
+        _values[std::string(it->name.GetString(), it->name.GetStringLength())] = fromJson(it->value);
+}
+
+bool UserDefault::writeLocked() {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    w.StartObject();
+    w.Key(kVersionKey);
+    w.Int(kFormatVersion);
+    w.Key(kValuesKey);
+    w.StartObject();
+    for (const auto& entry : _values) {
+        w.Key(entry.first.data(), static_cast<rapidjson::SizeType>(entry.first.size()));
+        toJson(w, entry.second);
+    }
+    w.EndObject();
+    w.EndObject();
+    const bool ok = FileUtils::getInstance().writeBytesToFile(buffer.GetString(), buffer.GetSize(), _path);
+    if (ok) _dirty = false;
+    return ok;
+}
+
+void UserDefault::set(const std::string& key, Value value) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    ensureLoaded();
+    _values[key] = std::move(value);
+    _dirty = true;
+}
+
+Value UserDefault::get(const std::string& key) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    ensureLoaded();
+    auto it = _values.find(key);
+    return it == _values.end() ? Value() : it->second;
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    const Value v = get(key);
+    return v.isNull() ? defaultValue : v.asBool();
+}
+void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, Value(value)); }
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    const Value v = get(key);
+    return v.isNull() ? defaultValue : v.asInt();
+}
+void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, Value(value)); }
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
+    const Value v = get(key);
+    return v.isNull() ? defaultValue : v.asFloat();
+}
+void UserDefault::setFloatForKey(const std::string& key, float value) { set(key, Value(value)); }
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
+    const Value v = get(key);
+    return v.isNull() ? defaultValue : v.asDouble();
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, Value(value)); }
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    const Value v = get(key);
+    return v.isNull() ? defaultValue : v.asString();
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, Value(value)); }
+
+bool UserDefault::isKeyPresent(const std::string& key) { return !get(key).isNull(); }
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    ensureLoaded();
+    if (_values.erase(key) > 0) _dirty = true;
+}
+
+bool UserDefault::flush() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    ensureLoaded();
+    return _dirty ? writeLocked() : true;
+}
+
+std::string UserDefault::getFilePath() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    ensureLoaded();
+    return _path;
+}
+
+void UserDefault::reloadFromDisk() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _loaded = false;
+    _dirty = false;
+    _values.clear();
+}
+
+}  // namespace engine
