@@ -30,7 +30,7 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float t) {
-    if (_target) _target->setRotation(t >= 1.0f ? _start + _delta : _start + _delta * t);
+    if (_target) _target->setRotation(t >= 1.0f ? _to : _start + _delta * t);
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) { return makeAction<RotateBy>(duration, degrees); }

@@ -1,6 +1,6 @@
 // Rotating a node (degrees, clockwise positive): RotateTo (the short way to an angle) and RotateBy.
 //
-//   RotateTo::create(duration, degrees)
+//   RotateTo::create(duration, degrees)    ends on exactly `degrees`
 //   RotateBy::create(duration, degrees)     reverse(): RotateBy(-degrees)
 #pragma once
 
