@@ -33,7 +33,7 @@ float TransitionFade::getFadeLevel() const {
 }
 
 Scene* TransitionFade::getShownScene() const {
-    if (!_out || _elapsed >= _duration / 2) return _in.get();
+    if (!_out || _elapsed + kTimeTolerance >= _duration / 2) return _in.get();
     return _out.get();
 }
 
