@@ -43,6 +43,7 @@ void Animate::startWithTarget(Node* target) {
     _originalFrame = _frameTarget ? _frameTarget->getDisplayFrameForAnimation() : nullptr;
     _nextFrame = 0;
     _executedLoops = 0;
+    _shownFrame = kNoFrame;
 }
 
 void Animate::stop() {
@@ -55,7 +56,9 @@ void Animate::stop() {
 }
 
 void Animate::show(size_t index) {
-    if (_frameTarget) _frameTarget->setDisplayFrameFor(_animation->getFrames().at(index)->getSpriteFrame());
+    if (!_frameTarget || index == _shownFrame) return;
+    _shownFrame = index;
+    _frameTarget->setDisplayFrameFor(_animation->getFrames().at(index)->getSpriteFrame());
 }
 
 void Animate::update(float t) {

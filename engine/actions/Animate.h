@@ -31,7 +31,9 @@ private:
     std::vector<float> _splits;  // where each frame starts, as a fraction of one loop
     AnimationFrameTarget* _frameTarget = nullptr;
     RefPtr<Ref> _originalFrame;
+    static constexpr size_t kNoFrame = static_cast<size_t>(-1);
     size_t _nextFrame = 0;
+    size_t _shownFrame = kNoFrame;
     unsigned _executedLoops = 0;
 };
 
