@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/EngineTest.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/AnimationFrameTarget.h"
+
+using namespace engine;
+
+namespace {
+struct Frame : Ref {};
+
+// Stands in for a sprite: shows frames and remembers each one it was given.
+struct FrameNode : Node, AnimationFrameTarget {
+    RefPtr<Ref> shown;
+    std::vector<Ref*> history;
+    ENGINE_CREATE_FUNC(FrameNode)
+    void setDisplayFrameFor(Ref* f) override {
+        shown = f;
+        history.push_back(f);
+    }
+    Ref* getDisplayFrameForAnimation() override { return shown.get(); }
+};
+}  // namespace
+
+class AnimateTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (auto& f : frames) {
+            f = new Frame();
+            f->autorelease();
+        }
+        original = new Frame();
+        original->autorelease();
+        node = FrameNode::create();
+        node->setDisplayFrameFor(original);
+        node->history.clear();
+        runScene()->addChild(node);
+    }
+    Frame* frames[3] = {};
+    Frame* original = nullptr;
+    FrameNode* node = nullptr;
+};
+
+TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndRestoresWhenAsked) {
+    Animation* a = Animation::createWithSpriteFrames({frames[0], frames[1], frames[2]}, 0.1f, 2);
+    a->setRestoreOriginalFrame(true);
+    node->runAction(Animate::create(a));
+    step(1);
+    EXPECT_EQ(node->shown.get(), frames[0]);
+    step(6);
+    EXPECT_EQ(node->shown.get(), frames[1]) << "0.1 s per frame";
+    step(29);  // 0.6 s: two loops of three frames
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(node->shown.get(), original);
+    std::vector<Ref*> expected{frames[0], frames[1], frames[2], frames[0], frames[1], frames[2], original};
+    EXPECT_EQ(node->history, expected);
+}
+
+TEST_F(AnimateTest, WithoutRestoreTheLastFrameStaysAndStoppingLeavesTheCurrentOne) {
+    Animation* a = Animation::createWithSpriteFrames({frames[0], frames[1], frames[2]}, 0.1f);
+    Action* forever = node->runAction(RepeatForever::create(Animate::create(a)));
+    step(8);
+    EXPECT_EQ(node->shown.get(), frames[1]);
+    node->stopAction(forever);
+    step(10);
+    EXPECT_EQ(node->shown.get(), frames[1]);
+}

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerAcceleration.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouch.h"
+#include "engine/scene/Layer.h"
+
+using namespace engine;
+
+class InputTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = runScene();
+    }
+    EventDispatcher& events() { return *director()->getEventDispatcher(); }
+    Node* addNode(Node* parent, const std::string& name, int z = 0) {
+        Node* n = Node::create();
+        n->setName(name);
+        parent->addChild(n, z);
+        return n;
+    }
+    // A one-by-one listener on node that logs and claims (and swallows) as told.
+    EventListenerTouchOneByOne* listen(Node* node, bool claim, bool swallow) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(swallow);
+        const std::string name = node->getName();
+        l->onTouchBegan = [this, name, claim](Touch* t, Event*) {
+            log.push_back(name + " began " + std::to_string(t->getID()));
+            return claim;
+        };
+        l->onTouchMoved = [this, name](Touch*, Event*) { log.push_back(name + " moved"); };
+        l->onTouchEnded = [this, name](Touch*, Event*) { log.push_back(name + " ended"); };
+        events().addEventListenerWithSceneGraphPriority(l, node);
+        return l;
+    }
+    Scene* scene = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(InputTest, ListenersAreAskedInReverseDrawingOrder) {
+    Node* back = addNode(scene, "back", 0);
+    Node* under = addNode(back, "under", -1);  // drawn before back: asked after it
+    Node* front = addNode(scene, "front", 0);
+    Node* top = addNode(scene, "top", -5);
+    top->setGlobalZOrder(1e30f);  // drawn after everything, asked first
+    Node* holder = Node::create();
+    holder->setName("note");
+    director()->setNotificationNode(holder);
+    holder->onEnter();
+    for (Node* n : {back, under, front, top, holder}) listen(n, false, false);
+    step();
+    touch(1, Vec2(1, 1), TouchPhase::Began);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"top began 1", "note began 1", "front began 1", "back began 1",
+                                             "under began 1"}));
+}
+
+TEST_F(InputTest, ClaimsBringTheRestOfTheTouchAndSwallowingHidesIt) {
+    Node* low = addNode(scene, "low");
+    Node* mid = addNode(scene, "mid");
+    Node* high = addNode(scene, "high");
+    listen(low, true, false);
+    listen(mid, true, true);
+    listen(high, true, false);
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [this](const std::vector<Touch*>&, Event*) { log.push_back("all began"); };
+    events().addEventListenerWithSceneGraphPriority(all, low);
+    step();
+    touch(1, Vec2(1, 1), TouchPhase::Began);
+    touch(1, Vec2(2, 1), TouchPhase::Moved);
+    touch(1, Vec2(3, 1), TouchPhase::Ended);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"high began 1", "mid began 1", "high moved", "mid moved", "high ended",
+                                             "mid ended"}));
+    log.clear();
+    mid->removeFromParent();
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"high began 1", "low began 1", "all began", "high ended", "low ended"}));
+}
+
+TEST_F(InputTest, UnclaimedTouchesBringNothingMoreAndEachIdGoesOnItsOwn) {
+    Node* left = addNode(scene, "left");
+    left->setContentSize(Size(100, 100));
+    Node* right = addNode(scene, "right");
+    auto* l = listen(left, true, true);
+    l->onTouchBegan = [this, left](Touch* t, Event*) {
+        const bool inside = Rect(0, 0, 100, 100).containsPoint(left->convertTouchToNodeSpace(t));
+        log.push_back("left began " + std::to_string(t->getID()) + (inside ? " claim" : ""));
+        return inside;
+    };
+    listen(right, false, false);
+    step();
+    touch(1, Vec2(50, 50), TouchPhase::Began);
+    touch(2, Vec2(500, 50), TouchPhase::Began);
+    touch(2, Vec2(510, 50), TouchPhase::Moved);
+    touch(1, Vec2(60, 50), TouchPhase::Moved);
+    step();
+    // right was added later, so it is above and asked first; only left claims finger 1.
+    EXPECT_EQ(log, (std::vector<std::string>{"right began 1", "left began 1 claim", "right began 2", "left began 2",
+                                             "left moved"}));
+}
+
+TEST_F(InputTest, OnlyListenersOfRunningNodesHearAndNewOnesWaitAFrame) {
+    Node* off = Node::create();
+    off->setName("off");
+    listen(off, true, false);  // never on stage
+    Node* removed = addNode(scene, "removed");
+    listen(removed, true, false);
+    removed->retain();
+    removed->removeFromParentAndCleanup(false);
+    Node* covered = addNode(scene, "covered");
+    listen(covered, true, false);
+    Node* holder = Node::create();
+    director()->setNotificationNode(holder);
+    Node* unentered = addNode(holder, "unentered");
+    listen(unentered, true, false);
+    director()->pushScene(Scene::create());
+    step();
+    Node* fresh = addNode(director()->getRunningScene(), "fresh");
+    listen(fresh, true, false);
+    touch(1, Vec2(1, 1), TouchPhase::Began);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"fresh began 1"}));
+    removed->release();
+}
+
+TEST_F(InputTest, RemovingListenersAndNodesInsideCallbacksIsSafe) {
+    Node* low = addNode(scene, "low");
+    Node* high = addNode(scene, "high");
+    listen(low, true, false);
+    auto* l = listen(high, true, false);
+    l->onTouchBegan = [this, high, low](Touch*, Event*) {
+        log.push_back("high began");
+        low->removeFromParent();
+        high->removeFromParent();  // itself, mid-call
+        return true;
+    };
+    step();
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"high began"}));
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(InputTest, SeveralListenersOnOneNodeAreAskedInTheOrderAdded) {
+    Node* tool = addNode(scene, "tool");
+    listen(tool, true, true);
+    auto* second = listen(tool, true, true);
+    second->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("second");
+        return true;
+    };
+    step();
+    touch(1, Vec2(1, 1), TouchPhase::Began);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"tool began 1"}));
+}
+
+TEST_F(InputTest, TouchesCarryPreviousStartAndViewLocations) {
+    Node* n = addNode(scene, "n");
+    std::vector<Vec2> seen;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [](Touch*, Event*) { return true; };
+    l->onTouchMoved = [&](Touch* t, Event*) {
+        seen = {t->getLocation(), t->getPreviousLocation(), t->getStartLocation(), t->getDelta(), t->getLocationInView()};
+    };
+    events().addEventListenerWithSceneGraphPriority(l, n);
+    step();
+    touch(3, Vec2(10, 20), TouchPhase::Began);
+    touch(3, Vec2(15, 22), TouchPhase::Moved);
+    touch(3, Vec2(40, 30), TouchPhase::Moved);
+    step();
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0], Vec2(40, 30));
+    EXPECT_EQ(seen[1], Vec2(15, 22));
+    EXPECT_EQ(seen[2], Vec2(10, 20));
+    EXPECT_EQ(seen[3], Vec2(25, 8));
+    EXPECT_EQ(seen[4], director()->convertToUI(Vec2(40, 30)));
+}
+
+namespace {
+struct BackLayer : Layer {
+    std::vector<int> keys;
+    std::vector<double> tilts;
+    ENGINE_CREATE_FUNC(BackLayer)
+    void onKeyPressed(int code) override { keys.push_back(code); }
+    void onAcceleration(Acceleration* a, Event*) override { tilts.push_back(a->x); }
+};
+}  // namespace
+
+TEST_F(InputTest, KeysAndAccelerometerReachLiveLayersAtTheInputStep) {
+    auto* a = BackLayer::create();
+    auto* b = BackLayer::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    a->setKeyboardEnabled(true);
+    b->setKeyboardEnabled(true);
+    a->setAccelerometerEnabled(true);
+    a->setAccelerometerInterval(1.0 / 60);
+    step();
+    director()->queueKey(kKeyCodeBack);
+    director()->queueAcceleration(0.3, -0.1, -0.9);
+    EXPECT_TRUE(a->keys.empty());
+    step();
+    EXPECT_EQ(a->keys, (std::vector<int>{kKeyCodeBack}));
+    EXPECT_EQ(b->keys, (std::vector<int>{kKeyCodeBack})) << "keys do not swallow";
+    EXPECT_EQ(a->tilts, (std::vector<double>{0.3}));
+    director()->pushScene(Scene::create());
+    step();
+    director()->queueAcceleration(0.5, 0, 0);
+    director()->queueKey(kKeyCodeBack);
+    step();
+    EXPECT_EQ(a->tilts.size(), 1u) << "inactive while covered";
+    EXPECT_EQ(a->keys.size(), 1u);
+}
