@@ -76,8 +76,11 @@ TEST_F(PoseTest, TwoBoneIkReachesTheTargetOnTheBendSide) {
         EXPECT_NEAR(tip.x, 60, 1e-2) << bend;
         EXPECT_NEAR(tip.y, 200, 1e-2) << bend;
         // Positive bend turns the lower bone counter-clockwise, so the elbow dips below the line.
-        if (bend > 0) EXPECT_LT(lower->worldY, 200 - 1);
-        else EXPECT_GT(lower->worldY, 200 + 1);
+        if (bend > 0) {
+            EXPECT_LT(lower->worldY, 200 - 1);
+        } else {
+            EXPECT_GT(lower->worldY, 200 + 1);
+        }
     }
 }
 
