@@ -30,13 +30,8 @@ TrackEntry::TrackEntry(const Animation* animation, bool looping)
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {}
 
-AnimationState::~AnimationState() {
-    for (auto& t : _tracks)
-        if (t) {
-            retireQueue(t.get());
-            retire(t.get());
-        }
-}
+// Entries go with the state: handles of a destroyed state are not kept alive.
+AnimationState::~AnimationState() = default;
 
 // Keeps a leaving entry alive until the pool drains, so handles given out stay valid this frame.
 void AnimationState::retire(TrackEntry* entry) {
