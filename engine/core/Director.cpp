@@ -9,6 +9,7 @@
 #include "engine/core/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/GLView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -44,6 +45,11 @@ void Director::restoreDefaults() {
 }
 
 // --- window
+
+void Director::setOpenGLView(GLView* view) {
+    _view = view;
+    if (view) setFrameSize(view->getFrameSize().width, view->getFrameSize().height);
+}
 
 void Director::setFrameSize(float width, float height) {
     if (width <= 0 || height <= 0) {
@@ -328,6 +334,7 @@ void Director::reset() {
     for (int i = 0; i < kMaxResetDrains && AutoreleasePool::instance().size() > 0; ++i)
         AutoreleasePool::instance().drain();
     restoreDefaults();
+    _view.reset();
     _drawHook = nullptr;
     _drawRequested = false;
     _animating = true;

@@ -1,6 +1,7 @@
 // The director: the window, the scene stack and the frame loop.
 //
-// Window     setFrameSize(w, h) (pixels); setDesignResolutionSize(w, h) (show-all: the whole design
+// Window     setOpenGLView(view) / getOpenGLView() (the host's window; its frame size becomes ours);
+//            setFrameSize(w, h) (pixels); setDesignResolutionSize(w, h) (show-all: the whole design
 //            area is visible, scaled to fit and centred); getWinSize() (= design size);
 //            getVisibleSize() / getVisibleOrigin(); getViewScale() / getViewport();
 //            convertToGL(viewPoint) / convertToUI(designPoint); setContentScaleFactor / get
@@ -36,6 +37,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Node;
 class Scene;
 class Scheduler;
@@ -46,6 +48,8 @@ public:
     static Director* getInstance();
 
     // --- window
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return _view.get(); }
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return _frameSize; }
     void setDesignResolutionSize(float width, float height);
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     InputQueue _input;
+    RefPtr<GLView> _view;
 
     Size _frameSize, _designSize;
     float _contentScaleFactor = 1;
