@@ -147,6 +147,7 @@ void Director::runWithScene(Scene* scene) {
     _pendingTransition.reset();
     _stack.emplace_back(s);
     _running = s;
+    ++_sceneChanges;
     s->onEnter();
     s->onEnterTransitionDidFinish();
 }
@@ -216,6 +217,7 @@ void Director::applySceneChange() {
         if (_transition) finishTransition();
         old = _running;
         _running = top;
+        ++_sceneChanges;
         if (!old) fade.reset();
         if (old) {
             old->onExitTransitionDidStart();
@@ -318,6 +320,7 @@ void Director::reset() {
     _stack.clear();
     _dropped.clear();
     _running.reset();
+    ++_sceneChanges;
     _pendingTransition.reset();
     if (_notificationNode) {
         if (_notificationNode->isRunning()) _notificationNode->onExit();

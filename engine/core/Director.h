@@ -9,6 +9,7 @@
 //            getTotalFrames(); getTime() (seconds stepped so far)
 // Scenes     runWithScene (at once); replaceScene (plain or a TransitionFade); pushScene; popScene;
 //            getRunningScene; getSceneStackSize; getActiveTransition; getShownScene;
+//            getSceneChangeCount() (goes up whenever the running scene changes, never down);
 //            setNotificationNode / getNotificationNode; end() / isEnded()
 // Parts      getScheduler; getActionManager; getEventDispatcher
 // Input      queueTouch(id, viewPoint, phase); queueKey(code); queueAcceleration(x, y, z) — from any
@@ -80,6 +81,7 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     Scene* getRunningScene() const { return _running.get(); }
+    uint64_t getSceneChangeCount() const { return _sceneChanges; }
     size_t getSceneStackSize() const { return _stack.size(); }
     TransitionFade* getActiveTransition() const { return _transition.get(); }
     // The scene to draw: during a fade, the one its current half shows.
@@ -144,6 +146,7 @@ private:
 
     std::vector<RefPtr<Scene>> _stack;
     RefPtr<Scene> _running;
+    uint64_t _sceneChanges = 0;
     std::vector<RefPtr<Scene>> _dropped;     // left the stack, not yet cleaned up
     std::vector<RefPtr<Scene>> _leaving;     // kept alive until the frame ends
     RefPtr<TransitionFade> _pendingTransition;

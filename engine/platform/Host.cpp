@@ -60,7 +60,7 @@ bool Host::start(const Size& framePixels, const std::string& resourceRoot, const
     _app = app;
     _frames = 0;
     _inBackground = false;
-    _loggedScene = nullptr;
+    _loggedChange = Director::getInstance()->getSceneChangeCount();
 
     FileUtils::getInstance().setResourceRoot(resourceRoot);
     FileUtils::getInstance().setWritablePath(writableDir);
@@ -167,7 +167,6 @@ void Host::end() {
     Director::getInstance()->reset();
     _view.reset();
     _app = nullptr;
-    _loggedScene = nullptr;
 }
 
 bool Host::isEnded() const {
@@ -192,9 +191,10 @@ std::string Host::mainLayerName(const Scene* scene) {
 }
 
 void Host::noteSceneChange() {
-    const Scene* running = Director::getInstance()->getRunningScene();
-    if (running && running != _loggedScene) log("scene: %s", mainLayerName(running).c_str());
-    _loggedScene = running;
+    const Director* director = Director::getInstance();
+    if (director->getSceneChangeCount() == _loggedChange) return;
+    _loggedChange = director->getSceneChangeCount();
+    if (const Scene* running = director->getRunningScene()) log("scene: %s", mainLayerName(running).c_str());
 }
 
 }  // namespace engine

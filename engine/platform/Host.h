@@ -88,7 +88,7 @@ private:
     Size _frameSize;
     Application* _app = nullptr;
     RefPtr<GLView> _view;
-    const Scene* _loggedScene = nullptr;
+    uint64_t _loggedChange = 0;
     uint64_t _frames = 0;
 };
 
