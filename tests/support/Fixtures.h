@@ -8,9 +8,11 @@
 //     path() / writablePath()
 //     addPng(name, w, h, colour or pixelFn)   the full path of the new picture
 //     addFile(name, content)
+//   PrintTo(Color4B)                       readable colours in test failures
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -40,3 +42,12 @@ private:
 };
 
 }  // namespace fixtures
+
+namespace engine {
+inline void PrintTo(const Color4B& c, std::ostream* os) {
+    *os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+inline void PrintTo(const Color3B& c, std::ostream* os) {
+    *os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+}  // namespace engine
