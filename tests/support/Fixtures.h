@@ -8,7 +8,7 @@
 //     path() / writablePath()
 //     addPng(name, w, h, colour or pixelFn)   the full path of the new picture
 //     addFile(name, content)
-//   PrintTo(Color4B)                       readable colours in test failures
+//   operator<< for Color3B / Color4B       readable colours in test failures
 #pragma once
 
 #include <functional>
@@ -44,10 +44,10 @@ private:
 }  // namespace fixtures
 
 namespace engine {
-inline void PrintTo(const Color4B& c, std::ostream* os) {
-    *os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
+    return os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
 }
-inline void PrintTo(const Color3B& c, std::ostream* os) {
-    *os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+inline std::ostream& operator<<(std::ostream& os, const Color3B& c) {
+    return os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
 }
 }  // namespace engine
