@@ -144,7 +144,7 @@ TEST_F(RenderTextureTest, AnUnwritableFolderIsReportedAsAFailure) {
 }
 
 TEST_F(RenderTextureTest, AFailedWriteLeavesNoOldPictureUnderTheName) {
-    RenderTexture* rt = RenderTexture::create(4, 4);
+    RefPtr<RenderTexture> rt = RenderTexture::create(4, 4);  // kept across frames, as callers do
     Saved first;
     rt->saveToFile("screen.png", first.callback());
     step();
