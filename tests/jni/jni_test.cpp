@@ -1,4 +1,4 @@
-#include "engine/platform/JniHelper.h"
+#include "jni/EmbeddedJvm.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,35 +18,12 @@ constexpr const char* kProbe = "enginetest/JniProbe";
 // "café 🎈 中"
 const std::string kMixed = "caf\xC3\xA9 \xF0\x9F\x8E\x88 \xE4\xB8\xAD";
 
-#ifdef JNI_TEST_CLASS_PATH
-// One VM per process, started on first need and kept to the end (a VM cannot be made twice).
-JavaVM* startVm() {
-    static JavaVM* vm = [] {
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        std::string classPath = std::string("-Djava.class.path=") + JNI_TEST_CLASS_PATH;
-        JavaVMOption options[2];
-        options[0].optionString = &classPath[0];
-        options[1].optionString = const_cast<char*>("-Xrs");  // leave the process's signals alone
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_6;
-        args.nOptions = 2;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return (JavaVM*)nullptr;
-        EXPECT_EQ(JNI_OnLoad(created, nullptr), JNI_VERSION_1_6);
-        return created;
-    }();
-    return vm;
-}
-#endif
-
 struct JniTest : ::testing::Test {
     void SetUp() override {
-#ifndef JNI_TEST_CLASS_PATH
+#ifndef JNI_TEST_AVAILABLE
         GTEST_SKIP() << "no JDK found at configure time: no embedded JVM";
 #else
-        ASSERT_NE(startVm(), nullptr);
+        ASSERT_NE(embeddedJvm(), nullptr);
 #endif
     }
 
