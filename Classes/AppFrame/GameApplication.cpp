@@ -3,6 +3,8 @@
 #include "AppFrame/AppFrameSeams.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXUtilities.h"
+#include "AppFrame/VWAD.h"
+#include "AppFrame/VWSpread.h"
 #include "AppFrame/WeakListener.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -37,7 +39,8 @@ engine::Size GameApplication::adaptDesignSize(const engine::Size& frame) {
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
 
-    AppFrameSeams::startConfig(std::string());
+    VWAD::loadAD();
+    AppFrameSeams::startConfig(VWSpread::getAppVersion());
     AppFrameSeams::installInstalledChecker();
 
     _refreshListener = WeakListener::create();

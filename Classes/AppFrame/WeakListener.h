@@ -7,6 +7,7 @@
 //   checkAppIsInstall(entry)     whether the Java layer reports the entry's app as installed
 #pragma once
 
+#include "AppFrame/VWSpread.h"
 #include "engine/scene/Node.h"
 
 class WeakListener : public engine::Node {
@@ -18,6 +19,12 @@ public:
 
     void refreshConfig();
     void doRefreshConfig(float dt);
+
+    // Any entry with a bundle id (the promotion list's entries); may run on the Java thread.
+    template <class Entry>
+    static bool checkAppIsInstall(const Entry& entry) {
+        return VWSpread::isAppInstalled(entry.bundleId);
+    }
 
 private:
     WeakListener() = default;

@@ -6,6 +6,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
+#include "support/JavaCallRecorder.h"
 
 using engine::AudioEngine;
 using engine::Size;
@@ -122,6 +123,26 @@ TEST_F(GameApplicationTest, LaunchMakesTheRootNodeStartsTheSoundsAndRunsAScene) 
     EXPECT_EQ(record.checkerInstalls, 1);
     EXPECT_EQ(record.configStarts.size(), 1u);
     EXPECT_EQ(record.offers, std::vector<bool>{false}) << "launch always makes the offer";
+}
+
+TEST_F(GameApplicationTest, LaunchLoadsTheAdvertisementAndStartsTheConfigurationWithTheAppVersion) {
+    JavaCallRecorder java;
+    launch();
+    const auto lines = java.lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "loadAD()");
+    EXPECT_EQ(lines[1], "getAppVersion()");
+    // Without a Java layer the version is empty, and launch still completes.
+    EXPECT_EQ(record.configStarts, std::vector<std::string>{""});
+}
+
+TEST_F(GameApplicationTest, InstalledCheckerAsksTheJavaLayerForTheBundle) {
+    JavaCallRecorder java;
+    struct Entry {
+        std::string bundleId;
+    };
+    EXPECT_FALSE(WeakListener::checkAppIsInstall(Entry{"com.example.cars"}));
+    EXPECT_EQ(java.lines(), std::vector<std::string>{"isAppInstalled(com.example.cars)"});
 }
 
 TEST_F(GameApplicationTest, TheStartSceneComesFromItsSlotOnceFilled) {
