@@ -203,7 +203,8 @@ TEST_F(GameApplicationTest, AReturnWithoutBackgroundChangesNothing) {
     launch();
     record.offers.clear();
     int shareEnables = 0;
-    engine::Node* observer = engine::Node::create();
+    engine::RefPtr<engine::Node> holder(engine::Node::create());
+    engine::Node* observer = holder.get();
     engine::NotificationCenter::getInstance()->addObserver(observer, [&](engine::Ref*) { ++shareEnables; },
                                                            kNotificationShareButtonEnable);
     engine::Clock::advance(100);

@@ -42,6 +42,19 @@ struct Observer {
     std::thread::id thread;
     uint64_t frame = 0;
 };
+struct StageFlag {
+    int number;
+    void (GameSharedService::*set)(bool, int);
+    bool (GameSharedService::*get)(int) const;
+};
+const StageFlag kStageFlags[] = {
+    {1, &GameSharedService::setIsPassLevelFirst, &GameSharedService::getIsPassLevelFirst},
+    {2, &GameSharedService::setIsPassLevelSecond, &GameSharedService::getIsPassLevelSecond},
+    {3, &GameSharedService::setIsPassLevelThird, &GameSharedService::getIsPassLevelThird},
+    {4, &GameSharedService::setIsPassLevelFourth, &GameSharedService::getIsPassLevelFourth},
+    {5, &GameSharedService::setIsPassLevelFifth, &GameSharedService::getIsPassLevelFifth},
+    {6, &GameSharedService::setIsPassLevelSixth, &GameSharedService::getIsPassLevelSixth},
+};
 }  // namespace
 
 TEST_F(GameSharedServiceTest, StartValues) {
@@ -80,29 +93,17 @@ TEST_F(GameSharedServiceTest, PreloadsTheMusicAtOnceThenOneEffectEveryTenthOfASe
 }
 
 TEST_F(GameSharedServiceTest, PassFlagsArePerStageAndPersonAndFlushed) {
-    struct Stage {
-        int number;
-        void (GameSharedService::*set)(bool, int);
-        bool (GameSharedService::*get)(int) const;
-    };
-    const Stage stages[] = {
-        {1, &GameSharedService::setIsPassLevelFirst, &GameSharedService::getIsPassLevelFirst},
-        {2, &GameSharedService::setIsPassLevelSecond, &GameSharedService::getIsPassLevelSecond},
-        {3, &GameSharedService::setIsPassLevelThird, &GameSharedService::getIsPassLevelThird},
-        {4, &GameSharedService::setIsPassLevelFourth, &GameSharedService::getIsPassLevelFourth},
-        {5, &GameSharedService::setIsPassLevelFifth, &GameSharedService::getIsPassLevelFifth},
-        {6, &GameSharedService::setIsPassLevelSixth, &GameSharedService::getIsPassLevelSixth},
-    };
-    for (const Stage& stage : stages) {
+    GameSharedService& service = *shared;
+    for (const StageFlag& stage : kStageFlags) {
         SCOPED_TRACE(stage.number);
-        (shared->*stage.set)(true, 1);
+        (service.*stage.set)(true, 1);
         const std::string key = "LEVEL_" + std::to_string(stage.number) + "_PASSED_1";
         EXPECT_TRUE(reloadedStore().getBoolForKey(key)) << key << " must be flushed";
-        EXPECT_TRUE((shared->*stage.get)(1));
-        EXPECT_FALSE((shared->*stage.get)(2));
-        for (const Stage& other : stages)
+        EXPECT_TRUE((service.*stage.get)(1));
+        EXPECT_FALSE((service.*stage.get)(2));
+        for (const StageFlag& other : kStageFlags)
             if (other.number > stage.number) {
-                EXPECT_FALSE((shared->*other.get)(1)) << other.number;
+                EXPECT_FALSE((service.*other.get)(1)) << other.number;
             }
     }
     for (int person = 1; person <= 3; ++person) EXPECT_FALSE(shared->getIsPassLevelSeventh(person));

@@ -87,10 +87,10 @@ TEST_F(PopLayerTest, AHiddenLayerOrAncestorLetsTouchesThrough) {
 }
 
 TEST_F(PopLayerTest, SelfDismissalRemovesTheLayerButStillSwallowsThatTouch) {
-    engine::Node* picture = engine::Node::create();
-    scene->addChild(picture);
+    engine::RefPtr<engine::Node> picture(engine::Node::create());
+    scene->addChild(picture.get());
     JXPopLayer* layer = addPopLayer(true);
-    layer->setBackgroundSprite(picture);
+    layer->setBackgroundSprite(picture.get());
     touch(1, Vec2(50, 50), TouchPhase::Began);
     step();
     EXPECT_EQ(popup->getChildrenCount(), 0u);
