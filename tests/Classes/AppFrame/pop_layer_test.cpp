@@ -197,6 +197,7 @@ TEST_F(PopLayerTest, DialogFactoryPlacesItsPartsAndItsButtonsClose) {
     JXPopLayer* dialog = JXPopLayer::create("bg.png", scene, "title.png", "back.png", nullptr, nullptr, nullptr,
                                             nullptr);
     ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<JXPopLayer> keep(dialog);
     EXPECT_EQ(dialog->getBackgroundSprite()->getParent(), scene);
     EXPECT_EQ(dialog->getIcon(), nullptr);
     popup->addChild(dialog);
