@@ -38,8 +38,19 @@ protected:
         engine::UserDefault::getInstance().reloadFromDisk();
         forgetState();
         engine::Clock::setFixed(kStartTime);
+        pointAtServer();
+    }
+
+    void pointAtServer() {
         aux->setConfigBaseURL(server.url("/cfg"));
         aux->setListBaseURL(server.url("/ccb"));
+    }
+
+    // The process starts again: memory is gone, the settings store and the files stay.
+    void restartApp(const std::string& appVersion) {
+        forgetState();
+        pointAtServer();
+        aux->setAppVersion(appVersion);
     }
 
     void TearDown() override {
