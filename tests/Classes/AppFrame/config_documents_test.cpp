@@ -1,6 +1,7 @@
 // The three document parsers and the name and version checks, on good and hostile input.
 #include "AppFrame/ConfigDocuments.h"
 #include "AppFrame/CustomCBImageDownload.h"
+#include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -154,4 +155,22 @@ TEST(PictureNames, SignatureOfPngOrJpeg) {
     EXPECT_FALSE(CustomCBImageDownload::isPictureData("\x89PNG", 4));
     EXPECT_FALSE(CustomCBImageDownload::isPictureData("<html>", 6));
     EXPECT_FALSE(CustomCBImageDownload::isPictureData("", 0));
+}
+
+// The fuzzer's seeds, parsed by the normal run too, so a seed that once crashed stays covered.
+TEST(ConfigDocuments, FuzzCorpusParsesWithoutHarm) {
+    const std::string folder = std::string(GAME_SOURCE_DIR) + "/tests/fuzz/config_corpus/";
+    const auto names = engine::FileUtils::getInstance().listFiles(folder);
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        const std::string text = engine::FileUtils::getInstance().getStringFromFile(folder + name);
+        parseVersionDocument(text);
+        AppConfigData record;
+        if (parseAppConfig(text, record)) {
+            EXPECT_TRUE(isSafeVersionText(record.ccbVersion)) << name;
+        }
+        std::vector<CustomCBData> list;
+        parseCustomCBConfig(text, list);
+        EXPECT_LE(list.size(), kMaxEntries) << name;
+    }
 }
