@@ -9,8 +9,12 @@
 #include "engine/core/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/TransitionFade.h"
 
 namespace engine {
@@ -38,12 +42,18 @@ void Director::restoreDefaults() {
     _frameSize = Size(kDefaultFrameWidth, kDefaultFrameHeight);
     _designSize = _frameSize;
     _contentScaleFactor = 1;
+    Texture2D::setContentScaleFactor(_contentScaleFactor);
     _animationInterval = kDefaultAnimationInterval;
     _accelerometerInterval = kDefaultAnimationInterval;
     _accelerometerEnabled = false;
 }
 
 // --- window
+
+void Director::setOpenGLView(GLView* view) {
+    _view = view;
+    if (view) setFrameSize(view->getFrameSize().width, view->getFrameSize().height);
+}
 
 void Director::setFrameSize(float width, float height) {
     if (width <= 0 || height <= 0) {
@@ -89,6 +99,7 @@ void Director::setContentScaleFactor(float factor) {
         return;
     }
     _contentScaleFactor = factor;
+    Texture2D::setContentScaleFactor(factor);  // picture sizes in points follow it
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -141,6 +152,7 @@ void Director::runWithScene(Scene* scene) {
     _pendingTransition.reset();
     _stack.emplace_back(s);
     _running = s;
+    ++_sceneChanges;
     s->onEnter();
     s->onEnterTransitionDidFinish();
 }
@@ -210,6 +222,7 @@ void Director::applySceneChange() {
         if (_transition) finishTransition();
         old = _running;
         _running = top;
+        ++_sceneChanges;
         if (!old) fade.reset();
         if (old) {
             old->onExitTransitionDidStart();
@@ -273,9 +286,19 @@ void Director::mainLoop(double dt) {
             auto hook = _drawHook;
             hook();
         }
+        // Work queued while this runs waits for the next draw.
+        std::vector<std::function<void()>> work;
+        work.swap(_drawWork);
+        for (auto& fn : work) fn();
     }
     _leaving.clear();                      // 8
     AutoreleasePool::instance().drain();
+}
+
+void Director::runAtDraw(std::function<void()> work) {
+    if (!work) return;
+    _drawWork.push_back(std::move(work));
+    _drawRequested = true;
 }
 
 namespace {
@@ -312,6 +335,7 @@ void Director::reset() {
     _stack.clear();
     _dropped.clear();
     _running.reset();
+    ++_sceneChanges;
     _pendingTransition.reset();
     if (_notificationNode) {
         if (_notificationNode->isRunning()) _notificationNode->onExit();
@@ -328,8 +352,12 @@ void Director::reset() {
     for (int i = 0; i < kMaxResetDrains && AutoreleasePool::instance().size() > 0; ++i)
         AutoreleasePool::instance().drain();
     restoreDefaults();
+    _view.reset();
     _drawHook = nullptr;
+    _drawWork.clear();
     _drawRequested = false;
+    TextureCache::getInstance()->reset();
+    SpriteFrameCache::getInstance()->reset();
     _animating = true;
     _ended = false;
     _totalFrames = 0;

@@ -1,6 +1,7 @@
 // The director: the window, the scene stack and the frame loop.
 //
-// Window     setFrameSize(w, h) (pixels); setDesignResolutionSize(w, h) (show-all: the whole design
+// Window     setOpenGLView(view) / getOpenGLView() (the host's window; its frame size becomes ours);
+//            setFrameSize(w, h) (pixels); setDesignResolutionSize(w, h) (show-all: the whole design
 //            area is visible, scaled to fit and centred); getWinSize() (= design size);
 //            getVisibleSize() / getVisibleOrigin(); getViewScale() / getViewport();
 //            convertToGL(viewPoint) / convertToUI(designPoint); setContentScaleFactor / get
@@ -8,13 +9,15 @@
 //            getTotalFrames(); getTime() (seconds stepped so far)
 // Scenes     runWithScene (at once); replaceScene (plain or a TransitionFade); pushScene; popScene;
 //            getRunningScene; getSceneStackSize; getActiveTransition; getShownScene;
+//            getSceneChangeCount() (goes up whenever the running scene changes, never down);
 //            setNotificationNode / getNotificationNode; end() / isEnded()
 // Parts      getScheduler; getActionManager; getEventDispatcher
 // Input      queueTouch(id, viewPoint, phase); queueKey(code); queueAcceleration(x, y, z) — from any
 //            thread; setAccelerometerEnabled / setAccelerometerInterval and their getters
 // Frame      mainLoop(dt): 1 input, 2 actions, 3 updates, 4 timers, 5 hand-over, 6 scene change,
-//            7 draw hook (when requestDraw() was called), 8 deferred-release pool
-//            setDrawHook(fn); requestDraw(); getDrawOrder() / getInputOrder() — the screen's nodes
+//            7 draw hook then draw work (when requestDraw() was called), 8 deferred-release pool
+//            setDrawHook(fn); requestDraw(); runAtDraw(fn) — work for the next draw step (saving
+//            render textures), which it requests; getDrawOrder() / getInputOrder() — the screen's nodes
 //            in drawing order (scene, then notification node; stable by global z)
 // Tests      reset(): ends every scene, clears every queue and restores the defaults
 //
@@ -36,6 +39,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Node;
 class Scene;
 class Scheduler;
@@ -46,6 +50,8 @@ public:
     static Director* getInstance();
 
     // --- window
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return _view.get(); }
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return _frameSize; }
     void setDesignResolutionSize(float width, float height);
@@ -76,6 +82,7 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     Scene* getRunningScene() const { return _running.get(); }
+    uint64_t getSceneChangeCount() const { return _sceneChanges; }
     size_t getSceneStackSize() const { return _stack.size(); }
     TransitionFade* getActiveTransition() const { return _transition.get(); }
     // The scene to draw: during a fade, the one its current half shows.
@@ -104,6 +111,8 @@ public:
     void mainLoop() { mainLoop(_animationInterval); }
     void setDrawHook(std::function<void()> hook) { _drawHook = std::move(hook); }
     void requestDraw() { _drawRequested = true; }
+    // Runs at the next draw step, after the hook, in the order queued; asks for that draw.
+    void runAtDraw(std::function<void()> work);
     bool isDrawRequested() const { return _drawRequested; }
     // The visible nodes of the shown scene, then of the notification node, in drawing order.
     std::vector<Node*> getDrawOrder() const;
@@ -126,6 +135,7 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     InputQueue _input;
+    RefPtr<GLView> _view;
 
     Size _frameSize, _designSize;
     float _contentScaleFactor = 1;
@@ -139,6 +149,7 @@ private:
 
     std::vector<RefPtr<Scene>> _stack;
     RefPtr<Scene> _running;
+    uint64_t _sceneChanges = 0;
     std::vector<RefPtr<Scene>> _dropped;     // left the stack, not yet cleaned up
     std::vector<RefPtr<Scene>> _leaving;     // kept alive until the frame ends
     RefPtr<TransitionFade> _pendingTransition;
@@ -147,6 +158,7 @@ private:
     RefPtr<Node> _notificationNode;
 
     std::function<void()> _drawHook;
+    std::vector<std::function<void()>> _drawWork;
     bool _drawRequested = false;
 };
 
