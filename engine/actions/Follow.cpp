@@ -25,6 +25,8 @@ Follow* Follow::create(Node* followed, const Rect& worldRect) {
     return nullptr;
 }
 
+Follow::~Follow() = default;
+
 bool Follow::initWithTarget(Node* followed, const Rect& worldRect) {
     if (!followed) {
         logError("follow: no node to follow");

@@ -26,6 +26,7 @@ class Follow : public Action {
 public:
     static Follow* create(Node* followed, const Rect& worldRect = Rect::ZERO);
     virtual bool initWithTarget(Node* followed, const Rect& worldRect = Rect::ZERO);
+    ~Follow() override;
 
     void step(double dt) override;
     bool isDone() const override;
