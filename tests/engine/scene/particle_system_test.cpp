@@ -82,21 +82,21 @@ TEST_F(ParticleSystemTest, AMissingOrBrokenFileGivesAnEmptySystemThatFinishesAtO
     const std::string empty = write("none.plist", plist({{"maxParticles", "0"}}));
     for (const std::string& file : {std::string("nowhere/jilu_ok.plist"), broken, empty}) {
         Log::clear();
-        ParticleSystem* p = ParticleSystem::create(file);
-        ASSERT_NE(p, nullptr) << file;
+        RefPtr<ParticleSystem> p(ParticleSystem::create(file));
+        ASSERT_TRUE(p) << file;
         EXPECT_TRUE(Log::contains(file)) << file;
         EXPECT_FALSE(p->isActive());
         p->setAutoRemoveOnFinish(true);
-        scene->addChild(p);
+        scene->addChild(p.get());
         step();
         EXPECT_EQ(p->getParent(), nullptr) << file;
     }
 }
 
 TEST_F(ParticleSystemTest, AForeverSystemKeepsEmittingUntilStopped) {
-    ParticleSystem* p = ParticleSystem::create(write("fountain.plist", plist({{"maxParticles", "10"}})));
+    RefPtr<ParticleSystem> p(ParticleSystem::create(write("fountain.plist", plist({{"maxParticles", "10"}}))));
     p->setAutoRemoveOnFinish(true);
-    scene->addChild(p);
+    scene->addChild(p.get());
     step(600);
     EXPECT_GE(p->getParticleCount(), 9);
     EXPECT_LE(p->getParticleCount(), 10);

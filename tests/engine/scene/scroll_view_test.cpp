@@ -279,6 +279,7 @@ TEST_F(ScrollViewTest, ASubclassListenerDrivesTheBaseHandling) {
     c->setPosition(Vec2(50, 1000));
     own->getContainer()->addChild(c);
     scene->addChild(own);
+    view = own;
     step();
 
     drag(onCell, onCell + Vec2(0, 60), 3);
