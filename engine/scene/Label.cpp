@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -96,6 +97,10 @@ void Label::drawOn(Canvas& canvas, const AffineTransform& nodeToWorld) const {
                         static_cast<uint8_t>(_textColor.b * (_color.b / kFullChannel)),
                         static_cast<uint8_t>(_textColor.a * (_opacity / kFullChannel)));
     canvas.drawText(nodeToWorld * AffineTransform::translation(shift.x, shift.y), _text, _fontSize, color, _align);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t) {
+    drawOn(renderer.canvas(), nodeToWorld);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 //   setHorizontalAlignment(TextAlign) lines within the label's width
 //   setDimensions(w, h) / getDimensions   a fixed box (0 on an axis: the text's own extent)
 //   getKind()                         which factory made it
-//   drawOn(canvas, nodeToWorld)
+//   drawOn(canvas, nodeToWorld)       draw() calls it with the renderer's canvas
 //
 // The content size is the fixed box where given, else the measured text. Text is placed against
 // the top of its box. The anchor is the centre. A bitmap-font label takes its size from the
@@ -57,6 +57,7 @@ public:
     Kind getKind() const { return _kind; }
 
     void drawOn(Canvas& canvas, const AffineTransform& nodeToWorld) const;
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
 
 protected:
     Label() = default;

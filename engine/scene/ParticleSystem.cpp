@@ -10,8 +10,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ParticleTextureData.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 
@@ -96,23 +97,32 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* tex
 
 void ParticleSystem::loadTexture(const std::string& plistFile) {
     const std::string& name = _config.textureFileName;
+    TextureCache* cache = TextureCache::getInstance();
     if (!name.empty()) {
-        // Pictures are named beside the particle file first, then through the search paths.
+        // A picture is looked for beside its particle file first, then through the search paths.
         FileUtils& files = FileUtils::getInstance();
         const std::string folder = folderOf(files.fullPathForFilename(plistFile));
         const std::string beside = folder + name;
-        const std::string path = !folder.empty() && files.isFileExist(beside) ? beside : files.fullPathForFilename(name);
-        Image image;
-        if (!path.empty() && image.initWithFile(path)) {
-            _texture = Texture2D::createWithImage(image, name);
-            return;
+        const std::string found = !folder.empty() && files.isFileExist(beside) ? beside : files.fullPathForFilename(name);
+        if (!found.empty()) {
+            _texture = cache->addImage(found);
+            if (_texture) return;
         }
     }
     if (!_config.textureImageData.empty()) {
-        _texture = decodeParticleTextureData(_config.textureImageData, plistFile);
-        if (_texture) return;
+        const std::string key = name.empty() ? plistFile : name;
+        if (Texture2D* cached = cache->getTextureForKey(key)) {
+            _texture = cached;
+            return;
+        }
+        if (Texture2D* decoded = decodeParticleTextureData(_config.textureImageData, plistFile)) {
+            _texture = cache->addImage(decoded, key);
+            return;
+        }
     }
-    if (!name.empty() || !_config.textureImageData.empty()) {
+    // Missing everywhere: the cache's placeholder (logged by the cache), or plain squares.
+    if (!name.empty()) _texture = cache->addImage(name);
+    if (!_texture && (!name.empty() || !_config.textureImageData.empty())) {
         log("particles: no picture for '%s'; drawing plain squares", plistFile.c_str());
     }
 }
@@ -278,6 +288,10 @@ void ParticleSystem::drawOn(Canvas& canvas, const AffineTransform& nodeToWorld) 
         quad.blend = _config.blend;
         canvas.drawTexturedQuad(quad);
     }
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t) {
+    drawOn(renderer.canvas(), nodeToWorld);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 //   setPositionType / getPositionType        Free, Relative or Grouped (below)
 //   setDuration / setEmissionRate / setTexture / getConfig
 //   getParticlePositions()                   where the living particles are, in the node's space
-//   drawOn(canvas, nodeToWorld)              each particle as a square of its size, spin and colour
+//   drawOn(canvas, nodeToWorld)              each particle as a square of its size, spin and colour;
+//                                            draw() calls it with the renderer's canvas
 //
 // Position types: Free particles stay where they were emitted in the world, whatever the emitter
 // or its ancestors do later. Relative particles ignore later moves of the emitter itself but go
@@ -65,6 +66,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void drawOn(Canvas& canvas, const AffineTransform& nodeToWorld) const;
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
 
 protected:
     ParticleSystem() = default;

@@ -6,12 +6,37 @@
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ProgressShape.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 namespace {
 Vec2 clampUnit(const Vec2& v) { return Vec2(std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)); }
 }  // namespace
+
+ProgressTimer* ProgressTimer::create(Sprite* sprite) {
+    auto* p = new (std::nothrow) ProgressTimer();
+    if (p && p->initWithSprite(sprite)) {
+        p->autorelease();
+        return p;
+    }
+    delete p;
+    return nullptr;
+}
+
+bool ProgressTimer::initWithSprite(Sprite* sprite) {
+    if (!sprite || !sprite->getTexture()) {
+        logError("progress timer: no sprite with a picture");
+        return false;
+    }
+    _sprite = sprite;
+    const Rect r = sprite->getTextureRect();
+    const float scale = Texture2D::getContentScaleFactor();
+    if (!initWithTexture(sprite->getTexture(), Rect(r.origin * scale, r.size * scale), sprite->isTextureRectRotated()))
+        return false;
+    setContentSize(sprite->getContentSize());
+    return true;
+}
 
 ProgressTimer* ProgressTimer::createWithTexture(Texture2D* texture) {
     return createWithTexture(texture, texture ? texture->getPixelRect() : Rect::ZERO);
@@ -64,11 +89,25 @@ void ProgressTimer::drawOn(Canvas& canvas, const AffineTransform& nodeToWorld) c
     quad.texture = _texture.get();
     quad.textureRect = _textureRect;
     quad.rectRotated = _rectRotated;
+    if (_sprite && _sprite->getTexture()) {
+        // The sprite may have changed its picture since.
+        const Rect r = _sprite->getTextureRect();
+        const float scale = Texture2D::getContentScaleFactor();
+        quad.texture = _sprite->getTexture();
+        quad.textureRect = Rect(r.origin * scale, r.size * scale);
+        quad.rectRotated = _sprite->isTextureRectRotated();
+        quad.flipX = _sprite->isFlippedX();
+        quad.flipY = _sprite->isFlippedY();
+    }
     quad.size = _contentSize;
     quad.toWorld = nodeToWorld;
     quad.tint = _color;
     quad.opacity = _opacity;
     canvas.drawTexturedQuadPart(quad, fan);
+}
+
+void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t) {
+    drawOn(renderer.canvas(), nodeToWorld);
 }
 
 }  // namespace engine

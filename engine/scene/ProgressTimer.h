@@ -1,6 +1,8 @@
 // A progress timer: shows part of a picture, as a bar that grows along an axis or as a clockwise
 // sweep around a centre.
 //
+//   ProgressTimer::create(sprite)                             shows the sprite's picture (kept as
+//                                                             getSprite(); later changes show)
 //   ProgressTimer::createWithTexture(texture[, rectPixels])   the picture (whole texture by default)
 //   setType(Radial | Bar) / getType()                         Radial by default
 //   setPercentage(0..100) / getPercentage()                   clamped; 0 shows nothing
@@ -9,7 +11,8 @@
 //   setBarChangeRate(r)     per axis, 1 grows with the percentage, 0 stays full
 //   setReverseDirection(b)  radial only: sweep counter-clockwise
 //   getVisibleFan()         the shown part as a fan polygon in local points
-//   drawOn(canvas, nodeToWorld)   draws the shown part with the node's colour and opacity
+//   drawOn(canvas, nodeToWorld)   draws the shown part with the node's colour and opacity;
+//                                 draw() calls it with the renderer's canvas
 //
 // The node's content size is the picture's size in points; its anchor is the centre, as a sprite's.
 #pragma once
@@ -18,6 +21,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -30,6 +34,9 @@ public:
     static constexpr float kMinPercent = 0.0f;
     static constexpr float kMaxPercent = 100.0f;
 
+    static ProgressTimer* create(Sprite* sprite);
+    bool initWithSprite(Sprite* sprite);
+    Sprite* getSprite() const { return _sprite.get(); }
     static ProgressTimer* createWithTexture(Texture2D* texture);
     static ProgressTimer* createWithTexture(Texture2D* texture, const Rect& rectPixels, bool rotated = false);
     bool initWithTexture(Texture2D* texture, const Rect& rectPixels, bool rotated);
@@ -50,10 +57,12 @@ public:
 
     std::vector<Vec2> getVisibleFan() const;
     void drawOn(Canvas& canvas, const AffineTransform& nodeToWorld) const;
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
 
 protected:
     ProgressTimer() = default;
 
+    RefPtr<Sprite> _sprite;
     RefPtr<Texture2D> _texture;
     Rect _textureRect;
     bool _rectRotated = false;

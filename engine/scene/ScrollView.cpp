@@ -10,6 +10,7 @@
 #include "engine/core/EventListenerTouch.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -301,10 +302,13 @@ Rect ScrollView::getViewRect() const {
     return getNodeToWorldTransform().apply(Rect(0, 0, _viewSize.width, _viewSize.height));
 }
 
-void ScrollView::drawChildrenClipped(Canvas& canvas, const std::function<void()>& drawChildren) const {
-    canvas.pushClipRect(getViewRect());
-    drawChildren();
-    canvas.popClipRect();
+void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint32_t flags) {
+    if (!isVisible()) return;
+    // The window in world points under the transform this walk uses.
+    const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+    renderer.canvas().pushClipRect(toWorld.apply(Rect(0, 0, _viewSize.width, _viewSize.height)));
+    Layer::visit(renderer, parentToWorld, flags);
+    renderer.canvas().popClipRect();
 }
 
 }  // namespace engine

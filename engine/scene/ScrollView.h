@@ -16,8 +16,8 @@
 //   setTouchEnabled(bool)                        the view's own listener (on by default)
 //   onTouchBegan / Moved / Ended / Cancelled     the touch handling; public and virtual, so a
 //                                                subclass's own listener can call them
-//   getViewRect()                                the window in world points (for clipping)
-//   drawChildrenClipped(canvas, parentToWorld, drawChildren)   clip, draw, unclip
+//   getViewRect()                                the window in world points
+//   visit(renderer, ...)                         draws the subtree clipped to the window
 //
 // Touch order: the container is kept at local z -1, so it comes before the view in drawing order,
 // and the view's listener (bound to the view) is asked before any listener inside the container.
@@ -28,8 +28,6 @@
 // outside the range springs back to it in kBounceSeconds.
 #pragma once
 
-#include <functional>
-
 #include "engine/base/Ref.h"
 #include "engine/core/EventListener.h"
 #include "engine/scene/Layer.h"
@@ -37,7 +35,6 @@
 
 namespace engine {
 
-class Canvas;
 class Touch;
 class Event;
 
@@ -102,7 +99,7 @@ public:
     void onTouchCancelled(Touch* touch, Event* event) override;
 
     Rect getViewRect() const;
-    void drawChildrenClipped(Canvas& canvas, const std::function<void()>& drawChildren) const;
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint32_t flags) override;
 
     void onExit() override;
 

@@ -8,6 +8,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/SceneRenderer.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 
@@ -142,4 +144,25 @@ TEST_F(ProgressTimerTest, ProgressOnAnotherKindOfNodeIsLoggedAndHarmless) {
     step(10);
     EXPECT_TRUE(Log::contains("not a progress timer"));
     EXPECT_EQ(ProgressTimer::createWithTexture(nullptr), nullptr);
+}
+
+// Through the scene walk, from a sprite: a vertical fill rising from the bottom.
+TEST_F(ProgressTimerTest, ASpriteTimerDrawsInTheSceneWalk) {
+    Scene* scene = runScene();
+    ProgressTimer* t = ProgressTimer::create(Sprite::createWithTexture(picture.get()));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getContentSize(), Size(kPicture, kPicture));
+    t->setType(ProgressTimer::Type::Bar);
+    t->setMidpoint(Vec2(1, 0));
+    t->setBarChangeRate(Vec2(0, 1));
+    t->setPercentage(50);
+    t->setPosition(Vec2(100, 100));
+    scene->addChild(t);
+    const Size win = director()->getWinSize();
+    Canvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
+    SceneRenderer::drawFrame(canvas);
+    auto lit = [&](int x, int y) { return canvas.readPixel(x, static_cast<int>(win.height) - 1 - y) == Color4B::WHITE; };
+    EXPECT_TRUE(lit(100, 85));   // lower half
+    EXPECT_FALSE(lit(100, 115));  // upper half
+    EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
 }

@@ -6,6 +6,10 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/SceneRenderer.h"
 #include "engine/scene/ScrollView.h"
 
 using namespace engine;
@@ -290,15 +294,37 @@ TEST_F(ScrollViewTest, ASubclassListenerDrivesTheBaseHandling) {
 }
 
 TEST_F(ScrollViewTest, ChildrenDrawClippedToTheWindow) {
-    Canvas canvas(640, 960);
-    canvas.setDesignSize(Size(640, 960));
     EXPECT_EQ(view->getViewRect(), Rect(kViewX, kViewY, kViewW, kViewH));
-    view->drawChildrenClipped(canvas, [&] {
-        EXPECT_EQ(canvas.getClipDepth(), 1u);
-        canvas.fillRect(Rect(0, 0, 640, 960), Color4B(255, 0, 0, 255));
-    });
+    LayerColor* fill = LayerColor::create(Color4B(255, 0, 0, 255), 2000, 3000);
+    fill->setPosition(Vec2(-1000, -1000));
+    view->getContainer()->addChild(fill, -5);
+    const Size win = director()->getWinSize();
+    Canvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
+    SceneRenderer::drawFrame(canvas);
     EXPECT_EQ(canvas.getClipDepth(), 0u);
-    EXPECT_EQ(canvas.readPixel(150, 960 - 150).a, 255);  // inside
-    EXPECT_EQ(canvas.readPixel(50, 960 - 150).a, 0);     // left of it
-    EXPECT_EQ(canvas.readPixel(150, 960 - 520).a, 0);    // above it
+    auto at = [&](float x, float y) { return canvas.readPixel(static_cast<int>(x), static_cast<int>(win.height - 1 - y)); };
+    EXPECT_EQ(at(kViewX + 1, kViewY + 1), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(at(kViewX + kViewW - 2, kViewY + kViewH - 2), Color4B(255, 0, 0, 255));
+    EXPECT_NE(at(kViewX - 2, kViewY + 10), Color4B(255, 0, 0, 255));
+    EXPECT_NE(at(kViewX + 10, kViewY + kViewH + 2), Color4B(255, 0, 0, 255));
+}
+
+// The same rules hold for the engine's own menus inside the container.
+TEST_F(ScrollViewTest, MenuItemsInTheContainerFireOnATapButNotAfterADrag) {
+    int fired = 0;
+    Node* picture = Node::create();
+    picture->setContentSize(Size(100, 100));
+    MenuItemSprite* item = MenuItemSprite::create(picture, nullptr, [&](Ref*) { ++fired; });
+    item->setPosition(Vec2(100, 1050));  // centred; world (150..250, 300..400) at the top offset
+    Menu* menu = Menu::createWithItem(item);
+    menu->setPosition(Vec2::ZERO);
+    view->getContainer()->addChild(menu);
+    step();
+
+    tap(onCell);
+    EXPECT_EQ(fired, 1);
+    drag(onCell, onCell + Vec2(0, 100), 5);
+    framesUntilStill();
+    EXPECT_EQ(fired, 1);
+    EXPECT_GT(view->getContentOffset().y, kTop.y + 90);
 }
