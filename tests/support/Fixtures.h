@@ -1,0 +1,42 @@
+// Small files for tests: PNG pictures of a given size and a throw-away resource root.
+//
+//   writePng(path, w, h, colour)           a picture of one colour (straight RGBA), folders made
+//   writePng(path, w, h, pixelFn)          pixelFn(x, y) gives each pixel, y down from the top row
+//   TempResourceRoot                       a fresh folder set as FileUtils' resource root, with a
+//                                          "writable/" folder inside set as the writable folder;
+//                                          FileUtils is reset and the folder removed afterwards
+//     path() / writablePath()
+//     addPng(name, w, h, colour or pixelFn)   the full path of the new picture
+//     addFile(name, content)
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace fixtures {
+
+using PixelFn = std::function<engine::Color4B(int x, int y)>;
+
+bool writePng(const std::string& path, int width, int height, const engine::Color4B& color);
+bool writePng(const std::string& path, int width, int height, const PixelFn& pixel);
+
+class TempResourceRoot {
+public:
+    TempResourceRoot();
+    ~TempResourceRoot();
+    TempResourceRoot(const TempResourceRoot&) = delete;
+    TempResourceRoot& operator=(const TempResourceRoot&) = delete;
+
+    const std::string& path() const { return _path; }
+    std::string writablePath() const { return _path + "writable/"; }
+    std::string addPng(const std::string& name, int width, int height, const engine::Color4B& color) const;
+    std::string addPng(const std::string& name, int width, int height, const PixelFn& pixel) const;
+    std::string addFile(const std::string& name, const std::string& content) const;
+
+private:
+    std::string _path;
+};
+
+}  // namespace fixtures
