@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "AppFrame/GameApplication.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
@@ -41,7 +42,7 @@ void placeScaled(engine::Node* layer, const engine::Size& size, float xFraction,
 
 }  // namespace
 
-engine::Size MiniGameUtil::designSize() { return winSize(); }
+engine::Size MiniGameUtil::designSize() { return kMiniGameSizeDevice; }
 
 float MiniGameUtil::calculateFillScaleTimes(const engine::Size& size) {
     const engine::Size win = winSize();
