@@ -80,11 +80,12 @@ TEST_F(OverlayTest, TapLayerStartsOnTheFirstTouchExactlyOnceAndSwallowsIt) {
 
 TEST_F(OverlayTest, TapLayerMadeByCreateCarriesItsDelegate) {
     MiniGameTapLayer* tapLayer = MiniGameTapLayer::create(game);
+    engine::RefGuard keep(tapLayer);
     gameScene->addChild(tapLayer, 10);
     step();
     tap(engine::Vec2(320, 480));
     EXPECT_EQ(game->starts, 1);
-    EXPECT_EQ(tapLayer->getReferenceCount() > 0, true);
+    EXPECT_EQ(tapLayer->getParent(), nullptr);
 }
 
 class TopBarTest : public OverlayTest {
