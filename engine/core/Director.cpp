@@ -9,6 +9,7 @@
 #include "engine/core/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/GLView.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -48,6 +49,11 @@ void Director::restoreDefaults() {
 }
 
 // --- window
+
+void Director::setOpenGLView(GLView* view) {
+    _view = view;
+    if (view) setFrameSize(view->getFrameSize().width, view->getFrameSize().height);
+}
 
 void Director::setFrameSize(float width, float height) {
     if (width <= 0 || height <= 0) {
@@ -146,6 +152,7 @@ void Director::runWithScene(Scene* scene) {
     _pendingTransition.reset();
     _stack.emplace_back(s);
     _running = s;
+    ++_sceneChanges;
     s->onEnter();
     s->onEnterTransitionDidFinish();
 }
@@ -215,6 +222,7 @@ void Director::applySceneChange() {
         if (_transition) finishTransition();
         old = _running;
         _running = top;
+        ++_sceneChanges;
         if (!old) fade.reset();
         if (old) {
             old->onExitTransitionDidStart();
@@ -327,6 +335,7 @@ void Director::reset() {
     _stack.clear();
     _dropped.clear();
     _running.reset();
+    ++_sceneChanges;
     _pendingTransition.reset();
     if (_notificationNode) {
         if (_notificationNode->isRunning()) _notificationNode->onExit();
@@ -343,6 +352,7 @@ void Director::reset() {
     for (int i = 0; i < kMaxResetDrains && AutoreleasePool::instance().size() > 0; ++i)
         AutoreleasePool::instance().drain();
     restoreDefaults();
+    _view.reset();
     _drawHook = nullptr;
     _drawWork.clear();
     _drawRequested = false;

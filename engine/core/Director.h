@@ -1,6 +1,7 @@
 // The director: the window, the scene stack and the frame loop.
 //
-// Window     setFrameSize(w, h) (pixels); setDesignResolutionSize(w, h) (show-all: the whole design
+// Window     setOpenGLView(view) / getOpenGLView() (the host's window; its frame size becomes ours);
+//            setFrameSize(w, h) (pixels); setDesignResolutionSize(w, h) (show-all: the whole design
 //            area is visible, scaled to fit and centred); getWinSize() (= design size);
 //            getVisibleSize() / getVisibleOrigin(); getViewScale() / getViewport();
 //            convertToGL(viewPoint) / convertToUI(designPoint); setContentScaleFactor / get
@@ -8,6 +9,7 @@
 //            getTotalFrames(); getTime() (seconds stepped so far)
 // Scenes     runWithScene (at once); replaceScene (plain or a TransitionFade); pushScene; popScene;
 //            getRunningScene; getSceneStackSize; getActiveTransition; getShownScene;
+//            getSceneChangeCount() (goes up whenever the running scene changes, never down);
 //            setNotificationNode / getNotificationNode; end() / isEnded()
 // Parts      getScheduler; getActionManager; getEventDispatcher
 // Input      queueTouch(id, viewPoint, phase); queueKey(code); queueAcceleration(x, y, z) — from any
@@ -37,6 +39,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Node;
 class Scene;
 class Scheduler;
@@ -47,6 +50,8 @@ public:
     static Director* getInstance();
 
     // --- window
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return _view.get(); }
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return _frameSize; }
     void setDesignResolutionSize(float width, float height);
@@ -77,6 +82,7 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     Scene* getRunningScene() const { return _running.get(); }
+    uint64_t getSceneChangeCount() const { return _sceneChanges; }
     size_t getSceneStackSize() const { return _stack.size(); }
     TransitionFade* getActiveTransition() const { return _transition.get(); }
     // The scene to draw: during a fade, the one its current half shows.
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     InputQueue _input;
+    RefPtr<GLView> _view;
 
     Size _frameSize, _designSize;
     float _contentScaleFactor = 1;
@@ -142,6 +149,7 @@ private:
 
     std::vector<RefPtr<Scene>> _stack;
     RefPtr<Scene> _running;
+    uint64_t _sceneChanges = 0;
     std::vector<RefPtr<Scene>> _dropped;     // left the stack, not yet cleaned up
     std::vector<RefPtr<Scene>> _leaving;     // kept alive until the frame ends
     RefPtr<TransitionFade> _pendingTransition;

@@ -83,7 +83,7 @@ CurveTimeline::CurveTimeline(int keys, int valuesPerKey) : _valuesPerKey(valuesP
 bool CurveTimeline::sample(float time, float* out) const {
     if (times.empty() || time < times[0]) return false;
     int k = findKey(times, time);
-    const float* v0 = &values[static_cast<size_t>(k) * _valuesPerKey];
+    const float* v0 = values.data() + static_cast<size_t>(k) * _valuesPerKey;
     if (static_cast<size_t>(k) + 1 >= times.size()) {
         std::copy(v0, v0 + _valuesPerKey, out);
         return true;

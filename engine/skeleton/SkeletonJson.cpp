@@ -433,7 +433,8 @@ private:
             std::string kw = where + "[" + std::to_string(i) + "]";
             const Value& key = list[i];
             t.times[i] = last = keyTime(key, last, kw);
-            read(key, &t.values[static_cast<size_t>(i) * perKey], kw);
+            // data() + offset stays valid when a key holds no values (a deform of a mesh without vertices).
+            read(key, t.values.data() + static_cast<size_t>(i) * perKey, kw);
             readCurve(key, t.curve, static_cast<int>(i), kw);
         }
     }

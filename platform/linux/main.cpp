@@ -1,2 +1,126 @@
-// The Linux host: runs the game headless. Filled in with the host interface.
-int main() { return 0; }
+// The Linux host: runs the game headless, frame by frame, from a script or the built-in demo.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AppFactory.h"
+#include "engine/platform/EmptyApplication.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/HostCommandLine.h"
+#include "engine/platform/HostScript.h"
+
+// Defined by the game when it is built in; without it the host runs an empty scene.
+engine::Application* createApplication() __attribute__((weak));
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitBadInput = 2;
+constexpr const char* kStandInFolder = "resources/standin";
+constexpr const char* kDemoScript =
+    "# The built-in demo: let the first screen settle, then take its picture.\n"
+    "wait 60\n"
+    "shot demo\n";
+
+int fail(int code, const std::string& message) {
+    std::fprintf(stderr, "game-linux: %s\n", message.c_str());
+    return code;
+}
+
+// The stand-in resources beside the build (the executable's parent folders), else in the source tree.
+std::string standInResources() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+            const fs::path candidate = dir / kStandInFolder;
+            if (fs::is_directory(candidate, ec)) return candidate.string();
+        }
+    }
+    return std::string(GAME_SOURCE_DIR) + "/" + kStandInFolder;
+}
+
+std::string makeTemporaryFolder() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "game-linux-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) return std::string();
+    return buffer.data();
+}
+
+bool readFile(const std::string& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    *text = all.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::HostOptions options;
+    std::string error;
+    if (!engine::parseHostCommandLine(std::vector<std::string>(argv + 1, argv + argc), &options, &error))
+        return fail(kExitBadInput, error + "\n" + engine::kHostUsage);
+    if (options.help) {
+        std::printf("%s\n", engine::kHostUsage);
+        return kExitOk;
+    }
+
+    std::string scriptText = kDemoScript;
+    std::string scriptName = "the built-in demo";
+    if (!options.script.empty()) {
+        if (!readFile(options.script, &scriptText)) return fail(kExitBadInput, "cannot read the script " + options.script);
+        scriptName = options.script;
+    }
+    const engine::HostScript script = engine::parseHostScript(scriptText);
+    if (!script.ok())
+        return fail(kExitBadInput, scriptName + " line " + std::to_string(script.errorLine) + ": " + script.error);
+
+    const std::string resources = options.resources.empty() ? standInResources() : options.resources;
+    if (!fs::is_directory(resources)) return fail(kExitBadInput, "no resource folder " + resources);
+    std::string writable = options.writable;
+    const bool temporaryWritable = writable.empty();
+    if (temporaryWritable) {
+        writable = makeTemporaryFolder();
+        if (writable.empty()) return fail(kExitFailed, "cannot make a temporary writable folder");
+    }
+
+    // Wall time follows the stepped frames, so a run is the same every time.
+    engine::Clock::setFixed(engine::Clock::now());
+    std::unique_ptr<engine::Application> app(createApplication ? createApplication() : new engine::EmptyApplication());
+
+    int code = kExitOk;
+    {
+        engine::Host host;
+        if (!app || !host.start(options.frameSize, resources, writable, app.get())) {
+            code = fail(kExitFailed, "the game did not start");
+        } else {
+            engine::HostScriptRunner runner(host, options.shots,
+                                            options.capped ? options.frames : engine::HostScriptRunner::kNoCap);
+            if (!runner.run(script.commands)) code = fail(kExitFailed, "a screenshot could not be written");
+            engine::log("host: %llu frames", static_cast<unsigned long long>(runner.framesRun()));
+            host.end();
+        }
+    }
+    app.reset();
+    if (temporaryWritable) {
+        std::error_code ec;
+        fs::remove_all(writable, ec);
+    }
+    return code;
+}

@@ -8,9 +8,11 @@
 //     path() / writablePath()
 //     addPng(name, w, h, colour or pixelFn)   the full path of the new picture
 //     addFile(name, content)
+//   operator<< for Color3B / Color4B       readable colours in test failures
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -40,3 +42,12 @@ private:
 };
 
 }  // namespace fixtures
+
+namespace engine {
+inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
+    return os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const Color3B& c) {
+    return os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+}  // namespace engine

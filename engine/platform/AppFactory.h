@@ -1,0 +1,12 @@
+// The game's entry for platform hosts: it makes the one application object the host drives.
+//
+//   createApplication()     a new application, owned by the caller (the host deletes it at the end)
+//
+// The game defines it once; a host built without the game falls back to EmptyApplication.
+#pragma once
+
+namespace engine {
+class Application;
+}
+
+engine::Application* createApplication();

@@ -1,0 +1,75 @@
+#include "engine/platform/HostCommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+// Frames larger than this on a side are not a screen.
+constexpr long kMaxFrameSide = 8192;
+
+bool readWhole(const std::string& text, unsigned long long* out) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
+bool readSize(const std::string& text, Size* out) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    unsigned long long w = 0, h = 0;
+    if (!readWhole(text.substr(0, x), &w) || !readWhole(text.substr(x + 1), &h)) return false;
+    if (w < 1 || h < 1 || w > kMaxFrameSide || h > kMaxFrameSide) return false;
+    *out = Size(static_cast<float>(w), static_cast<float>(h));
+    return true;
+}
+}  // namespace
+
+bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* options, std::string* error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            options->help = true;
+            continue;
+        }
+        std::string* text = nullptr;
+        if (option == "--resources") text = &options->resources;
+        else if (option == "--writable") text = &options->writable;
+        else if (option == "--script") text = &options->script;
+        else if (option == "--shots") text = &options->shots;
+        else if (option != "--size" && option != "--frames") {
+            *error = "unknown option '" + option + "'";
+            return false;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            *error = "option " + option + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (text) {
+            *text = value;
+        } else if (option == "--size") {
+            if (!readSize(value, &options->frameSize)) {
+                *error = "--size wants WxH in pixels (1 to " + std::to_string(kMaxFrameSide) + " each), not '" +
+                         value + "'";
+                return false;
+            }
+        } else {
+            unsigned long long n = 0;
+            if (!readWhole(value, &n)) {
+                *error = "--frames wants a whole number of frames, not '" + value + "'";
+                return false;
+            }
+            options->capped = true;
+            options->frames = n;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/HostCommandLine.h"
+
+using engine::HostOptions;
+using engine::parseHostCommandLine;
+
+TEST(HostCommandLine, DefaultsWhenNothingIsGiven) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseHostCommandLine({}, &o, &error));
+    EXPECT_EQ(o.frameSize, engine::Size(640, 960));
+    EXPECT_TRUE(o.resources.empty());
+    EXPECT_TRUE(o.writable.empty());
+    EXPECT_TRUE(o.script.empty());
+    EXPECT_EQ(o.shots, "out");
+    EXPECT_FALSE(o.capped);
+}
+
+TEST(HostCommandLine, ReadsEveryOption) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseHostCommandLine({"--size", "1536x2048", "--resources", "res dir", "--writable", "/w", "--frames",
+                                      "0", "--script", "s.txt", "--shots", "pics"},
+                                     &o, &error))
+        << error;
+    EXPECT_EQ(o.frameSize, engine::Size(1536, 2048));
+    EXPECT_EQ(o.resources, "res dir");
+    EXPECT_EQ(o.writable, "/w");
+    EXPECT_TRUE(o.capped);
+    EXPECT_EQ(o.frames, 0u);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.shots, "pics");
+}
+
+TEST(HostCommandLine, RefusesBadOptionsWithAReason) {
+    const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
+        {{"--size"}, "needs a value"},
+        {{"--size", "640"}, "WxH"},
+        {{"--size", "640x"}, "WxH"},
+        {{"--size", "0x960"}, "WxH"},
+        {{"--size", "-640x960"}, "WxH"},
+        {{"--size", "640x960x2"}, "WxH"},
+        {{"--size", "99999x960"}, "WxH"},
+        {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-1"}, "whole number"},
+        {{"--frames", "3.5"}, "whole number"},
+        {{"--script", ""}, "needs a value"},
+        {{"--resources"}, "needs a value"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"extra"}, "unknown option 'extra'"},
+    };
+    for (const auto& c : cases) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parseHostCommandLine(c.first, &o, &error)) << c.first[0];
+        EXPECT_NE(error.find(c.second), std::string::npos) << c.first[0] << " -> " << error;
+    }
+}

@@ -1,0 +1,179 @@
+#include "support/Harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/EmptyApplication.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kScenePrefix = "scene: ";
+constexpr const char* kStandInFolder = GAME_SOURCE_DIR "/resources/standin";
+
+std::string makeTempRoot() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "harness-XXXXXX").string();
+    if (!mkdtemp(&pattern[0])) return std::string();
+    return pattern;
+}
+}  // namespace
+
+Harness::Harness() = default;
+
+Harness::~Harness() { stop(); }
+
+bool Harness::start(const Options& options) { return start(std::make_unique<engine::EmptyApplication>(), options); }
+
+bool Harness::start(std::unique_ptr<engine::Application> app, const Options& options) {
+    if (_host.isStarted()) stop();
+    engine::Log::setEcho(options.echoLog);
+    engine::Log::clear();
+    engine::Director::getInstance()->reset();
+    _tempRoot = makeTempRoot();
+    if (_tempRoot.empty()) {
+        engine::logError("harness: cannot make a temporary folder");
+        return false;
+    }
+    _resourceRoot = _tempRoot + "/resources/";
+    _writableDir = _tempRoot + "/writable/";
+    fs::create_directories(_resourceRoot);
+    fs::create_directories(_writableDir);
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.reset();
+    if (options.standInResources) files.addSearchPath(kStandInFolder);
+    engine::UserDefault::getInstance().reloadFromDisk();
+    engine::AudioEngine::getInstance().reset();
+    engine::Clock::setFixed(kClockStart);
+
+    _app = std::move(app);
+    _gestures = std::make_unique<engine::HostScriptRunner>(_host, _writableDir);
+    return _host.start(options.frameSize, _resourceRoot, _writableDir, _app.get());
+}
+
+void Harness::stop() {
+    if (_tempRoot.empty() && !_app) return;
+    _host.end();
+    engine::Director::getInstance()->reset();
+    _gestures.reset();
+    _app.reset();
+    engine::Host::setVideoCompletedHook(nullptr);
+    engine::AudioEngine::getInstance().reset();
+    engine::UserDefault::getInstance().reloadFromDisk();
+    engine::FileUtils::getInstance().reset();
+    engine::Clock::useSystem();
+    engine::Random::clearQueue();
+    engine::Random::seed(engine::Random::kDefaultSeed);
+    engine::Application::setTargetPlatform(engine::Platform::Android);
+    engine::Application::setCurrentLanguage(engine::LanguageType::English);
+    if (!_tempRoot.empty()) {
+        std::error_code ec;
+        fs::remove_all(_tempRoot, ec);
+    }
+    _tempRoot.clear();
+    _resourceRoot.clear();
+    _writableDir.clear();
+}
+
+engine::Director* Harness::director() const { return engine::Director::getInstance(); }
+
+engine::Scene* Harness::runningScene() const { return director()->getRunningScene(); }
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames; ++i) _host.step();
+}
+
+void Harness::tapAt(const engine::Vec2& point) {
+    if (_gestures) _gestures->tap(point);
+}
+
+bool Harness::tapNode(const engine::Node* node) {
+    if (!node || !node->isRunning()) return false;
+    const engine::Size size = node->getContentSize();
+    tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    return true;
+}
+
+void Harness::drag(const engine::Vec2& from, const engine::Vec2& to, int frames) {
+    if (_gestures) _gestures->drag(from, to, frames);
+}
+
+void Harness::pressBack() {
+    if (_gestures) _gestures->back();
+}
+
+void Harness::tilt(double x, double y, double z) {
+    if (_gestures) _gestures->tilt(x, y, z);
+}
+
+void Harness::background(double seconds) {
+    _host.enterBackground();
+    engine::Clock::advance(seconds);
+}
+
+void Harness::foreground() { _host.enterForeground(); }
+
+void Harness::videoCompleted() { _host.videoCompleted(); }
+
+engine::Image Harness::screenshot() const { return _host.drawFrame(); }
+
+bool Harness::screenshot(const std::string& path) const { return _host.saveScreenshot(path); }
+
+std::vector<std::string> Harness::log() const { return engine::Log::lines(); }
+
+bool Harness::logged(const std::string& text) const { return engine::Log::contains(text); }
+
+int Harness::loggedCount(const std::string& text) const { return engine::Log::count(text); }
+
+std::vector<std::string> Harness::scenesLogged() const {
+    std::vector<std::string> names;
+    const std::string prefix = kScenePrefix;
+    for (const std::string& line : engine::Log::lines())
+        if (line.compare(0, prefix.size(), prefix) == 0) names.push_back(line.substr(prefix.size()));
+    return names;
+}
+
+void Harness::clearLog() { engine::Log::clear(); }
+
+engine::AudioEngine& Harness::audio() const { return engine::AudioEngine::getInstance(); }
+
+engine::UserDefault& Harness::settings() const { return engine::UserDefault::getInstance(); }
+
+std::string Harness::writePng(const std::string& relativePath, int width, int height, const engine::Color4B& colour) {
+    if (_resourceRoot.empty() || width < 1 || height < 1) return std::string();
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * engine::Image::kBytesPerPixel);
+    for (size_t i = 0; i < rgba.size(); i += engine::Image::kBytesPerPixel) {
+        rgba[i] = colour.r;
+        rgba[i + 1] = colour.g;
+        rgba[i + 2] = colour.b;
+        rgba[i + 3] = colour.a;
+    }
+    engine::Image image;
+    const std::string full = _resourceRoot + relativePath;
+    std::error_code ec;
+    fs::create_directories(fs::path(full).parent_path(), ec);
+    if (!image.initWithPixels(width, height, std::move(rgba)) || !image.saveToFile(full)) return std::string();
+    return full;
+}
+
+std::string Harness::writeFile(const std::string& relativePath, const std::string& text) {
+    if (_resourceRoot.empty()) return std::string();
+    const std::string full = _resourceRoot + relativePath;
+    std::error_code ec;
+    fs::create_directories(fs::path(full).parent_path(), ec);
+    std::ofstream out(full, std::ios::binary);
+    out << text;
+    return out ? full : std::string();
+}
