@@ -13,6 +13,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/Scene.h"
 
 engine::Size kSizeDevice(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
@@ -23,8 +24,14 @@ const char* const kNotificationShareButtonEnable = "NOTIFICATION_SHAREBUTTON_ENA
 namespace {
 const char* const kBackgroundMusic = "game.mp3";
 const char* const kHighRetinaSearchPath = "ipad";
+const char* const kViewName = "HelloWorld";
 constexpr double kFrameInterval = 1.0 / 60.0;
 }  // namespace
+
+GameApplication::GameApplication() {
+    // On the Linux host the Java layer's rewarded-video completion arrives through this hook.
+    engine::Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
+}
 
 GameApplication::~GameApplication() {
     if (_refreshListener) _refreshListener->release();
@@ -46,10 +53,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     _refreshListener = WeakListener::create();
     if (_refreshListener) _refreshListener->retain();
 
-    // The host gives the director its window (frame size) before launch, so a view always exists.
-    director->setAnimationInterval(kFrameInterval);
+    if (!director->getOpenGLView()) {
+        director->setOpenGLView(engine::GLView::createWithFrameSize(kViewName, director->getFrameSize()));
+    }
+    director->setAnimationInterval(kFrameInterval);  // there is no frame-statistics display to switch off
 
-    const engine::Size design = adaptDesignSize(director->getFrameSize());
+    const engine::Size design = adaptDesignSize(director->getOpenGLView()->getFrameSize());
     director->setDesignResolutionSize(design.width, design.height);
     kSizeDevice = design;
     kMiniGameSizeDevice = design;

@@ -33,7 +33,7 @@ public:
     static constexpr float kMusicVolume = 0.2f;
     static constexpr float kAndroidContentScale = 0.5f;
 
-    GameApplication() = default;
+    GameApplication();
     ~GameApplication() override;
 
     static engine::Size adaptDesignSize(const engine::Size& frame);

@@ -4,10 +4,13 @@
 #include <new>
 
 #include "AppFrame/GameApplication.h"
+#include "AppFrame/JXUtilities.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 
 namespace JXUI {
 
@@ -44,6 +47,76 @@ JXPopLayer* JXPopLayer::create(engine::Node* first, engine::Node* second, ...) {
     va_end(rest);
     return layer;
 }
+
+JXPopLayer* JXPopLayer::create(const char* background, engine::Node* scene, const char* titleBackground,
+                               const char* backNormal, const char* backSelected, const char* rightNormal,
+                               const char* rightSelected, const char* icon) {
+    JXPopLayer* layer = create();
+    if (!layer) return nullptr;
+    const engine::Vec2 centre(kSizeDevice.width / 2, kSizeDevice.height / 2);
+    if (background) {
+        if (engine::Sprite* sprite = engine::Sprite::create(background)) {
+            layer->setBackgroundSprite(sprite);
+            sprite->setPosition(centre);
+            if (scene) {
+                sprite->setScale(JXUtilities::calculateFillScaleTimes(kSizeDevice));
+                scene->addChild(sprite);
+            } else {
+                layer->addChild(sprite);
+            }
+        }
+    }
+    if (titleBackground && layer->setTitleBackground(titleBackground)) {
+        if (backNormal) layer->addTitleButton(backNormal, backSelected, false);
+        if (rightNormal) layer->addTitleButton(rightNormal, rightSelected, true);
+    }
+    if (icon) layer->setIcon(icon);
+    return layer;
+}
+
+void JXPopLayer::addTitleButton(const char* normal, const char* selected, bool atRight) {
+    auto* item = engine::MenuItemImage::create(normal, selected ? selected : "", this, &JXPopLayer::goBackCallBack);
+    if (!item) return;
+    const engine::Size title = _titleBackground->getContentSize();
+    const float halfWidth = item->getContentSize().width / 2;
+    item->setPosition(atRight ? kSizeDevice.width - halfWidth : halfWidth, title.height / 2);
+    engine::Menu* menu = engine::Menu::createWithItem(item);
+    menu->setAnchorPoint(engine::Vec2::ZERO);
+    menu->setPosition(engine::Vec2::ZERO);
+    _titleBackground->addChild(menu);
+    setIsSelfDismiss(false);
+}
+
+engine::Sprite* JXPopLayer::setTitleBackground(const char* picture) {
+    if (_titleBackground) {
+        _titleBackground->removeFromParentAndCleanup(true);
+        _titleBackground = nullptr;
+        _icon = nullptr;  // it sat on the old strip
+    }
+    engine::Sprite* strip = picture ? engine::Sprite::create(picture) : nullptr;
+    if (!strip) return nullptr;
+    strip->setAnchorPoint(engine::Vec2(0, 1));
+    strip->setPosition(0, kSizeDevice.height);
+    addChild(strip);
+    _titleBackground = strip;
+    return strip;
+}
+
+void JXPopLayer::setIcon(const char* picture) {
+    if (!_titleBackground || !picture) return;
+    if (_icon) {
+        _icon->removeFromParentAndCleanup(true);
+        _icon = nullptr;
+    }
+    engine::Sprite* icon = engine::Sprite::create(picture);
+    if (!icon) return;
+    const engine::Size title = _titleBackground->getContentSize();
+    icon->setPosition(title.width / 2, title.height / 2);
+    _titleBackground->addChild(icon);
+    _icon = icon;
+}
+
+void JXPopLayer::goBackCallBack(engine::Ref*) { removeFromParent(); }
 
 bool JXPopLayer::init() {
     auto* listener = engine::EventListenerTouchOneByOne::create();

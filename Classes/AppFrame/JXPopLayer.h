@@ -10,10 +10,16 @@
 //   setTouchFrame / setUnTouchFrame and getters  kept, never used for touches
 //   setTarget / setOnEnterSelector / setOnExitSelector   told target->selector(layer) on enter / exit
 //   removeFromParent() / closeView(node)  the layer and its background sprite leave, cleaned up
+//   JXUI::JXPopLayer::create(background, scene, titleBackground, backNormal, backSelected,
+//                            rightNormal, rightSelected, icon)   a dialog: any null picture is left out
+//   setTitleBackground(picture)           the strip at the top edge, replacing an earlier one
+//   setIcon(picture)                      centred on the title strip (only when there is one)
+//   goBackCallBack(sender)                the dialog buttons: removes the layer
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 class Event;
@@ -36,6 +42,9 @@ public:
     static JXPopLayer* create(engine::Node* child);
     // Children up to a null entry.
     static JXPopLayer* create(engine::Node* first, engine::Node* second, ...);
+    static JXPopLayer* create(const char* background, engine::Node* scene, const char* titleBackground,
+                              const char* backNormal, const char* backSelected, const char* rightNormal,
+                              const char* rightSelected, const char* icon);
 
     bool init() override;
     void removeFromParent() override;
@@ -46,8 +55,8 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-    virtual engine::Node* getBackgroundSprite() const { return _backgroundSprite; }
-    virtual void setBackgroundSprite(engine::Node* sprite) { _backgroundSprite = sprite; }
+    virtual engine::Sprite* getBackgroundSprite() const { return _backgroundSprite; }
+    virtual void setBackgroundSprite(engine::Sprite* sprite) { _backgroundSprite = sprite; }
     virtual engine::Rect getTouchFrame() const { return _touchFrame; }
     virtual void setTouchFrame(const engine::Rect& frame) { _touchFrame = frame; }
     virtual engine::Rect getUnTouchFrame() const { return _unTouchFrame; }
@@ -62,16 +71,23 @@ public:
     virtual void setOnEnterSelector(NodeSelector selector) { _onEnterSelector = selector; }
     void closeView(engine::Node* node) override;
 
+    engine::Sprite* setTitleBackground(const char* picture);
+    engine::Sprite* getTitleBackground() const { return _titleBackground; }
+    void setIcon(const char* picture);
+    engine::Sprite* getIcon() const { return _icon; }
+    void goBackCallBack(engine::Ref* sender);
+
 protected:
     JXPopLayer() = default;
     template <class Fill>
     static JXPopLayer* make(Fill fill);
     bool initPlain();
     bool hiddenOnScreen() const;
+    void addTitleButton(const char* normal, const char* selected, bool atRight);
 
-    engine::Node* _icon = nullptr;
-    engine::Node* _titleBackground = nullptr;
-    engine::Node* _backgroundSprite = nullptr;  // not owned
+    engine::Sprite* _icon = nullptr;
+    engine::Sprite* _titleBackground = nullptr;
+    engine::Sprite* _backgroundSprite = nullptr;  // not owned
     engine::Rect _touchFrame;
     engine::Rect _unTouchFrame;
     bool _isSelfDismiss = true;

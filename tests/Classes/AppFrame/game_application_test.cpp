@@ -82,6 +82,17 @@ TEST_F(GameApplicationTest, LaunchSetsTheWindowAndBothGlobalSizes) {
     EXPECT_EQ(kMiniGameSizeDevice.width, win.width);
     EXPECT_EQ(kMiniGameSizeDevice.height, win.height);
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 60.0);
+    ASSERT_NE(director()->getOpenGLView(), nullptr) << "a view is made when there is none";
+    EXPECT_EQ(director()->getOpenGLView()->getViewName(), "HelloWorld");
+}
+
+TEST_F(GameApplicationTest, AnExistingViewIsKeptAndItsFrameDecides) {
+    engine::RefPtr<engine::GLView> view(engine::GLView::createWithFrameSize("device", Size(1536, 2048)));
+    director()->setOpenGLView(view.get());
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(director()->getOpenGLView(), view.get());
+    EXPECT_EQ(director()->getWinSize().width, 720.0f);
+    EXPECT_EQ(director()->getWinSize().height, 960.0f);
 }
 
 TEST_F(GameApplicationTest, AndroidRunsAtHalfContentScaleWithoutTheTabletPictures) {

@@ -5,7 +5,11 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouch.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "support/Fixtures.h"
 #include "support/JavaCallRecorder.h"
 
 using engine::TouchPhase;
@@ -87,7 +91,7 @@ TEST_F(PopLayerTest, AHiddenLayerOrAncestorLetsTouchesThrough) {
 }
 
 TEST_F(PopLayerTest, SelfDismissalRemovesTheLayerButStillSwallowsThatTouch) {
-    engine::RefPtr<engine::Node> picture(engine::Node::create());
+    engine::RefPtr<engine::Sprite> picture(engine::Sprite::create());
     scene->addChild(picture.get());
     JXPopLayer* layer = addPopLayer(true);
     layer->setBackgroundSprite(picture.get());
@@ -162,4 +166,49 @@ TEST_F(AppFrameTest, BackKeyAsksForTheExitDialogOncePerPress) {
     for (int key : otherKeys) director()->queueKey(key);
     step();
     EXPECT_EQ(java.calls().size(), 3u);
+}
+
+TEST_F(PopLayerTest, DialogFactoryPlacesItsPartsAndItsButtonsClose) {
+    fixtures::TempResourceRoot resources;
+    resources.addPng("bg.png", 320, 480, engine::Color4B::WHITE);
+    resources.addPng("title.png", 640, 100, engine::Color4B::WHITE);
+    resources.addPng("back.png", 60, 40, engine::Color4B::WHITE);
+    resources.addPng("icon.png", 30, 30, engine::Color4B::WHITE);
+
+    JXPopLayer* inLayer = JXPopLayer::create("bg.png", nullptr, "title.png", "back.png", "back.png", "back.png",
+                                             nullptr, "icon.png");
+    ASSERT_NE(inLayer, nullptr);
+    EXPECT_FALSE(inLayer->getIsSelfDismiss());
+    EXPECT_EQ(inLayer->getBackgroundSprite()->getParent(), inLayer);
+    EXPECT_EQ(inLayer->getBackgroundSprite()->getPosition(), Vec2(320, 480));
+    engine::Sprite* title = inLayer->getTitleBackground();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getAnchorPoint(), Vec2(0, 1));
+    EXPECT_EQ(title->getPosition(), Vec2(0, 960));
+    ASSERT_NE(inLayer->getIcon(), nullptr);
+    EXPECT_EQ(inLayer->getIcon()->getParent(), title);
+    EXPECT_EQ(inLayer->getIcon()->getPosition(), Vec2(320, 50));
+    std::vector<Vec2> buttons;
+    for (engine::Node* child : title->getChildren())
+        if (auto* menu = dynamic_cast<engine::Menu*>(child)) buttons.push_back(menu->getChildren().at(0)->getPosition());
+    EXPECT_EQ(buttons, (std::vector<Vec2>{{30, 50}, {610, 50}}));
+
+    // With a scene the background goes into the scene and leaves with the layer.
+    JXPopLayer* dialog = JXPopLayer::create("bg.png", scene, "title.png", "back.png", nullptr, nullptr, nullptr,
+                                            nullptr);
+    ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<JXPopLayer> keep(dialog);
+    EXPECT_EQ(dialog->getBackgroundSprite()->getParent(), scene);
+    EXPECT_EQ(dialog->getIcon(), nullptr);
+    popup->addChild(dialog);
+    step();
+    tap(Vec2(30, 910));  // the back button on the title strip
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_EQ(popup->getChildrenCount(), 0u);
+
+    JXPopLayer* bare = JXPopLayer::create(nullptr, nullptr, nullptr, "back.png", nullptr, nullptr, nullptr, "icon.png");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(bare->getIsSelfDismiss()) << "buttons only come with a title strip";
+    EXPECT_EQ(bare->getIcon(), nullptr);
+    EXPECT_EQ(bare->getChildrenCount(), 0u);
 }
