@@ -10,8 +10,11 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/TransitionFade.h"
 
 namespace engine {
@@ -39,6 +42,7 @@ void Director::restoreDefaults() {
     _frameSize = Size(kDefaultFrameWidth, kDefaultFrameHeight);
     _designSize = _frameSize;
     _contentScaleFactor = 1;
+    Texture2D::setContentScaleFactor(_contentScaleFactor);
     _animationInterval = kDefaultAnimationInterval;
     _accelerometerInterval = kDefaultAnimationInterval;
     _accelerometerEnabled = false;
@@ -95,6 +99,7 @@ void Director::setContentScaleFactor(float factor) {
         return;
     }
     _contentScaleFactor = factor;
+    Texture2D::setContentScaleFactor(factor);  // picture sizes in points follow it
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -281,9 +286,19 @@ void Director::mainLoop(double dt) {
             auto hook = _drawHook;
             hook();
         }
+        // Work queued while this runs waits for the next draw.
+        std::vector<std::function<void()>> work;
+        work.swap(_drawWork);
+        for (auto& fn : work) fn();
     }
     _leaving.clear();                      // 8
     AutoreleasePool::instance().drain();
+}
+
+void Director::runAtDraw(std::function<void()> work) {
+    if (!work) return;
+    _drawWork.push_back(std::move(work));
+    _drawRequested = true;
 }
 
 namespace {
@@ -339,7 +354,10 @@ void Director::reset() {
     restoreDefaults();
     _view.reset();
     _drawHook = nullptr;
+    _drawWork.clear();
     _drawRequested = false;
+    TextureCache::getInstance()->reset();
+    SpriteFrameCache::getInstance()->reset();
     _animating = true;
     _ended = false;
     _totalFrames = 0;

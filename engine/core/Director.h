@@ -15,8 +15,9 @@
 // Input      queueTouch(id, viewPoint, phase); queueKey(code); queueAcceleration(x, y, z) — from any
 //            thread; setAccelerometerEnabled / setAccelerometerInterval and their getters
 // Frame      mainLoop(dt): 1 input, 2 actions, 3 updates, 4 timers, 5 hand-over, 6 scene change,
-//            7 draw hook (when requestDraw() was called), 8 deferred-release pool
-//            setDrawHook(fn); requestDraw(); getDrawOrder() / getInputOrder() — the screen's nodes
+//            7 draw hook then draw work (when requestDraw() was called), 8 deferred-release pool
+//            setDrawHook(fn); requestDraw(); runAtDraw(fn) — work for the next draw step (saving
+//            render textures), which it requests; getDrawOrder() / getInputOrder() — the screen's nodes
 //            in drawing order (scene, then notification node; stable by global z)
 // Tests      reset(): ends every scene, clears every queue and restores the defaults
 //
@@ -110,6 +111,8 @@ public:
     void mainLoop() { mainLoop(_animationInterval); }
     void setDrawHook(std::function<void()> hook) { _drawHook = std::move(hook); }
     void requestDraw() { _drawRequested = true; }
+    // Runs at the next draw step, after the hook, in the order queued; asks for that draw.
+    void runAtDraw(std::function<void()> work);
     bool isDrawRequested() const { return _drawRequested; }
     // The visible nodes of the shown scene, then of the notification node, in drawing order.
     std::vector<Node*> getDrawOrder() const;
@@ -155,6 +158,7 @@ private:
     RefPtr<Node> _notificationNode;
 
     std::function<void()> _drawHook;
+    std::vector<std::function<void()>> _drawWork;
     bool _drawRequested = false;
 };
 

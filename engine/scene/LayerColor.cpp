@@ -3,6 +3,8 @@
 #include <new>
 
 #include "engine/core/Director.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -36,6 +38,11 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     _opacity = color.a;
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t) {
+    if (_opacity == 0) return;
+    renderer.canvas().fillQuad(nodeToWorld, _contentSize, getFillColor());
 }
 
 }  // namespace engine

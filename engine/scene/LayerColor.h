@@ -4,6 +4,7 @@
 //   LayerColor::create() / create(Color4B) / create(Color4B, width, height)
 //   setColor / getColor, setOpacity / getOpacity, setContentSize, changeWidth / changeHeight
 //   getFillColor()      colour and opacity together, for the renderer
+//   draw                fills its content rectangle
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -21,6 +22,7 @@ public:
     void changeWidth(float w) { setContentSize(Size(w, _contentSize.height)); }
     void changeHeight(float h) { setContentSize(Size(_contentSize.width, h)); }
     Color4B getFillColor() const { return Color4B(_color, _opacity); }
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
 
 protected:
     LayerColor() = default;

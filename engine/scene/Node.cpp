@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -303,7 +304,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint3
     const std::vector<Node*> sorted = getSortedChildren();
     size_t i = 0;
     for (; i < sorted.size() && sorted[i]->_localZOrder < 0; ++i) sorted[i]->visit(renderer, toWorld, flags);
-    draw(renderer, toWorld, flags);
+    if (renderer.drawsGlobalZ(_globalZOrder)) draw(renderer, toWorld, flags);
     for (; i < sorted.size(); ++i) sorted[i]->visit(renderer, toWorld, flags);
 }
 

@@ -189,7 +189,8 @@ public:
 
     // --- drawing
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags);
-    // Draws the visible subtree in drawing order (global z is the caller's: see Director).
+    // Draws the visible subtree in drawing order; a node draws itself only in the renderer's pass
+    // for its global z (see SceneRenderer).
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint32_t flags);
     // Appends this subtree in drawing order; visibleOnly skips invisible nodes and their subtrees.
     void collectDrawOrder(std::vector<Node*>& out, bool visibleOnly);
