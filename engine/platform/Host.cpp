@@ -16,6 +16,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/SceneRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -143,7 +144,9 @@ Image Host::drawFrame() const {
     canvas.clear(kScreenBackground);
     const float scale = Director::getInstance()->getViewScale();
     canvas.setDesignSize(Size(_frameSize.width / scale, _frameSize.height / scale));
+    // The scene graph draws the screen unless a test or a platform entry paints it another way.
     if (FramePainter paint = painter()) paint(canvas);
+    else SceneRenderer::drawFrame(canvas);
     return canvas.toImage();
 }
 

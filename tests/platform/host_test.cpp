@@ -138,7 +138,7 @@ TEST_F(HostTest, NoFrameRunsInTheBackground) {
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"attrs", "launch", "view", "background", "foreground"}));
 }
 
-TEST_F(HostTest, TheScreenIsBlackAtFrameSizeUntilAPainterDrawsIt) {
+TEST_F(HostTest, TheScreenIsTheSceneAtFrameSizeOrWhatAPainterDraws) {
     engine::Image black = harness.screenshot();
     ASSERT_EQ(black.getWidth(), 480);
     ASSERT_EQ(black.getHeight(), 720);
@@ -157,6 +157,17 @@ TEST_F(HostTest, TheScreenIsBlackAtFrameSizeUntilAPainterDrawsIt) {
     EXPECT_EQ(painted.pixelAt(100, 360)[0], 255) << "left half red";
     EXPECT_EQ(painted.pixelAt(380, 360)[0], 0) << "right half still black";
     EXPECT_EQ(harness.frames(), 0u) << "a screenshot moves no time";
+}
+
+TEST_F(HostTest, ScreenshotsShowTheRunningScene) {
+    // A colour layer over the upper half of the design area, drawn by the scene renderer.
+    auto* scene = engine::Director::getInstance()->getRunningScene();
+    auto* top = engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 320, 240);
+    top->setPosition(0, 240);
+    scene->addChild(top);
+    const engine::Image shot = harness.screenshot();
+    EXPECT_EQ(shot.pixelAt(240, 100)[2], 255) << "upper half blue (rows run top-down)";
+    EXPECT_EQ(shot.pixelAt(240, 620)[2], 0) << "lower half still black";
 }
 
 TEST_F(HostTest, ScreenshotsMakeTheirFolder) {
