@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include "engine/render/Renderer.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonDrawing.h"
@@ -169,6 +171,10 @@ void SkeletonAnimation::clearListeners() {
 }
 
 // --- drawing
+
+void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t) {
+    drawInto(renderer.canvas(), nodeToWorld);
+}
 
 void SkeletonAnimation::drawInto(Canvas& canvas, const AffineTransform& nodeToWorld) const {
     const Color3B& c = getColor();

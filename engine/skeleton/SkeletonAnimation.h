@@ -22,7 +22,7 @@
 // Listeners   setStartListener / setEndListener / setCompleteListener / setEventListener   every track
 //             the same with an entry first        that entry only (runs before the state-wide one)
 //             clearListeners()                    drop every listener, state-wide and per entry
-// Drawing     drawInto(canvas, nodeToWorld)       the attachments, then the debug overlay
+// Drawing     draw (the scene renderer) and drawInto(canvas, nodeToWorld): the attachments, then the debug overlay
 //             setDebugBonesEnabled / setDebugSlotsEnabled (and their getters)
 // Access      getModel() / getSkeleton() / getState()   for everything not forwarded here
 //
@@ -89,6 +89,7 @@ public:
     void clearListeners();
 
     // --- drawing
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
     void drawInto(Canvas& canvas, const AffineTransform& nodeToWorld) const;
     void setDebugBonesEnabled(bool enabled) { _debugBones = enabled; }
     bool getDebugBonesEnabled() const { return _debugBones; }

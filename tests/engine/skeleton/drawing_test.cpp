@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +103,9 @@ protected:
     Canvas draw(const Color4B& background = Color4B::TRANSPARENT) {
         Canvas canvas(kCanvasSize, kCanvasSize);
         canvas.clear(background);
-        node->drawInto(canvas, node->getNodeToWorldTransform());
+        // Through the scene renderer, as a screen draws it.
+        engine::Renderer renderer(canvas);
+        engine::SceneRenderer::drawTree(renderer, node, engine::AffineTransform::IDENTITY);
         return canvas;
     }
     // The straight colour of the pixel under a world point.

@@ -1,0 +1,383 @@
+#include "AppFrame/AppConfigAux.h"
+
+#include "AppFrame/ConfigDocuments.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/UserDefault.h"
+
+#include <set>
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+namespace {
+
+constexpr long kStatusOk = 200;
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+std::string format(const char* pattern, const std::string& a, const std::string& b, const std::string& c) {
+    const int n = std::snprintf(nullptr, 0, pattern, a.c_str(), b.c_str(), c.c_str());
+    std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(&out[0], out.size() + 1, pattern, a.c_str(), b.c_str(), c.c_str());
+    return out;
+}
+
+void storeString(const char* key, const std::string& value) {
+    auto& store = engine::UserDefault::getInstance();
+    store.setStringForKey(key, value);
+    store.flush();
+}
+
+}  // namespace
+
+AppConfigAux* AppConfigAux::getInstance() {
+    static AppConfigAux* instance = new AppConfigAux();
+    return instance;
+}
+
+// --- values -------------------------------------------------------------------------------------
+
+std::string AppConfigAux::getAppVersion() const {
+    Lock lock(_mutex);
+    return _appVersion;
+}
+
+void AppConfigAux::setAppVersion(const std::string& version) {
+    Lock lock(_mutex);
+    _appVersion = version;
+}
+
+std::string AppConfigAux::getLocalAppConfigVersion() {
+    Lock lock(_mutex);
+    if (_localVersion.empty()) _localVersion = engine::UserDefault::getInstance().getStringForKey(kVersionCacheKey);
+    return _localVersion;
+}
+
+void AppConfigAux::setLocalAppConfigVersion(const std::string& version) {
+    Lock lock(_mutex);
+    _localVersion = version;
+    storeString(kVersionCacheKey, version);
+}
+
+AppConfigData AppConfigAux::getLocalAppConfigData() {
+    Lock lock(_mutex);
+    return configLocked();
+}
+
+void AppConfigAux::setLocalAppConfigData(const AppConfigData& record, const std::string& raw) {
+    Lock lock(_mutex);
+    _config = record;
+    storeString(kConfigCacheKey, raw);
+}
+
+AppConfigAux::CustomCBList AppConfigAux::getLocalCustomCBDatas() {
+    Lock lock(_mutex);
+    return listLocked();
+}
+
+void AppConfigAux::setLocalCustomCBDatas(const CustomCBList& list, const std::string& raw) {
+    Lock lock(_mutex);
+    _list = list;
+    dealLocked();
+    storeString(kListCacheKey, raw);
+}
+
+const AppConfigData& AppConfigAux::configLocked() {
+    if (_config) return _config;
+    AppConfigData record;
+    const std::string cached = engine::UserDefault::getInstance().getStringForKey(kConfigCacheKey);
+    bool parsed = !cached.empty() && parseAppConfig(cached, record);
+    if (!parsed) {
+        const std::string shipped = engine::FileUtils::getInstance().getStringFromFile(kConfigResource);
+        if (shipped.empty()) handleError("getLocalAppConfigDataError");
+        else parsed = parseAppConfig(shipped, record);
+    }
+    if (parsed) _config = record;
+    return _config;
+}
+
+AppConfigAux::CustomCBList& AppConfigAux::listLocked() {
+    if (!_list.empty()) return _list;
+    const std::string cached = engine::UserDefault::getInstance().getStringForKey(kListCacheKey);
+    bool parsed = !cached.empty() && parseCustomCBConfig(cached, _list);
+    if (!parsed) {
+        const std::string shipped = engine::FileUtils::getInstance().getStringFromFile(kListResource);
+        if (shipped.empty()) handleError("getLocalCustomCBDatasError");
+        else parseCustomCBConfig(shipped, _list);
+    }
+    dealLocked();
+    return _list;
+}
+
+void AppConfigAux::handleError(const std::string&) {}
+
+// --- addresses ----------------------------------------------------------------------------------
+
+void AppConfigAux::setConfigBaseURL(const std::string& url) {
+    Lock lock(_mutex);
+    _configBaseURL = url;
+}
+
+std::string AppConfigAux::getConfigBaseURL() const {
+    Lock lock(_mutex);
+    return _configBaseURL;
+}
+
+void AppConfigAux::setListBaseURL(const std::string& url) {
+    Lock lock(_mutex);
+    _listBaseURL = url;
+}
+
+std::string AppConfigAux::getListBaseURL() const {
+    Lock lock(_mutex);
+    return _listBaseURL;
+}
+
+std::string AppConfigAux::getAppConfigVersionURL() const {
+    return format("%s/%s/config/%s.ver.json", getConfigBaseURL(), kPlatform, getAppVersion());
+}
+
+std::string AppConfigAux::getAppConfigURL() const {
+    return format("%s/%s/config/%s.json", getConfigBaseURL(), kPlatform, getAppVersion());
+}
+
+std::string AppConfigAux::getCustomCBConfigURL(const std::string& ccbVersion) const {
+    return format("%s/%s/%s.json", getListBaseURL(), kPlatform, ccbVersion);
+}
+
+// --- refresh ------------------------------------------------------------------------------------
+
+void AppConfigAux::refreshConfig() {
+    const std::int64_t now = engine::Clock::time();
+    {
+        Lock lock(_mutex);
+        _attempts = 0;
+        if (static_cast<float>(now - _lastRequestTime) <= kRefreshThrottleSeconds) return;
+    }
+    engine::Director::getInstance()->getScheduler()->unschedule(&AppConfigAux::doRefreshConfig, this);
+    doRefreshConfig(0.0f);
+}
+
+void AppConfigAux::doRefreshConfig(float) {
+    std::string ccbVersion;
+    {
+        Lock lock(_mutex);
+        if (_attempts >= kMaxAttempts) return;
+        ++_attempts;
+        _lastRequestTime = engine::Clock::time();
+        ccbVersion = configLocked().ccbVersion;
+    }
+    requestWebAppConfigVersion([this](const std::string& version) { onVersion(version); });
+    requestWebCustomCBConfig(ccbVersion, [this](const CustomCBList& list, const std::string& raw) {
+        // Asking for each picture starts the downloads of those not on the device yet.
+        for (const CustomCBData& entry : list) entry.getLocalImagePath();
+        setLocalCustomCBDatas(list, raw);
+    });
+}
+
+void AppConfigAux::onVersion(const std::string& version) {
+    const std::string local = getLocalAppConfigVersion();
+    engine::log("线上配置版本: %s, 本地配置版本: %s", version.c_str(), local.c_str());
+    if (version == local) return;
+    requestWebAppConfig([this, version](const AppConfigData& record, const std::string& raw) {
+        setLocalAppConfigVersion(version);
+        setLocalAppConfigData(record, raw);
+        requestWebCustomCBConfig(record.ccbVersion, [this](const CustomCBList& list, const std::string& listRaw) {
+            setLocalCustomCBDatas(list, listRaw);
+        });
+    });
+}
+
+// --- requests -----------------------------------------------------------------------------------
+
+HttpRequest* AppConfigAux::send(const std::string& url, void (AppConfigAux::*handler)(HttpClient*, HttpResponse*)) {
+    auto* request = new HttpRequest();
+    request->setUrl(url);
+    request->setRequestType(HttpRequest::Type::GET);
+    request->setResponseCallback([this, handler](HttpClient* c, HttpResponse* r) { (this->*handler)(c, r); });
+    HttpClient::getInstance()->send(request);
+    request->release();  // the client holds it until its answer has been handled
+    return request;
+}
+
+template <class Fn>
+Fn AppConfigAux::takeCallback(std::map<HttpRequest*, Fn>& callbacks, HttpResponse* response) {
+    Lock lock(_mutex);
+    if (!response) return Fn();
+    auto it = callbacks.find(response->getHttpRequest());
+    if (it == callbacks.end()) return Fn();
+    Fn fn = std::move(it->second);
+    callbacks.erase(it);
+    return fn;
+}
+
+void AppConfigAux::requestWebAppConfigVersion(VersionCallback callback) {
+    if (!appconfig::isSafeVersionText(getAppVersion())) {
+        engine::log("config: app version \"%s\" cannot name a document", getAppVersion().c_str());
+        return;
+    }
+    // The answer comes through the hand-over, never inside send, so storing afterwards is safe;
+    // the lock keeps a Java-thread reader out of the map meanwhile.
+    Lock lock(_mutex);
+    _versionCallbacks[send(getAppConfigVersionURL(), &AppConfigAux::webAppConfigVersionCallback)] = std::move(callback);
+}
+
+void AppConfigAux::requestWebAppConfig(ConfigCallback callback) {
+    if (!appconfig::isSafeVersionText(getAppVersion())) return;
+    Lock lock(_mutex);
+    _configCallbacks[send(getAppConfigURL(), &AppConfigAux::webAppConfigCallback)] = std::move(callback);
+}
+
+void AppConfigAux::requestWebCustomCBConfig(const std::string& ccbVersion, ListCallback callback) {
+    if (!appconfig::isSafeVersionText(ccbVersion)) {
+        engine::log("config: list version \"%s\" cannot name a document", ccbVersion.c_str());
+        return;
+    }
+    Lock lock(_mutex);
+    _listCallbacks[send(getCustomCBConfigURL(ccbVersion), &AppConfigAux::webCustomCBConfigCallback)] =
+        std::move(callback);
+}
+
+std::string AppConfigAux::getResponseResult(HttpClient*, HttpResponse* response) {
+    if (!response) return std::string();
+    engine::log("HTTP Status Code: %ld, tag = %s", response->getResponseCode(), response->getHttpRequest()->getTag());
+    if (!response->isSucceed() || response->getResponseCode() != kStatusOk) {
+        engine::log("network data read fail!");
+        engine::log("error buffer: %s", response->getErrorBuffer());
+        return std::string();
+    }
+    return response->getResponseDataString();
+}
+
+// Every answer drops its callback, so a failed request leaves nothing behind in the maps.
+void AppConfigAux::webAppConfigVersionCallback(HttpClient* client, HttpResponse* response) {
+    VersionCallback callback = takeCallback(_versionCallbacks, response);
+    const appconfig::VersionAnswer answer = appconfig::parseVersionDocument(getResponseResult(client, response));
+    if (!answer.answered) {
+        engine::Director::getInstance()->getScheduler()->schedule(&AppConfigAux::doRefreshConfig, this, 0.0f, 0,
+                                                                  kRetryDelaySeconds, false);
+        return;
+    }
+    if (answer.hasVersion && callback) callback(answer.version);
+}
+
+void AppConfigAux::webAppConfigCallback(HttpClient* client, HttpResponse* response) {
+    ConfigCallback callback = takeCallback(_configCallbacks, response);
+    const std::string body = getResponseResult(client, response);
+    AppConfigData record;
+    if (parseAppConfig(body, record) && record && callback) callback(record, body);
+}
+
+void AppConfigAux::webCustomCBConfigCallback(HttpClient* client, HttpResponse* response) {
+    ListCallback callback = takeCallback(_listCallbacks, response);
+    const std::string body = getResponseResult(client, response);
+    CustomCBList list;
+    // Only a list replaces the list in use; an error page or an object keeps the good one.
+    if (!parseCustomCBConfig(body, list)) {
+        if (!body.empty()) engine::log("config: list answer is not a list, keeping the list in use");
+        return;
+    }
+    if (callback) callback(list, body);
+}
+
+bool AppConfigAux::parseAppConfig(const std::string& text, AppConfigData& record) {
+    return appconfig::parseAppConfig(text, record);
+}
+
+bool AppConfigAux::parseCustomCBConfig(const std::string& text, CustomCBList& list) {
+    return appconfig::parseCustomCBConfig(text, list);
+}
+
+// --- the entry to show --------------------------------------------------------------------------
+
+void AppConfigAux::randomCustomCBWeight() {
+    Lock lock(_mutex);
+    dealLocked();
+}
+
+void AppConfigAux::dealLocked() {
+    // Seeded once per process: seeding before each draw would give every draw the same value.
+    static const bool seeded = (engine::Random::srand48(static_cast<long>(engine::Clock::time())), true);
+    (void)seeded;
+    _shown.clear();
+    std::vector<int> pool(_list.size());
+    for (size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<int>(i);
+    for (CustomCBData& entry : _list) {
+        const size_t index = static_cast<unsigned long>(engine::Random::lrand48()) % pool.size();
+        entry.weight = pool[index];
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+bool AppConfigAux::availableLocked(const CustomCBData& entry) const {
+    return entry.isOfferable() && _shown.count(entry.bundleId) == 0;
+}
+
+std::optional<CustomCBData> AppConfigAux::chooseLocked() {
+    const CustomCBList& list = listLocked();
+    // The Java layer reads the chosen entry one field at a time: it stays the same entry, across new
+    // lists and dealings, until it is marked shown or stops being available (its app was installed).
+    if (_chosen && availableLocked(*_chosen)) return _chosen;
+    _chosen.reset();
+    auto collect = [&] {
+        std::set<CustomCBData> available;
+        for (const CustomCBData& entry : list)
+            if (availableLocked(entry)) available.insert(entry);
+        return available;
+    };
+    std::set<CustomCBData> available = collect();
+    if (available.empty()) {
+        dealLocked();
+        available = collect();
+    }
+    if (!available.empty()) _chosen = *available.begin();
+    return _chosen;
+}
+
+CustomCBData AppConfigAux::getShowingCustomCBData() {
+    Lock lock(_mutex);
+    const std::optional<CustomCBData> chosen = chooseLocked();
+    return chosen ? *chosen : CustomCBData();
+}
+
+void AppConfigAux::setCurrentCustomCBShowed() {
+    Lock lock(_mutex);
+    const std::optional<CustomCBData> chosen = chooseLocked();
+    if (!chosen) return;
+    _shown[chosen->bundleId] = true;
+    _chosen.reset();
+}
+
+bool AppConfigAux::isMarkedShown(const std::string& bundleId) const {
+    Lock lock(_mutex);
+    return _shown.count(bundleId) != 0;
+}
+
+int AppConfigAux::getAttempts() const {
+    Lock lock(_mutex);
+    return _attempts;
+}
+
+void AppConfigAux::resetForTests() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    Lock lock(_mutex);
+    _appVersion.clear();
+    _localVersion.clear();
+    _config = AppConfigData();
+    _list.clear();
+    _shown.clear();
+    _chosen.reset();
+    _versionCallbacks.clear();
+    _configCallbacks.clear();
+    _listCallbacks.clear();
+    _lastRequestTime = 0;
+    _attempts = 0;
+    _configBaseURL = kDefaultConfigBaseURL;
+    _listBaseURL = kDefaultListBaseURL;
+}
