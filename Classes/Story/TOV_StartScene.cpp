@@ -43,9 +43,11 @@ Scene* TOV_StartScene::scene() {
     Scene* scene = Scene::create();
     TOV_StartScene* layer = TOV_StartScene::create();
     if (!layer) return scene;
+    // The screen's own layer goes in first, so the scene is known by it; the background is alone
+    // at z 0, so it still draws beneath everything.
+    scene->addChild(layer, 1);
     layer->_bgLayer = JXBgLayer::layerWithFile(kBackground);
     if (layer->_bgLayer) scene->addChild(layer->_bgLayer, 0);
-    scene->addChild(layer, 1);
     Layer** spare = layer->_spareLayers;
     const std::pair<Layer*, int> order[] = {
         {spare[0], 1}, {spare[1], 1}, {layer->_musicLayer, 2}, {layer->_buttonLayer, 1},
