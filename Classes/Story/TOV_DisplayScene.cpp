@@ -17,6 +17,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -26,6 +27,9 @@ namespace {
 const char* const kSharePictures[2] = {"common/ui_share_1.png", "common/ui_share_2.png"};
 const char* const kDonePictures[2] = {"common/ui_done.png", "common/ui_done_1.png"};
 const char* const kPictureKey = "picture";
+const char* const kBurstFile = "pop.plist";
+constexpr float kBurstX = 0.5f;
+constexpr float kBurstY = 0.4f;
 
 constexpr int kPictureHolderZ = 1;
 constexpr int kDoneLayerZ = 3;
@@ -117,8 +121,11 @@ void TOV_DisplayScene::addDoneButton() {
 void TOV_DisplayScene::loadCB(float) { VWAD::showInterstritial(); }
 
 void TOV_DisplayScene::particleEffect() {
-    // The "pop.plist" burst at (0.5 W, 0.4 H), z kBurstZ in the picture layer, joins once the
-    // engine has particle systems.
+    ParticleSystem* burst = ParticleSystem::create(kBurstFile);
+    if (!burst || !_pictureLayer) return;
+    burst->setPosition(Vec2(_windowSize.width * kBurstX, _windowSize.height * kBurstY));
+    burst->setAutoRemoveOnFinish(true);
+    _pictureLayer->addChild(burst, kBurstZ);
 }
 
 void TOV_DisplayScene::facebookClickCallBack(Ref*) {

@@ -5,6 +5,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/VWAD.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
 #include "Story/StoryKit.h"
 #include "Story/TOV_HallScene.h"
 #include "engine/actions/Actions.h"
@@ -144,7 +145,7 @@ void TOV_StartScene::toStart(Ref*) {
 
 void TOV_StartScene::toMini(Ref*) {
     StoryKit::playClick(StoryKit::kSubButtonSound);
-    if (Scene* hub = AppFrameSeams::makeMiniGameHub(kHubGameCount, true)) Director::getInstance()->pushScene(hub);
+    if (Scene* hub = MiniGameMainPage::scene(kHubGameCount, true)) Director::getInstance()->pushScene(hub);
     VWAD::logFlurryEvent(kMiniGamesFromStartEvent);
     VWAD::logFlurryTimedEvent(kMiniGamesTimedEvent);
 }

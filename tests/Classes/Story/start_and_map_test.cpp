@@ -4,6 +4,7 @@
 
 #include "AppFrame/AppFrameSeams.h"
 #include "AppFrame/GameSharedService.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
 #include "StoryFixture.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
@@ -29,8 +30,6 @@ bool shows(MenuItemSprite* item, const char* picture) {
     auto* sprite = dynamic_cast<Sprite*>(item->getNormalImage());
     return sprite && sprite->getTexture() == TextureCache::getInstance()->addImage(picture);
 }
-
-Scene* hubStandIn(int, bool) { return Scene::create(); }
 
 }  // namespace
 
@@ -83,11 +82,11 @@ TEST_F(StartScreenTest, MusicSwitchTurnsTheMusicOffAndOnAndIsRememberedAcrossVis
 }
 
 TEST_F(StartScreenTest, MiniGamesButtonPushesTheHubAndCountsEachTap) {
-    AppFrameSeams::get().miniGameHub = &hubStandIn;
     Scene* startScene = show(TOV_StartScene::scene());
     auto* start = runningLayer<TOV_StartScene>();
     tapNode(start->getMiniGameItem());
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
+    EXPECT_NE(runningLayer<MiniGameMainPage>(), nullptr);
     director()->popScene();
     step();
     EXPECT_EQ(director()->getRunningScene(), startScene);
