@@ -48,23 +48,23 @@ bool UI_CheerfulBalloon::init() {
 }
 
 void UI_CheerfulBalloon::launchBalloon(int index, float windowWidth, float windowHeight) {
-    const Balloon& spec = kBalloons[index];
-    Sprite* balloon = Sprite::create(spec.pictures[0]);
+    const Balloon& balloonPlan = kBalloons[index];
+    Sprite* balloon = Sprite::create(balloonPlan.pictures[0]);
     if (!balloon) return;
     balloon->setAnchorPoint(Vec2(0.5f, 1.0f));
-    const float x = spec.xOfWidth * windowWidth;
+    const float x = balloonPlan.xOfWidth * windowWidth;
     balloon->setPosition(Vec2(x, kStartY));
     _modalLayer->addChild(balloon);
 
     Animation* flap = Animation::create();
-    for (const char* picture : spec.pictures) flap->addSpriteFrameWithFile(picture);
+    for (const char* picture : balloonPlan.pictures) flap->addSpriteFrameWithFile(picture);
     flap->setDelayPerUnit(kFlapSeconds);
     flap->setRestoreOriginalFrame(false);
     balloon->runAction(RepeatForever::create(Animate::create(flap)));
 
     // Up until its bottom edge reaches the top of the design area.
     const Vec2 gone(x, windowHeight + balloon->getContentSize().height);
-    balloon->runAction(Sequence::create(DelayTime::create(spec.delay), MoveTo::create(spec.riseSeconds, gone),
+    balloon->runAction(Sequence::create(DelayTime::create(balloonPlan.delay), MoveTo::create(balloonPlan.riseSeconds, gone),
                                         CallFuncN::create(this, &UI_CheerfulBalloon::cheerfulBalloonActionEndCallback)));
 }
 
