@@ -29,11 +29,34 @@ constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
 constexpr const char* kStandInFolder = "resources/standin";
 // The road a child takes, as far as it is built, with a picture of each screen. Points are where
-// the stand-in pictures put the buttons: play, the stage-1 button, the intro card's back button.
+// the stand-in pictures (and the 64-point placeholders of missing ones) put the buttons: the
+// mini-games button, the ladder game's hub cell, the intro's start button, the two-step jump, the
+// game-over panel's OK, the result's Done and the hub's close; then play, the stage-1 button and
+// the intro card's back button.
 constexpr const char* kDemoScript =
-    "# The built-in demo: start screen, play, stage map, the first stage's intro card and back.\n"
+    "# The built-in demo: start screen, a round of the ladder game from the hub, then play,\n"
+    "# stage map, the first stage's intro card and back.\n"
     "wait 60\n"
     "shot start\n"
+    "tap 32 32\n"
+    "wait 30\n"
+    "shot hub\n"
+    "tap 165 816\n"
+    "wait 30\n"
+    "shot ladder-intro\n"
+    "tap 320 928\n"
+    "wait 272\n"
+    "tap 362 144\nwait 12\ntap 362 144\nwait 12\ntap 362 144\nwait 12\n"
+    "tap 362 144\nwait 12\ntap 362 144\nwait 12\ntap 362 144\nwait 12\n"
+    "shot ladder-play\n"
+    "wait 2700\n"
+    "tap 320 467\n"
+    "wait 40\n"
+    "shot ladder-result\n"
+    "tap 320 467\n"
+    "wait 10\n"
+    "tap 320 928\n"
+    "wait 40\n"
     "tap 416 390\n"
     "wait 30\n"
     "shot map\n"
