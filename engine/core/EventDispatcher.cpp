@@ -157,8 +157,10 @@ void EventDispatcher::touchFollowUp(int id, TouchPhase phase, const Vec2& locati
     touch->moveTo(location, locationInView);
 
     bool swallowed = false;
-    for (auto& l : record->claimers) {
-        if (!isLive(l.get())) continue;
+    // A handler may hand the touch over (cancelTouchForOthers), so walk a copy and skip the dropped.
+    const std::vector<RefPtr<EventListener>> claimers = record->claimers;
+    for (auto& l : claimers) {
+        if (!isLive(l.get()) || !stillClaims(*record, l.get())) continue;
         auto* one = static_cast<EventListenerTouchOneByOne*>(l.get());
         std::function<void(Touch*, Event*)> handler = phase == TouchPhase::Moved   ? one->onTouchMoved
                                                       : phase == TouchPhase::Ended ? one->onTouchEnded
@@ -174,6 +176,35 @@ void EventDispatcher::touchFollowUp(int id, TouchPhase phase, const Vec2& locati
         }
     }
     if (!swallowed) allAtOnce(phase, touch);
+}
+
+bool EventDispatcher::stillClaims(const ActiveTouch& record, const EventListener* listener) {
+    for (const auto& l : record.claimers) {
+        if (l.get() == listener) return true;
+    }
+    return false;
+}
+
+void EventDispatcher::cancelTouchForOthers(const Touch* touch, const Node* keeper) {
+    if (!touch) return;
+    auto found = _touches.find(touch->getID());
+    if (found == _touches.end() || found->second->touch.get() != touch) return;
+    std::shared_ptr<ActiveTouch> record = found->second;
+    std::vector<RefPtr<EventListener>> dropped;
+    std::vector<RefPtr<EventListener>> kept;
+    for (auto& l : record->claimers) (l->getNode() == keeper ? kept : dropped).push_back(l);
+    record->claimers = kept;
+    for (auto& l : dropped) {
+        if (!isLive(l.get())) continue;
+        auto* one = static_cast<EventListenerTouchOneByOne*>(l.get());
+        if (!one->onTouchCancelled) continue;
+        Node* node = one->getNode();
+        RefGuard keepNode(node);
+        Event event(Event::Type::Touch);
+        event.setCurrentTarget(node);
+        auto cancelled = one->onTouchCancelled;
+        cancelled(record->touch.get(), &event);
+    }
 }
 
 void EventDispatcher::allAtOnce(TouchPhase phase, Touch* touch) {

@@ -7,6 +7,8 @@
 //   dispatchTouch(id, phase, location, locationInView)       the director's input step
 //   dispatchKey(keyCode) / dispatchAcceleration(reading)
 //   cancelAllTouches()                                       claimed touches get cancelled
+//   cancelTouchForOthers(touch, keeper)                      the touch stays with keeper's listeners;
+//                                                            every other claimer is cancelled now
 //   forgetNode(node) / reset()
 //
 // Order: listeners are asked in reverse drawing order of the whole screen (running scene, then
@@ -43,6 +45,9 @@ public:
     void dispatchKey(int keyCode);
     void dispatchAcceleration(const Acceleration& reading);
     void cancelAllTouches();
+    // Lets a node take over a touch it claimed (a scroll view that turns a press into a drag):
+    // the other listeners that claimed it get their cancelled phase at once and no later phase.
+    void cancelTouchForOthers(const Touch* touch, const Node* keeper);
     size_t activeTouchCount() const { return _touches.size(); }
 
     void forgetNode(Node* node) { removeEventListenersForTarget(node); }
@@ -56,6 +61,7 @@ private:
     void add(EventListener* listener, Node* node, int priority);
     std::vector<RefPtr<EventListener>> ordered(EventListener::Kind kind) const;
     static bool isLive(const EventListener* listener);
+    static bool stillClaims(const ActiveTouch& record, const EventListener* listener);
     void touchBegan(int id, const Vec2& location, const Vec2& locationInView);
     void touchFollowUp(int id, TouchPhase phase, const Vec2& location, const Vec2& locationInView);
     void allAtOnce(TouchPhase phase, Touch* touch);

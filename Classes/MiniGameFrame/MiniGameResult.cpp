@@ -1,0 +1,94 @@
+#include "MiniGameFrame/MiniGameResult.h"
+
+#include <new>
+
+#include "engine/base/Log.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameSharedService.h"
+#include "MiniGameFrame/MiniGameSound.h"
+#include "MiniGameFrame/MiniGameUtil.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr float kTitleShare = 0.85f;
+constexpr float kScoreTitleShare = 0.75f;
+constexpr float kScoreShare = 0.6f;
+constexpr float kSecondTitleShare = 0.52f;
+constexpr float kSecondShare = 0.38f;
+constexpr float kDoneShare = 0.23f;
+
+std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name); }
+
+}  // namespace
+
+MiniGameResult* MiniGameResult::create() {
+    auto* layer = new (std::nothrow) MiniGameResult();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+engine::Scene* MiniGameResult::scene(int score, int coins, int highScore) {
+    engine::Scene* holder = engine::Scene::create();
+    MiniGameResult* layer = create();
+    if (!holder || !layer) return nullptr;
+    layer->setPlay(score, coins, highScore);
+    if (!layer->initResultLayer()) return nullptr;
+    holder->addChild(layer, 0);
+    return holder;
+}
+
+bool MiniGameResult::initResultLayer() {
+    _panel = engine::Sprite::create(common("resultBar.png"));
+    _doneItem = engine::MenuItemImage::create(common("done1.png"), common("done2.png"), this, &MiniGameResult::Quit);
+    if (!_panel || !_doneItem) return false;
+    _panel->setPosition(_design.width / 2, _design.height / 2);
+    const engine::Size size = _panel->getContentSize();
+    const bool prize = MiniGameSharedService::getGameInstance()->getPropInfoNode() != nullptr;
+    auto at = [&size](float heightShare) { return engine::Vec2(0.5f * size.width, heightShare * size.height); };
+
+    if (prize) {
+        if (engine::Sprite* title = engine::Sprite::create(common(isSuccess() ? "success.png" : "failed.png"))) {
+            title->setPosition(at(kTitleShare));
+            _panel->addChild(title);
+        }
+    }
+    if (engine::Sprite* scoreTitle = engine::Sprite::create(common("score.png"))) {
+        scoreTitle->setPosition(at(kScoreTitleShare));
+        _panel->addChild(scoreTitle);
+    }
+    const char* digits = !prize ? "whiteNumber_" : (isSuccess() ? "greenNumber_" : "redNumber_");
+    _scoreLabel = makeDigits(digits, getScore(), at(kScoreShare));
+    if (engine::Sprite* secondTitle = engine::Sprite::create(common(prize ? "targetscore.png" : "hs.png"))) {
+        secondTitle->setPosition(at(kSecondTitleShare));
+        _panel->addChild(secondTitle);
+    }
+    _secondLabel = makeDigits(digits, prize ? targetScore : getHighScore(), at(kSecondShare));
+
+    _doneItem->setPosition(at(kDoneShare));
+    engine::Menu* menu = engine::Menu::createWithItem(_doneItem);
+    menu->setPosition(engine::Vec2::ZERO);
+    _panel->addChild(menu);
+    popIn();
+    getPopLayer()->setColor(engine::Color3B::BLACK);
+    getPopLayer()->setOpacity(0);
+    getPopLayer()->runAction(engine::FadeTo::create(kPopSeconds, kDimOpacity));
+    return true;
+}
+
+void MiniGameResult::Quit(engine::Ref*) {
+    if (!isReady() || getFrameCounter() <= kReadyFrames) return;
+    playMiniGameEffect(kMiniGameButtonSound);
+    const bool prize = MiniGameSharedService::getGameInstance()->getPropInfoNode() != nullptr;
+    // A won prize would open the prize box here; that screen is not part of the game as built,
+    // so every play goes back to the hub.
+    if (prize && isSuccess()) engine::log("mini-game result: no prize box, back to the hub");
+    engine::Director::getInstance()->popScene();
+}

@@ -1,0 +1,79 @@
+// The fixture of the mini-game frame tests: a clean engine, a fresh writable folder with an
+// empty settings store, a silent audio record, the frame's globals at their start values, no
+// game registered and no prize record.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameSceneFactory.h"
+#include "MiniGameFrame/MiniGameSharedService.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "support/EngineTest.h"
+
+class MiniGameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "minigame-test-XXXXXX").string();
+        if (!mkdtemp(&pattern[0])) std::abort();
+        _writable = pattern + "/";
+        engine::FileUtils::getInstance().setWritablePath(_writable);
+        engine::UserDefault::getInstance().reloadFromDisk();
+        engine::AudioEngine::getInstance().reset();
+        engine::Random::clearQueue();
+        engine::Random::seed(engine::Random::kDefaultSeed);
+        resetFrameState();
+    }
+
+    void TearDown() override {
+        resetFrameState();
+        engine::Application::setTargetPlatform(engine::Platform::Android);
+        EngineTest::TearDown();
+        engine::Random::clearQueue();
+        engine::UserDefault::getInstance().reloadFromDisk();
+        engine::FileUtils::getInstance().reset();
+        engine::AudioEngine::getInstance().reset();
+        std::error_code ec;
+        std::filesystem::remove_all(_writable, ec);
+    }
+
+    static void resetFrameState() {
+        globle_GameId = -1;
+        isMiniGamePractice = true;
+        targetScore = 0;
+        getCoin = 0;
+        miniGameUnlockState = kMiniGameUnlockNone;
+        for (int id = kMiniGameFirstId; id <= kMiniGameLastId; ++id) MiniGameSceneFactory::unregisterGame(id);
+        MiniGameSharedService::getGameInstance()->setPropInfoNode(nullptr);
+    }
+
+    // The sound effects asked for so far, in order.
+    static std::vector<std::string> effectsPlayed() {
+        std::vector<std::string> out;
+        for (const auto& e : engine::AudioEngine::getInstance().events()) {
+            if (e.kind == engine::AudioEngine::EventKind::PlayEffect) out.push_back(e.file);
+        }
+        return out;
+    }
+    static int countAudio(engine::AudioEngine::EventKind kind) {
+        int n = 0;
+        for (const auto& e : engine::AudioEngine::getInstance().events()) n += e.kind == kind;
+        return n;
+    }
+
+    // Forgets what the store holds in memory: only flushed values come back.
+    static engine::UserDefault& reloadedStore() {
+        engine::UserDefault::getInstance().reloadFromDisk();
+        return engine::UserDefault::getInstance();
+    }
+
+private:
+    std::string _writable;
+};
