@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         } else {
             engine::HostScriptRunner runner(host, options.shots,
                                             options.capped ? options.frames : engine::HostScriptRunner::kNoCap);
+            runner.setShotFrames(options.shotFrames);
             if (!runner.run(script.commands)) code = fail(kExitFailed, "a screenshot could not be written");
             engine::log("host: %llu frames", static_cast<unsigned long long>(runner.framesRun()));
             host.end();
