@@ -1,0 +1,98 @@
+// Stage 2 played through the host from the stage map, as a device would: the intro card, the
+// walk-in, the dressing room, a shoe put on, the photo, the display screen; a picture of each.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppFrame/GameApplication.h"
+#include "AppFrame/GameSharedService.h"
+#include "Story/DressingRoomTables.h"
+#include "Story/TOV_DisplayScene.h"
+#include "Story/TOV_DressingRoomScene.h"
+#include "Story/TOV_HallScene.h"
+#include "Story/TOV_SelectLevelTipLayer.h"
+#include "Story/TOV_StartScene.h"
+#include "engine/platform/AppFactory.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Scene.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+class Stage2RoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameSharedService::getGameInstance()->resetState();
+        HarnessOptions options;
+        options.standInResources = true;
+        ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
+        shots = (std::filesystem::current_path() / "host-shots" / "stage2").string() + "/";
+        std::filesystem::create_directories(shots);
+    }
+    void TearDown() override {
+        harness.stop();
+        GameSharedService::getGameInstance()->resetState();
+    }
+    template <class T>
+    T* screen() {
+        Scene* scene = harness.runningScene();
+        if (!scene) return nullptr;
+        for (Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<T*>(child)) return layer;
+        return nullptr;
+    }
+    void shot(const std::string& name) { EXPECT_TRUE(harness.screenshot(shots + name + ".png")) << name; }
+
+    Harness harness;
+    std::string shots;
+};
+
+}  // namespace
+
+TEST_F(Stage2RoadTest, FromTheMapThroughTheDressingRoomToTheDisplayScreen) {
+    harness.settings().setBoolForKey("LEVEL_1_PASSED_1", true);
+    harness.step(60);
+    ASSERT_TRUE(harness.tapNode(screen<TOV_StartScene>()->getPlayItem()));
+    TOV_HallScene* map = screen<TOV_HallScene>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(harness.tapNode(map->getStageItem(2)));
+    TOV_SelectLevelTipLayer* card = screen<TOV_SelectLevelTipLayer>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(harness.tapNode(card->getStartItem()));
+    harness.step(40);
+    shot("walk-in");
+    harness.step(140);
+    TOV_DressingRoomScene* room = screen<TOV_DressingRoomScene>();
+    ASSERT_NE(room, nullptr);
+    shot("room");
+
+    ASSERT_TRUE(harness.tapNode(room->getCategoryButton(DressingRoom::kShoes)));
+    harness.step(30);
+    KLTouchableSprite* shoe = room->getItems(DressingRoom::kShoes)[0];
+    SkeletonAnimation* figures = room->getFigures();
+    const DressingRoom::ArrowPlace& place = DressingRoom::kArrowPlaces[DressingRoom::kShoes].left;
+    skeleton::Bone* foot = figures->findBone(place.bone);
+    const Vec2 target = figures->convertToWorldSpace(Vec2(foot->worldX, foot->worldY) + place.offset);
+    const Size size = shoe->getContentSize();
+    harness.drag(shoe->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)), target, 8);
+    EXPECT_EQ(harness.settings().getIntegerForKey("body1_TOV_DRESSED_UNLCOK_XIEZI_NV_L_"), 1);
+    harness.step(120);
+    shot("dressed");
+
+    ASSERT_TRUE(harness.tapNode(room->getDoneItem()));
+    harness.step(140);
+    shot("photo");
+    harness.step(200);
+    ASSERT_NE(screen<TOV_DisplayScene>(), nullptr);
+    EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_2_PASSED_1"));
+    shot("display");
+    const std::vector<std::string> scenes = harness.scenesLogged();
+    EXPECT_EQ(std::vector<std::string>(scenes.end() - 3, scenes.end()),
+              (std::vector<std::string>{"TOV_InDressingRoomScene", "TOV_DressingRoomScene", "TOV_DisplayScene"}));
+}
