@@ -28,6 +28,20 @@ bool readSize(const std::string& text, Size* out) {
     *out = Size(static_cast<float>(w), static_cast<float>(h));
     return true;
 }
+// "30,120,600": frame numbers from 1 up.
+bool readFrameList(const std::string& text, std::vector<uint64_t>* out) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        unsigned long long n = 0;
+        if (!readWhole(item, &n) || n == 0) return false;
+        out->push_back(n);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+    return false;
+}
 }  // namespace
 
 bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* options, std::string* error) {
@@ -42,7 +56,7 @@ bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* opt
         else if (option == "--writable") text = &options->writable;
         else if (option == "--script") text = &options->script;
         else if (option == "--shots") text = &options->shots;
-        else if (option != "--size" && option != "--frames") {
+        else if (option != "--size" && option != "--frames" && option != "--shot") {
             *error = "unknown option '" + option + "'";
             return false;
         }
@@ -57,6 +71,11 @@ bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* opt
             if (!readSize(value, &options->frameSize)) {
                 *error = "--size wants WxH in pixels (1 to " + std::to_string(kMaxFrameSide) + " each), not '" +
                          value + "'";
+                return false;
+            }
+        } else if (option == "--shot") {
+            if (!readFrameList(value, &options->shotFrames)) {
+                *error = "--shot wants frame numbers from 1 up, separated by commas, not '" + value + "'";
                 return false;
             }
         } else {

@@ -1,5 +1,6 @@
 // The Linux host's command line:
 //   game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR]
+//              [--shot N[,N...]]   (a screenshot "frame-N.png" after each of those frames)
 //
 //   parseHostCommandLine(args, options, error)   false with a one-line reason for a bad option
 //   kHostUsage                                   the usage line
@@ -17,7 +18,7 @@
 namespace engine {
 
 constexpr const char* kHostUsage =
-    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR]";
+    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] [--shot N[,N...]]";
 
 struct HostOptions {
     static constexpr float kDefaultWidth = 640;
@@ -29,6 +30,7 @@ struct HostOptions {
     std::string writable;
     std::string script;
     std::string shots = kDefaultShots;
+    std::vector<uint64_t> shotFrames;
     bool capped = false;
     uint64_t frames = 0;
     bool help = false;

@@ -157,6 +157,7 @@ bool HostScriptRunner::frame() {
     if (stopped()) return false;
     _host.step();
     ++_frames;
+    if (_shotFrames.count(_frames)) save("frame-" + std::to_string(_frames));
     return true;
 }
 
@@ -219,6 +220,10 @@ bool HostScriptRunner::videoCompleted() {
 
 bool HostScriptRunner::shot(const std::string& name) {
     if (stopped()) return false;
+    return save(name);
+}
+
+bool HostScriptRunner::save(const std::string& name) {
     std::string path = _shotsDir;
     if (!path.empty() && path.back() != '/') path += '/';
     path += name + ".png";

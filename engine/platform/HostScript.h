@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
     bool background(double seconds);
     bool videoCompleted();
     bool shot(const std::string& name);
+    // A screenshot "frame-N.png" right after each of these frames is run.
+    void setShotFrames(const std::vector<uint64_t>& frames) { _shotFrames = std::set<uint64_t>(frames.begin(), frames.end()); }
 
     uint64_t framesRun() const { return _frames; }
     bool reachedCap() const { return _frames >= _cap; }
@@ -80,12 +83,14 @@ private:
     // One frame, unless the cap is reached or the game has ended.
     bool frame();
     void touch(const Vec2& point, TouchPhase phase);
+    bool save(const std::string& name);
 
     Host& _host;
     std::string _shotsDir;
     uint64_t _cap;
     uint64_t _frames = 0;
     bool _failed = false;
+    std::set<uint64_t> _shotFrames;
 };
 
 }  // namespace engine

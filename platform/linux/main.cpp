@@ -28,10 +28,21 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
 constexpr const char* kStandInFolder = "resources/standin";
+// The road a child takes, as far as it is built, with a picture of each screen. Points are where
+// the stand-in pictures put the buttons: play, the stage-1 button, the intro card's back button.
 constexpr const char* kDemoScript =
-    "# The built-in demo: let the first screen settle, then take its picture.\n"
+    "# The built-in demo: start screen, play, stage map, the first stage's intro card and back.\n"
     "wait 60\n"
-    "shot demo\n";
+    "shot start\n"
+    "tap 416 390\n"
+    "wait 30\n"
+    "shot map\n"
+    "tap 160 810\n"
+    "wait 40\n"
+    "shot card\n"
+    "tap 55 910\n"
+    "wait 10\n"
+    "shot map-again\n";
 
 int fail(int code, const std::string& message) {
     std::fprintf(stderr, "game-linux: %s\n", message.c_str());
@@ -112,6 +123,7 @@ int main(int argc, char** argv) {
         } else {
             engine::HostScriptRunner runner(host, options.shots,
                                             options.capped ? options.frames : engine::HostScriptRunner::kNoCap);
+            runner.setShotFrames(options.shotFrames);
             if (!runner.run(script.commands)) code = fail(kExitFailed, "a screenshot could not be written");
             engine::log("host: %llu frames", static_cast<unsigned long long>(runner.framesRun()));
             host.end();

@@ -21,7 +21,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(parseHostCommandLine({"--size", "1536x2048", "--resources", "res dir", "--writable", "/w", "--frames",
-                                      "0", "--script", "s.txt", "--shots", "pics"},
+                                      "0", "--script", "s.txt", "--shots", "pics", "--shot", "30,120"},
                                      &o, &error))
         << error;
     EXPECT_EQ(o.frameSize, engine::Size(1536, 2048));
@@ -31,6 +31,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.frames, 0u);
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.shots, "pics");
+    EXPECT_EQ(o.shotFrames, (std::vector<uint64_t>{30, 120}));
 }
 
 TEST(HostCommandLine, RefusesBadOptionsWithAReason) {
@@ -47,6 +48,9 @@ TEST(HostCommandLine, RefusesBadOptionsWithAReason) {
         {{"--frames", "3.5"}, "whole number"},
         {{"--script", ""}, "needs a value"},
         {{"--resources"}, "needs a value"},
+        {{"--shot", "0"}, "frame numbers"},
+        {{"--shot", "3,"}, "frame numbers"},
+        {{"--shot", "a,4"}, "frame numbers"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"extra"}, "unknown option 'extra'"},
     };

@@ -190,6 +190,17 @@ TEST_F(HostScriptRun, ShotWritesAPictureOfTheFrameSizeWithoutAFrame) {
     EXPECT_EQ(picture.getHeight(), 960);
 }
 
+TEST_F(HostScriptRun, ShotFramesArePicturedRightAfterThoseFramesEvenAtTheCap) {
+    const auto script = parseHostScript("wait 5\n");
+    runner = std::make_unique<engine::HostScriptRunner>(harness.host(), harness.writableDir() + "shots", 3);
+    runner->setShotFrames({1, 3, 4});
+    ASSERT_TRUE(runner->run(script.commands));
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(fs::exists(harness.writableDir() + "shots/frame-1.png"));
+    EXPECT_TRUE(fs::exists(harness.writableDir() + "shots/frame-3.png")) << "the capped last frame is pictured";
+    EXPECT_FALSE(fs::exists(harness.writableDir() + "shots/frame-4.png")) << "frame 4 never ran";
+}
+
 TEST_F(HostScriptRun, AShotThatCannotBeWrittenFailsTheRun) {
     // A file where the shots folder should be.
     harness.writeFile("x", "");

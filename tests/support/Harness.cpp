@@ -1,5 +1,7 @@
 #include "support/Harness.h"
 
+#include "AppFrame/AppConfigAux.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/EmptyApplication.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +24,18 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kScenePrefix = "scene: ";
 constexpr const char* kStandInFolder = GAME_SOURCE_DIR "/resources/standin";
+// Launch asks for the remote configuration; scenario tests must not reach the real host, so the
+// documents are looked for on a loopback port where nothing listens (refused at once).
+constexpr const char* kOfflineConfigBase = "http://127.0.0.1:9/config";
+constexpr double kRequestDrainSeconds = 10.0;
+
+void keepConfigurationOffline() {
+    AppConfigAux* aux = AppConfigAux::getInstance();
+    aux->resetForTests();
+    aux->setConfigBaseURL(kOfflineConfigBase);
+    aux->setListBaseURL(kOfflineConfigBase);
+    CustomCBData::setInstalledChecker(nullptr);
+}
 
 std::string makeTempRoot() {
     std::error_code ec;
@@ -57,6 +72,7 @@ bool Harness::start(std::unique_ptr<engine::Application> app, const Options& opt
     engine::UserDefault::getInstance().reloadFromDisk();
     engine::AudioEngine::getInstance().reset();
     engine::Clock::setFixed(kClockStart);
+    keepConfigurationOffline();
 
     _app = std::move(app);
     _gestures = std::make_unique<engine::HostScriptRunner>(_host, _writableDir);
@@ -66,7 +82,9 @@ bool Harness::start(std::unique_ptr<engine::Application> app, const Options& opt
 void Harness::stop() {
     if (_tempRoot.empty() && !_app) return;
     _host.end();
+    engine::HttpClient::getInstance()->waitUntilIdle(kRequestDrainSeconds);
     engine::Director::getInstance()->reset();
+    keepConfigurationOffline();
     _gestures.reset();
     _app.reset();
     engine::Host::setVideoCompletedHook(nullptr);

@@ -1,0 +1,81 @@
+#include "Story/HomeCareKit.h"
+
+#include "AppFrame/JXPopLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/ParticleSystem.h"
+
+using namespace engine;
+
+namespace HomeCareKit {
+
+namespace {
+constexpr float kDragTiltSeconds = 0.2f;
+constexpr float kDragPause = 0.1f;
+constexpr float kDragMoveSeconds = 0.6f;
+constexpr float kDragHold = 0.3f;
+constexpr float kDragReturnSeconds = 0.05f;
+constexpr float kDragRest = 0.2f;
+constexpr float kTapTiltSeconds = 0.2f;
+constexpr float kTapHold = 1.0f;
+constexpr float kTapReturnSeconds = 0.05f;
+constexpr float kFingerOffsetX = 0.5f;
+constexpr float kFingerOffsetY = -0.35f;
+}  // namespace
+
+void markDue(Node* tool) {
+    if (!tool) return;
+    tool->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, kPulseHigh),
+                                                           DelayTime::create(kPulseHold),
+                                                           ScaleTo::create(kPulseSeconds, kPulseLow))));
+    if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
+        sparkle->setAutoRemoveOnFinish(true);
+        Size size = tool->getContentSize();
+        sparkle->setPosition(size.width / 2, size.height / 2);
+        tool->addChild(sparkle, kSparkleZ);
+    }
+}
+
+Action* dragHint(const Vec2& start, const Vec2& end) {
+    return RepeatForever::create(Sequence::create(
+        RotateBy::create(kDragTiltSeconds, kHintTilt), DelayTime::create(kDragPause),
+        MoveTo::create(kDragMoveSeconds, end), DelayTime::create(kDragHold),
+        Spawn::create(RotateTo::create(kDragReturnSeconds, 0), MoveTo::create(kDragReturnSeconds, start)),
+        DelayTime::create(kDragRest)));
+}
+
+Action* tapHint() {
+    return RepeatForever::create(Sequence::create(RotateBy::create(kTapTiltSeconds, kHintTilt),
+                                                  DelayTime::create(kTapHold),
+                                                  RotateTo::create(kTapReturnSeconds, 0)));
+}
+
+Vec2 fingerPoint(const Node* finger, const Vec2& point) {
+    Size size = finger ? finger->getContentSize() : Size();
+    return point + Vec2(kFingerOffsetX * size.width, kFingerOffsetY * size.height);
+}
+
+bool isOnTarget(const Node* tool, const Vec2& targetWorld) {
+    if (!tool) return false;
+    Vec2 target = tool->getParent() ? tool->getParent()->convertToNodeSpace(targetWorld) : targetWorld;
+    return tool->getBoundingBox().containsPoint(target);
+}
+
+JXUI::JXPopLayer* dimmedModalLayer() {
+    JXUI::JXPopLayer* modal = JXUI::JXPopLayer::create();
+    if (!modal) return nullptr;
+    modal->setIsSelfDismiss(false);
+    Director* director = Director::getInstance();
+    Size design = director->getWinSize();
+    Size frame = director->getFrameSize();
+    LayerColor* black = LayerColor::create(Color4B(0, 0, 0, 0), design.width, design.height);
+    // The black layer's bottom sits where the window's aspect puts it under the design.
+    float y = frame.width > 0 ? design.height - design.width * frame.height / frame.width : 0;
+    black->setPosition(0, y);
+    black->runAction(FadeTo::create(kDimSeconds, kDimOpacity));
+    modal->addChild(black);
+    return modal;
+}
+
+}  // namespace HomeCareKit

@@ -1,0 +1,48 @@
+#include "Story/StoryStageScenes.h"
+
+#include <array>
+
+#include "Story/StoryTables.h"
+#include "engine/base/Log.h"
+
+namespace StoryStageScenes {
+
+namespace {
+
+struct Slot {
+    Factory factory = nullptr;
+    bool reported = false;
+};
+
+// A function-local table, so registrars in other files may run first at load time.
+std::array<Slot, StoryTables::kStageCount + 1>& slots() {
+    static std::array<Slot, StoryTables::kStageCount + 1> table;
+    return table;
+}
+
+bool valid(int stage) { return stage >= 1 && stage <= StoryTables::kStageCount; }
+
+}  // namespace
+
+void setFactory(int stage, Factory factory) {
+    if (!valid(stage)) {
+        engine::logError("story: no stage %d to register a scene for", stage);
+        return;
+    }
+    slots()[stage] = Slot{factory, false};
+}
+
+Factory getFactory(int stage) { return valid(stage) ? slots()[stage].factory : nullptr; }
+
+engine::Scene* make(int stage) {
+    if (!valid(stage)) return nullptr;
+    Slot& slot = slots()[stage];
+    if (slot.factory) return slot.factory();
+    if (!slot.reported) {
+        slot.reported = true;
+        engine::log("story: stage %d is not built yet; its start button leads nowhere", stage);
+    }
+    return nullptr;
+}
+
+}  // namespace StoryStageScenes

@@ -1,0 +1,80 @@
+// The stage map of the current mother: six stage buttons on a picture stretched over the window,
+// each open once the stage before it is passed, an animated arrow on the next stage to play, a
+// hidden advertisement strip and a back button to the start screen. A stage button opens that
+// stage's intro card.
+//
+//   TOV_HallScene::scene()             the map layer at z 0 and its eight overlay layers
+//   TOV_HallScene::create()
+//   getMaxLevelPassed()                the highest stage passed by the current mother (0 to 7)
+//   bMaxStagePlayed(unused, stage)     whether the arrow belongs on that stage
+//   initMenu()                         stage buttons, arrow, back button
+//   selectedLevel(item) / goToLevelScene() / leftMenuCallBack(sender)
+//   getStageItem(stage) / getArrow() / getBackItem() / getMapPicture() / getAdStrip()
+#pragma once
+
+#include "AppFrame/JXBaseScene.h"
+#include "engine/base/Vector.h"
+#include "engine/core/EventListenerTouch.h"
+
+namespace engine {
+class MenuItemImage;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+class TOV_HallScene : public JXBaseScene {
+public:
+    static constexpr int kStageTagBase = 100;
+    static constexpr int kOverlayCount = 8;
+    static constexpr int kMenuZ = 2;
+    static constexpr int kArrowZ = 10;
+    static constexpr uint8_t kArrowOpacity = 127;
+    static constexpr float kArrowFrameSeconds = 0.3f;
+    static constexpr float kBackItemX = 0.6f;  // of the back button's width
+    static constexpr int kDefaultPersonIndex = 1;
+
+    static engine::Scene* scene();
+    ENGINE_CREATE_FUNC(TOV_HallScene)
+    bool init() override;
+    void onEnter() override;
+
+    int getMaxLevelPassed() const;
+    bool bMaxStagePlayed(int unused, int stage) const;
+    void initMenu();
+    void selectedLevel(engine::Ref* item);
+    void goToLevelScene();
+    void leftMenuCallBack(engine::Ref* sender);
+
+    engine::MenuItemImage* getStageItem(int stage) const;
+    engine::Sprite* getArrow() const { return _arrow; }
+    engine::MenuItemImage* getBackItem() const { return _backItem; }
+    engine::Sprite* getMapPicture() const { return _map; }
+    engine::Sprite* getAdStrip() const { return _adStrip; }
+    int getSelectedLevel() const { return _selectedLevel; }
+
+protected:
+    TOV_HallScene() = default;
+
+private:
+    void addMap();
+    void addAdStrip();
+    void addStageButtons();
+    void addArrow();
+    void addBackButton();
+    void claimTouches();
+
+    engine::Size _designSize;
+    engine::Layer* _overlays[kOverlayCount] = {};
+    engine::Vector<engine::Layer*> _heldLayers;  // until scene() has added them
+    engine::Sprite* _map = nullptr;
+    engine::Sprite* _adStrip = nullptr;
+    int _savedPersonIndex = kDefaultPersonIndex;
+    int _personIndex = -1;
+    int _stageCount = 0;
+    int _highestPassed = 0;
+    int _selectedLevel = 0;
+    engine::Sprite* _arrow = nullptr;
+    engine::MenuItemImage* _backItem = nullptr;
+    engine::MenuItemImage* _stageItems[6] = {};
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _listener;
+};

@@ -1,0 +1,141 @@
+// Stage 1, the mother at home: after a title card and her speech a tray of seven tools appears;
+// the child drags each tool in turn onto her (the pear twice, the juicer opens the juice pop-up,
+// two cups, the headphones twice with prenatal music, the oil bottle twice through the oil
+// pop-up, the fan once a rewarded video has unlocked it) and she reacts with her animations; the
+// balloons then end the stage and the display screen takes over the stage layer. While the fan is
+// still locked a done button leads straight to her closing speech and the balloons.
+//
+//   TOV_HomeScene::createScene()     the stage's scene (the intro card replaces the running scene
+//                                    with it); registered as the story's stage 1
+//   TOV_HomeScene::create()          the layer alone
+//   drag listener, balloon end, juice and oil pop-up results: see the base classes
+//   getters of the tools, layers and mother, for tests
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "AppFrame/JXBaseScene.h"
+#include "AppFrame/KLTouchableSprite.h"
+#include "AppFrame/UI_CheerfulBalloon.h"
+#include "Story/TOV_GanLanYouLayer.h"
+#include "Story/TOV_HomeCareSequence.h"
+#include "Story/TOV_MakeOrageLayer.h"
+#include "engine/base/Vector.h"
+
+namespace engine {
+class MenuItem;
+class MenuItemImage;
+class Scene;
+class SkeletonAnimation;
+class Sprite;
+}  // namespace engine
+class JXBgLayer;
+
+class TOV_HomeScene : public JXBaseScene,
+                      public KLTouchableSpriteDelegate,
+                      public UI_CheerfulBalloonDelegate,
+                      public TOV_MakeOrageLayerDelegate,
+                      public TOV_GanLanYouLayerDelegate,
+                      public TOV_HomeCareStage {
+public:
+    static constexpr const char* kFanUnlockKey = "UNLOCK_TOOL_KEY_FENGSHAN";
+    static constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
+    static constexpr int kVideoBadgeTag = 10;
+    static constexpr int kStageId = 1;
+
+    static engine::Scene* createScene();
+    static TOV_HomeScene* create();
+    ~TOV_HomeScene() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
+
+    void didStartMovingSprite(KLTouchableSprite* sprite) override;
+    void didMoveSprite(KLTouchableSprite* sprite) override;
+    void didEndMovingSprite(KLTouchableSprite* sprite) override;
+    void CheerfulBalloonActionEnd() override;
+    void closeLevelTipAlert();
+    void makeFinish(engine::Vec2 worldPoint) override;
+    void ganLanYouFinish(int pictureNumber) override;
+
+    // --- for tests
+    KLTouchableSprite* getTool(int tag) const;
+    engine::SkeletonAnimation* getMother() const { return _mother; }
+    engine::Sprite* getPromptArrow() const { return _promptArrow; }
+    engine::Sprite* getFinger() const { return _finger; }
+    engine::MenuItemImage* getDoneItem() const { return _doneItem; }
+    engine::Layer* getToolsLayer() const { return _toolsLayer; }
+    engine::Layer* getPopupLayer() const { return _popupLayer; }
+    engine::Layer* getStageLayer() const { return _stageLayer; }
+    bool isMainSceneShown() const { return _mainSceneShown; }
+    bool isBusy() const { return _isBusy; }
+    bool isToolDone(int tag) const;
+    int getToolUseCount() const { return _care ? _care->useCount() : 0; }
+
+protected:
+    TOV_HomeScene() = default;
+
+private:
+    // TOV_HomeCareStage
+    void careStartIdle() override;
+    void careBuildTray() override { initSweatSuit(); }
+    void careBringBack(int tag, const char* newPicture) override;
+    void careMarkDone(int tag) override;
+    void careAdvance(int tag, float delay) override;
+    void careSlideInLateTools() override;
+    void careOpenOilPopup(int pictureNumber) override;
+    bool careMusicSwitchOn() const override;
+
+    void DonnotTouchBlackInfoLayer() {}
+    void showAfterPressAction();
+    void showMainScene();
+    void addDoneButton();
+    void addPromptArrow();
+    void initSweatSuit();
+    void playSweatSuitAnimation(engine::Node* tool);
+    void suitMoveBackDesk(engine::Node* tool);
+    void toolMoveToDeskCallback(engine::Node* tool);
+    void toolMoveToDeskCallBack();
+    void HomeShowPrompt(engine::Node* tool);
+    void HomeChangePrompt();
+    void addLock(engine::Node* tool, const char* key);
+    void unlockFuncCallBack();
+    void afterPlayVideo(engine::Ref* object);
+    void doneMenuItemCallback(engine::Ref* sender);
+    void showClothingTip(int tag);
+    void startIdleCallback(float dt);
+    void SkeletonAnimationEndListener(int track);
+    bool fanShownOnScreen() const;
+    int indexOf(engine::Node* tool) const;
+    void setGrey(engine::Node* tool, bool grey);
+
+    engine::Sprite* _tableSprite = nullptr;
+    engine::Sprite* _promptArrow = nullptr;
+    bool _mainSceneShown = false;
+    JXBgLayer* _backgroundLayer = nullptr;
+    engine::Layer* _overlayLayer = nullptr;
+    engine::Layer* _doneLayer = nullptr;
+    engine::Layer* _toolsLayer = nullptr;
+    engine::Layer* _stageLayer = nullptr;
+    engine::Layer* _popupLayer = nullptr;
+    engine::Size _winSize;
+    engine::Sprite* _titleCard = nullptr;
+    engine::SkeletonAnimation* _mother = nullptr;
+    int _peopleIndex = 0;
+    bool _isBusy = false;
+    engine::Vector<KLTouchableSprite*> _tools;
+    std::vector<engine::Vec2> _toolHomes;
+    std::vector<bool> _toolDone;
+    KLTouchableSprite* _fan = nullptr;
+    engine::Sprite* _finger = nullptr;
+    engine::MenuItem* _miniGameItem = nullptr;
+    engine::MenuItemImage* _doneItem = nullptr;
+    std::unique_ptr<TOV_HomeCareSequence> _care;
+    engine::Vector<engine::Node*> _heldLayers;  // until createScene adds them
+};

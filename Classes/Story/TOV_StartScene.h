@@ -1,0 +1,73 @@
+// The start screen: the title fading in over the background, a play button sliding in that leads
+// to the stage map, a mini-games button that opens the hub over this screen, a music switch, and
+// the battery and privacy buttons of the scene base. The launch runs it first (it fills the
+// application frame's start-scene slot); the stage map's back button returns here.
+//
+//   TOV_StartScene::scene()        the scene: background, the screen's layer and its sub-layers
+//   TOV_StartScene::create()       the screen's layer alone (its sub-layers wait for scene())
+//   toStart / toMini / toMusic     the play, mini-games and music buttons
+//   getPlayItem / getMusicItem / getMiniGameItem / getTitle   what tests and the host look at
+#pragma once
+
+#include "AppFrame/JXBaseScene.h"
+#include "engine/base/Vector.h"
+
+namespace engine {
+class MenuItemImage;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+class JXBgLayer;
+
+class TOV_StartScene : public JXBaseScene {
+public:
+    static constexpr float kTitleTop = 0.94f;       // of the window height
+    static constexpr float kTitleStartScale = 0.01f;
+    static constexpr float kTitleSeconds = 1.0f;
+    static constexpr float kPlayStartX = 1.2f;       // of the window width: off the right edge
+    static constexpr float kPlayStartY = 360;
+    static constexpr float kPlayEndX = 0.65f;
+    static constexpr float kPlayEndY = 390;
+    static constexpr float kPlayDelay = 0.3f;
+    static constexpr float kPlaySlideSeconds = 0.5f;
+    static constexpr float kMusicInset = 0.7f;       // of the switch's own size, from the corner
+    static constexpr int kHubGameCount = 4;
+
+    static engine::Scene* scene();
+    ENGINE_CREATE_FUNC(TOV_StartScene)
+    bool init() override;
+
+    void toStart(engine::Ref* sender);
+    void toMini(engine::Ref* sender);
+    void toMusic(engine::Ref* sender);
+
+    engine::MenuItemImage* getPlayItem() const { return _playItem; }
+    engine::MenuItemImage* getMusicItem() const { return _musicItem; }
+    engine::MenuItemImage* getMiniGameItem() const { return _miniGameItem; }
+    engine::Sprite* getTitle() const { return _title; }
+
+protected:
+    TOV_StartScene() = default;
+
+private:
+    engine::Layer* makeLayer();
+    void addBattery();
+    void addTitle();
+    void addMiniGameButton();
+    void addPlayButton();
+    void addMusicSwitch();
+    void addPrivacyButton();
+
+    JXBgLayer* _bgLayer = nullptr;
+    engine::Sprite* _title = nullptr;
+    engine::Layer* _titleLayer = nullptr;
+    engine::Layer* _musicLayer = nullptr;
+    engine::Layer* _buttonLayer = nullptr;
+    engine::Layer* _playLayer = nullptr;
+    engine::Layer* _spareLayers[4] = {};
+    engine::MenuItemImage* _playItem = nullptr;
+    engine::MenuItemImage* _musicItem = nullptr;
+    engine::MenuItemImage* _miniGameItem = nullptr;
+    engine::Vector<engine::Layer*> _heldLayers;  // until scene() has added them
+};

@@ -1,0 +1,201 @@
+// Stage 1 played as a child plays it, from the intro card to the display screen: each tool dragged
+// onto the mother in turn, the juice and the oil made through their pop-ups, the fan unlocked by a
+// completed video or skipped with the done button; then the balloons, the pass flag and the
+// display screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "AppFrame/GameSharedService.h"
+#include "AppFrame/UI_CheerfulBalloon.h"
+#include "Story/TOV_GanLanYouLayer.h"
+#include "Story/TOV_HomeScene.h"
+#include "Story/TOV_MakeOrageLayer.h"
+#include "Story/TOV_SelectLevelTipLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Touch.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "support/Harness.h"
+#include "support/JavaCallRecorder.h"
+
+using namespace engine;
+using namespace HomeCare;
+
+namespace {
+
+constexpr int kSeconds = 60;
+constexpr int kPatience = 20 * kSeconds;
+
+class Stage1Scenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HarnessOptions options;
+        options.standInResources = true;
+        ASSERT_TRUE(harness.start(options));
+        GameSharedService::getGameInstance()->resetState();
+        GameSharedService::getGameInstance()->setPeopleIndex(1);
+        // As the application does at launch: the Java layer's completion reaches the shared state.
+        Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
+    }
+
+    Vec2 worldCentre(const Node* n) const {
+        Size s = n->getContentSize();
+        return n->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+    }
+    void touch(const Vec2& p, TouchPhase phase) {
+        harness.director()->queueTouch(1, harness.director()->convertToUI(p), phase);
+        harness.step();
+    }
+    // Grabs the node, lets the stage place its target, then moves onto where `target` says.
+    void dragOnto(const Node* node, const std::function<Vec2()>& target, int moves = 8) {
+        Vec2 from = worldCentre(node);
+        touch(from, TouchPhase::Began);
+        Vec2 to = target();
+        for (int i = 1; i <= moves; ++i) touch(from + (to - from) * (float(i) / moves), TouchPhase::Moved);
+        touch(to, TouchPhase::Ended);
+    }
+    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            harness.step();
+        }
+        return done();
+    }
+    template <class T>
+    T* findIn(Node* root) const {
+        if (!root) return nullptr;
+        if (auto* t = dynamic_cast<T*>(root)) return t;
+        for (Node* c : root->getChildren())
+            if (T* t = findIn<T>(c)) return t;
+        return nullptr;
+    }
+    TOV_HomeScene* home() const { return findIn<TOV_HomeScene>(harness.runningScene()); }
+    bool dragReady(int tag) const {
+        KLTouchableSprite* t = home()->getTool(tag);
+        return t && t->isVisible() && t->isTouchEnabled() && !home()->isBusy() && t->getNumberOfRunningActions() <= 1;
+    }
+    Vec2 arrowWorld() const {
+        return home()->getMother()->convertToWorldSpace(home()->getPromptArrow()->getPosition());
+    }
+    void careFor(int tag) {
+        ASSERT_TRUE(waitFor([&] { return dragReady(tag); })) << tag;
+        dragOnto(home()->getTool(tag), [&] { return arrowWorld(); });
+        EXPECT_FALSE(home()->getTool(tag)->isVisible()) << tag;
+    }
+
+    void enterFromIntroCard() {
+        harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(1));
+        harness.step(2);
+        auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
+        harness.step(kSeconds);
+        harness.tapNode(card->getStartItem());
+        ASSERT_TRUE(waitFor([&] { return home() != nullptr; }, 3 * kSeconds));
+    }
+
+    void playToTheFan() {
+        harness.tapAt(Vec2(320, 480));  // skips the title card
+        ASSERT_TRUE(home()->isMainSceneShown());
+        careFor(kPearTag);
+        careFor(kPearTag);
+        ASSERT_TRUE(waitFor([&] { return home()->getFinger() != nullptr; }));
+
+        // The juicer opens the juice pop-up.
+        ASSERT_TRUE(waitFor([&] { return !home()->isBusy(); }));
+        Vec2 juicer = worldCentre(home()->getTool(kJuicerTag));
+        touch(juicer, TouchPhase::Began);
+        touch(juicer, TouchPhase::Ended);
+        auto* juice = findIn<TOV_MakeOrageLayer>(home()->getPopupLayer());
+        ASSERT_TRUE(juice);
+        harness.step(kSeconds / 2);
+        auto marker = [&] { return juice->getPanel()->convertToWorldSpace(juice->getTargetMarker()->getPosition()); };
+        dragOnto(juice->getFruit(), marker);
+        ASSERT_TRUE(waitFor([&] { return juice->getLid()->isTouchEnabled(); }));
+        dragOnto(juice->getLid(), marker);
+        ASSERT_TRUE(waitFor([&] { return juice->getStartItem()->isEnabled(); }));
+        harness.tapNode(juice->getStartItem());
+        ASSERT_TRUE(waitFor([&] { return juice->getPourTarget() == 1 && juice->getJar()->isTouchEnabled(); }));
+        dragOnto(juice->getJar(), marker);
+        ASSERT_TRUE(waitFor([&] { return juice->getPourTarget() == 2 && juice->getJar()->isTouchEnabled() &&
+                                         juice->getJar()->getNumberOfRunningActions() == 0; }));
+        dragOnto(juice->getJar(), marker);
+        ASSERT_TRUE(waitFor([&] { return findIn<TOV_MakeOrageLayer>(home()->getPopupLayer()) == nullptr; }));
+
+        careFor(kFirstCupTag);
+        careFor(kSecondCupTag);
+        careFor(kHeadphonesTag);
+        careFor(kHeadphonesTag);
+        ASSERT_TRUE(waitFor([&] { return AudioEngine::getInstance().currentMusic().file == kPrenatalMusic; }));
+        ASSERT_TRUE(waitFor([&] { return AudioEngine::getInstance().currentMusic().file == kGameMusic; }));
+
+        for (int picture = 1; picture <= 2; ++picture) {
+            careFor(kOilBottleTag);
+            ASSERT_TRUE(waitFor([&] { return findIn<TOV_GanLanYouLayer>(home()->getPopupLayer()) != nullptr; }));
+            rubOil(findIn<TOV_GanLanYouLayer>(home()->getPopupLayer()));
+            ASSERT_TRUE(waitFor([&] { return findIn<TOV_GanLanYouLayer>(home()->getPopupLayer()) == nullptr; }));
+        }
+        ASSERT_TRUE(waitFor([&] { return home()->isToolDone(kOilBottleTag) && !home()->isBusy(); }));
+    }
+
+    void rubOil(TOV_GanLanYouLayer* oil) {
+        ASSERT_TRUE(waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }));
+        dragOnto(oil->getOilBottle(), [&] { return oil->getFrame()->convertToWorldSpace(oil->getPourTarget()->getPosition()); });
+        ASSERT_TRUE(waitFor([&] { return oil->isRubbingEnabled(); }));
+        Vec2 c = worldCentre(oil->getOilSheen());
+        touch(c, TouchPhase::Began);
+        for (int i = 0; oil->isRubbingEnabled() && i < 400; ++i)
+            touch(c + Vec2(i % 2 ? 12.0f : -12.0f, 0), TouchPhase::Moved);
+        touch(c, TouchPhase::Ended);
+        EXPECT_EQ(TOV_GanLanYouLayer::kFullProgress, oil->getProgress());
+    }
+
+    void expectTheEnd() {
+        ASSERT_TRUE(waitFor([&] { return findIn<UI_CheerfulBalloon>(harness.runningScene()) != nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return !harness.scenesLogged().empty() && harness.scenesLogged().back() == "TOV_DisplayScene"; }));
+        EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFirst(1));
+        EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_1_PASSED_1", false));
+        EXPECT_EQ(1, GameSharedService::getGameInstance()->getSceneId());
+        harness.step(kSeconds);  // the handed-over mother plays on without calling the old stage
+    }
+
+    Harness harness;
+    JavaCallRecorder calls;
+};
+
+TEST_F(Stage1Scenario, EveryToolInTurnWithTheFanUnlockedByAVideo) {
+    enterFromIntroCard();
+    playToTheFan();
+    KLTouchableSprite* fan = home()->getTool(kFanTag);
+    EXPECT_TRUE(home()->getDoneItem()->isVisible());
+    EXPECT_FALSE(fan->isTouchEnabled());
+    harness.tapNode(fan);
+    EXPECT_EQ(1, calls.count("loadRewardedVideo"));
+    harness.videoCompleted();
+    harness.step(2);
+    EXPECT_TRUE(harness.settings().getBoolForKey(TOV_HomeScene::kFanUnlockKey, false));
+    EXPECT_FALSE(home()->getDoneItem()->isVisible());
+    EXPECT_EQ(nullptr, fan->getChildByTag(TOV_HomeScene::kVideoBadgeTag));
+    careFor(kFanTag);
+    expectTheEnd();
+}
+
+TEST_F(Stage1Scenario, TheLockedFanIsSkippedWithTheDoneButtonAndItsHiddenBadgeOpensNoVideo) {
+    enterFromIntroCard();
+    playToTheFan();
+    KLTouchableSprite* fan = home()->getTool(kFanTag);
+    Vec2 fanAt = worldCentre(fan);
+    harness.tapNode(home()->getDoneItem());
+    EXPECT_FALSE(home()->getToolsLayer()->isVisible());
+    harness.tapAt(fanAt);
+    EXPECT_EQ(0, calls.count("loadRewardedVideo"));
+    EXPECT_FALSE(harness.settings().getBoolForKey(TOV_HomeScene::kFanUnlockKey, false));
+    expectTheEnd();
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The road a child takes, played through the host as a device would: the start screen, play, the
+// stage map, the first stage's intro card, back to the map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppFrame/GameApplication.h"
+#include "AppFrame/GameSharedService.h"
+#include "Story/TOV_HallScene.h"
+#include "Story/TOV_SelectLevelTipLayer.h"
+#include "Story/TOV_StartScene.h"
+#include "support/Harness.h"
+#include "support/JavaCallRecorder.h"
+#include "engine/platform/AppFactory.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+class StoryRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameSharedService::getGameInstance()->resetState();
+        HarnessOptions options;
+        options.standInResources = true;
+        ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
+    }
+    void TearDown() override {
+        harness.stop();
+        GameSharedService::getGameInstance()->resetState();
+    }
+    template <class T>
+    T* screen() {
+        Scene* scene = harness.runningScene();
+        if (!scene) return nullptr;
+        for (Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<T*>(child)) return layer;
+        return nullptr;
+    }
+    bool called(const std::string& line) const {
+        const auto lines = java.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    JavaCallRecorder java;
+    Harness harness;
+};
+
+}  // namespace
+
+TEST_F(StoryRoadTest, FromTheStartScreenToTheFirstIntroCardAndBack) {
+    harness.settings().setBoolForKey("LEVEL_1_PASSED_1", true);  // a child who finished stage 1 before
+    harness.step(60);
+    TOV_StartScene* start = screen<TOV_StartScene>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(called("showAD(false)"));
+
+    ASSERT_TRUE(harness.tapNode(start->getPlayItem()));
+    TOV_HallScene* map = screen<TOV_HallScene>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(called("logFlurryEvent(TOV_HallScene)"));
+    EXPECT_TRUE(map->getStageItem(2)->isEnabled());
+    EXPECT_FALSE(map->getStageItem(3)->isEnabled());
+    ASSERT_NE(map->getArrow(), nullptr);
+
+    java.clear();
+    ASSERT_TRUE(harness.tapNode(map->getStageItem(1)));
+    TOV_SelectLevelTipLayer* card = screen<TOV_SelectLevelTipLayer>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getStage(), 1);
+    harness.step(40);
+    EXPECT_EQ(java.count("loadChartBoost"), 1);
+    EXPECT_TRUE(called("showAD(false)"));
+
+    ASSERT_TRUE(harness.tapNode(card->getBackItem()));
+    EXPECT_NE(screen<TOV_HallScene>(), nullptr);
+    harness.step();
+    EXPECT_EQ(harness.scenesLogged(), (std::vector<std::string>{"TOV_StartScene", "TOV_HallScene",
+                                                                 "TOV_SelectLevelTipLayer", "TOV_HallScene"}));
+    // Visiting passes nothing: the saved flags are as they were.
+    EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_1_PASSED_1"));
+    EXPECT_FALSE(harness.settings().getBoolForKey("LEVEL_2_PASSED_1"));
+    EXPECT_EQ(harness.settings().getIntegerForKey("CURRENT_PERSON_INDEX", -1), -1);
+}
+
+TEST_F(StoryRoadTest, TheBackKeyOnEveryStoryScreenAsksForTheExitDialog) {
+    harness.step(60);
+    harness.pressBack();
+    ASSERT_TRUE(harness.tapNode(screen<TOV_StartScene>()->getPlayItem()));
+    harness.pressBack();
+    EXPECT_EQ(java.count("showExitConfirmDlg"), 2);
+}
