@@ -280,6 +280,7 @@ TEST_F(BoxTest, AWonBoxOpensShowsThePrizeSavesItsKeyAndDoneLeavesTwoScenes) {
     EXPECT_EQ(box->getState(), MiniGameBoxScene::kResult);
     EXPECT_TRUE(reloadedStore().getBoolForKey("PRIZE_HAT", false));  // flushed
     EXPECT_TRUE(box->getDoneMenu()->isVisible());
+    EXPECT_LT(box->getDoneItem()->getOpacity(), 20);  // the whole menu fades in
     EXPECT_NE(barChild(box, "congrat.png"), nullptr);
     engine::Sprite* prize = barChild(box, "prizes/hat.png");
     ASSERT_NE(prize, nullptr);
@@ -293,6 +294,7 @@ TEST_F(BoxTest, AWonBoxOpensShowsThePrizeSavesItsKeyAndDoneLeavesTwoScenes) {
     step();
     EXPECT_EQ(box->getState(), MiniGameBoxScene::kDone);
     EXPECT_EQ(opened->getOpacity(), 0);
+    EXPECT_EQ(box->getDoneItem()->getOpacity(), 255);
     EXPECT_EQ(barChild(box, "congrat.png")->getOpacity(), 255);
     EXPECT_FLOAT_EQ(prize->getScale(), 1.0f);
 
