@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AppFrame/AppFrameSeams.h"
+#include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "engine/base/Clock.h"
 #include "engine/core/HandOver.h"
@@ -33,6 +34,8 @@ protected:
         engine::Clock::setFixed(kStartTime);
         engine::Application::setTargetPlatform(engine::Platform::Android);
         GameSharedService::getGameInstance()->resetState();
+        // A launch in an earlier test may have adapted the design size.
+        kSizeDevice = kMiniGameSizeDevice = engine::Size(640, 960);
         _savedSeams = AppFrameSeams::get();
         AppFrameSeams::rearmReports();
     }
