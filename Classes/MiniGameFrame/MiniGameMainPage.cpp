@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 
@@ -31,6 +32,8 @@ constexpr float kCoinCountDelay = 0.6f;
 constexpr float kCoinCountInterval = 0.05f;
 constexpr int kFlyingCoinZ = 30;
 constexpr int kTopBarZ = 5;
+constexpr int kGoldSparkleZ = 200;
+constexpr const char* kGoldSparkleFile = "gold.plist";  // at the resource root
 
 std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name); }
 
@@ -188,6 +191,15 @@ engine::MenuItemImage* MiniGameMainPage::itemInScrollViewAtIndex(MiniGameScrollV
     return item;
 }
 
+void MiniGameMainPage::addGoldSparkle() {
+    _goldSparkle = engine::ParticleSystem::create(kGoldSparkleFile);
+    if (!_goldSparkle) return;
+    const engine::Size coin = _flyingCoin->getContentSize();
+    _goldSparkle->setPosition(coin.width / 2, coin.height / 2);
+    _goldSparkle->setAutoRemoveOnFinish(true);
+    _flyingCoin->addChild(_goldSparkle.get(), kGoldSparkleZ);
+}
+
 int MiniGameMainPage::coinStepFor(int coins) {
     int step = 1;
     for (int bound : kCoinStepTable) {
@@ -206,6 +218,7 @@ void MiniGameMainPage::moveCoinToAim(float) {
     if (_flyingCoin) {
         _flyingCoin->setPosition(start.x, start.y - drop);
         _topLayerInScene->addChild(_flyingCoin, kFlyingCoinZ);
+        addGoldSparkle();
         _flyingCoin->runAction(engine::MoveTo::create(kCoinFlySeconds, _coinAim));
     }
     _cellCoin->setVisible(false);

@@ -10,6 +10,7 @@
 //   moveCoinToAim(dt) / addCoinUpdate(dt)        the coin-fly steps
 //   the four data-source calls of MiniGameScrollViewDelegate (9 cells, 2 a row, 152 by 152)
 //   isReady / getShownCoins / getCoinCounter / getCloseItem / getGridLayer
+//   getFlyingCoin / getGoldSparkle                 the coin-fly's nodes, null until it starts
 //
 // The hub registers itself with the application frame, which opens it from the scene base.
 #pragma once
@@ -17,6 +18,7 @@
 #include "MiniGameFrame/MiniGameBaseLayer.h"
 #include "MiniGameFrame/MiniGameImageLabelSprite.h"
 #include "MiniGameFrame/MiniGameScrollView.h"
+#include "engine/scene/ParticleSystem.h"
 
 namespace engine {
 class Scene;
@@ -55,12 +57,15 @@ public:
     engine::MenuItemImage* getCloseItem() const { return _closeItem; }
     engine::Layer* getGridLayer() const { return _gridLayer; }
     engine::Layer* getTopLayer() const { return _topLayer.get(); }
+    engine::Sprite* getFlyingCoin() const { return _flyingCoin; }
+    engine::ParticleSystem* getGoldSparkle() const { return _goldSparkle.get(); }
 
 protected:
     MiniGameMainPage();
 
 private:
     bool buildTopBar();
+    void addGoldSparkle();
 
     engine::Size _design;
     engine::RefPtr<engine::Layer> _topLayer;
@@ -75,6 +80,7 @@ private:
     engine::Vec2 _coinAim;
     engine::RefPtr<engine::Sprite> _cellCoin;
     engine::Sprite* _flyingCoin = nullptr;
+    engine::RefPtr<engine::ParticleSystem> _goldSparkle;
     bool _ready = true;
     int _coinStep = 1;
 };

@@ -3,6 +3,9 @@
 #include <new>
 
 #include "MiniGameFrame/MiniGameUtil.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 
 namespace MINIGAMEUI {
 
@@ -14,6 +17,92 @@ MiniGamePopLayer* MiniGamePopLayer::create() {
     }
     delete layer;
     return nullptr;
+}
+
+MiniGamePopLayer* MiniGamePopLayer::create(engine::Node* child) {
+    return create(std::vector<engine::Node*>{child});
+}
+
+MiniGamePopLayer* MiniGamePopLayer::create(const std::vector<engine::Node*>& children) {
+    auto* layer = new (std::nothrow) MiniGamePopLayer();
+    if (layer && layer->initWithChildren(children)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+MiniGamePopLayer* MiniGamePopLayer::create(const std::string& background, engine::Node* scene,
+                                           const std::string& titleBackground, const std::string& firstNormal,
+                                           const std::string& firstSelected, const std::string& secondNormal,
+                                           const std::string& secondSelected, const std::string& icon) {
+    MiniGamePopLayer* layer = create();
+    if (!layer) return nullptr;
+    const engine::Size design = MiniGameUtil::designSize();
+    if (!background.empty()) {
+        if (engine::Sprite* sprite = engine::Sprite::create(background)) {
+            layer->setBackgroundSprite(sprite);
+            if (scene) {
+                // On a scene the picture covers the whole window, whatever its shape.
+                const engine::Size win = engine::Director::getInstance()->getWinSize();
+                sprite->setPosition(win.width / 2, win.height / 2);
+                sprite->setScale(MiniGameUtil::calculateFillScaleTimes(design));
+                scene->addChild(sprite);
+            } else {
+                sprite->setPosition(design.width / 2, design.height / 2);
+                layer->addChild(sprite);
+            }
+        }
+    }
+    if (!titleBackground.empty() && layer->setTitleBackground(titleBackground)) {
+        if (!firstNormal.empty()) layer->addTitleButton(firstNormal, firstSelected, false);
+        if (!secondNormal.empty()) layer->addTitleButton(secondNormal, secondSelected, true);
+    }
+    if (!icon.empty()) layer->setIcon(icon);
+    return layer;
+}
+
+void MiniGamePopLayer::addTitleButton(const std::string& normal, const std::string& selected, bool atRight) {
+    auto* item = engine::MenuItemImage::create(normal, selected, this, &MiniGamePopLayer::goBackCallBack);
+    if (!item) return;
+    const float halfWidth = item->getContentSize().width / 2;
+    const float x = atRight ? MiniGameUtil::designSize().width - halfWidth : halfWidth;
+    item->setPosition(x, _titleBackground->getContentSize().height / 2);
+    engine::Menu* menu = engine::Menu::createWithItem(item);
+    menu->setPosition(engine::Vec2::ZERO);
+    _titleBackground->addChild(menu);
+    // A dialog with buttons closes through them, not through any touch.
+    setIsSelfDismiss(false);
+}
+
+engine::Sprite* MiniGamePopLayer::setTitleBackground(const std::string& picture) {
+    if (_titleBackground) {
+        _titleBackground->removeFromParentAndCleanup(true);
+        _titleBackground = nullptr;
+        _icon = nullptr;  // it went with the old strip
+    }
+    engine::Sprite* strip = engine::Sprite::create(picture);
+    if (!strip) return nullptr;
+    strip->setAnchorPoint(engine::Vec2(0, 1));
+    strip->setPosition(0, MiniGameUtil::designSize().height);
+    addChild(strip);
+    _titleBackground = strip;
+    return strip;
+}
+
+void MiniGamePopLayer::setIcon(const std::string& picture) {
+    if (!_titleBackground) return;
+    if (_icon) {
+        _icon->removeFromParentAndCleanup(true);
+        _icon = nullptr;
+    }
+    engine::Sprite* icon = engine::Sprite::create(picture);
+    if (!icon) return;
+    const engine::Size strip = _titleBackground->getContentSize();
+    icon->setPosition(strip.width / 2, strip.height / 2);
+    _titleBackground->addChild(icon);
+    _icon = icon;
 }
 
 bool MiniGamePopLayer::init() {
@@ -34,6 +123,8 @@ bool MiniGamePopLayer::initWithChildren(const std::vector<engine::Node*>& childr
     _onExit = nullptr;
     _onEnter = nullptr;
     _touched = false;
+    _titleBackground = nullptr;
+    _icon = nullptr;
     for (engine::Node* child : children) {
         if (child) addChild(child);
     }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/base/Log.h"
+#include "MiniGameFrame/MiniGameBoxScene.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameSharedService.h"
 #include "MiniGameFrame/MiniGameSound.h"
@@ -20,6 +21,8 @@ constexpr float kScoreShare = 0.6f;
 constexpr float kSecondTitleShare = 0.52f;
 constexpr float kSecondShare = 0.38f;
 constexpr float kDoneShare = 0.23f;
+constexpr int kPrizeBoxes = 1;
+constexpr int kPrizeBoxZ = 10;
 
 std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name); }
 
@@ -87,8 +90,18 @@ void MiniGameResult::Quit(engine::Ref*) {
     if (!isReady() || getFrameCounter() <= kReadyFrames) return;
     playMiniGameEffect(kMiniGameButtonSound);
     const bool prize = MiniGameSharedService::getGameInstance()->getPropInfoNode() != nullptr;
-    // A won prize would open the prize box here; that screen is not part of the game as built,
-    // so every play goes back to the hub.
-    if (prize && isSuccess()) engine::log("mini-game result: no prize box, back to the hub");
-    engine::Director::getInstance()->popScene();
+    if (!prize || !isSuccess()) {
+        engine::Director::getInstance()->popScene();
+        return;
+    }
+    // A won prize play: the result gives way to the prize box on the game's own scene.
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* box = MiniGameBoxScene::scene(kPrizeBoxes);
+    if (!running || !box) {
+        engine::logError("mini-game result: no prize box, back to the hub");
+        engine::Director::getInstance()->popScene();
+        return;
+    }
+    removeFromParentAndCleanup(true);
+    running->addChild(box, kPrizeBoxZ);
 }

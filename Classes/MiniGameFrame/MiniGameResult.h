@@ -1,6 +1,7 @@
 // The practice result: the score and the high score the game handed over, and a Done button
 // that returns to the hub from the 32nd frame on. (With a prize record, which nothing sets in
-// the game as built, it shows success or failure against the target instead.)
+// the game as built, it shows success or failure against the target instead, and Done after a
+// success opens a one-box prize box on the game's scene.)
 //
 //   MiniGameResult::scene(score, coins, high)   an empty scene node holding the result at z 0
 //   MiniGameResult::create() / initResultLayer()

@@ -8,6 +8,7 @@
 #include "MiniGameFrame/MiniGameResultLayer.h"
 #include "ScreenHelpers.h"
 #include "TestGameScene.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ class PlayTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
+        // A pause panel tall enough that its restart and quit buttons sit apart, as they do on a
+        // device; every other picture is a stand-in.
+        const engine::Color4B grey{128, 128, 128, 255};
+        resources.addPng("MiniGames/UICommon/pbar.png", 400, 500, grey);
+        for (const char* button : {"re1.png", "re2.png", "quit1.png", "quit2.png"}) {
+            resources.addPng(std::string("MiniGames/UICommon/") + button, 200, 80, grey);
+        }
         MiniGameSceneFactory::registerGame(kGame, &TestGameLayer::scene);
         globle_GameId = kGame;
     }
@@ -51,6 +59,7 @@ protected:
         return findLayer<T>(director()->getRunningScene());
     }
 
+    fixtures::TempResourceRoot resources;
     engine::Scene* stage = nullptr;
     engine::Scene* hub = nullptr;
     TestGameLayer* game = nullptr;
@@ -72,8 +81,7 @@ TEST_F(PlayTest, RestartPutsAFreshGameInPlaceOfTheOld) {
     startChallenge(0);
     pause();
     const int built = TestGameLayer::built;
-    // The stand-in pictures overlap the two panel buttons, so the handler is called directly.
-    pauseLayer->Restart(pauseLayer->getRestartItem());
+    tap(centreOf(pauseLayer->getRestartItem()));
     step();
     EXPECT_EQ(TestGameLayer::built, built + 1);
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
