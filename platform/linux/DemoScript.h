@@ -7,10 +7,34 @@
 constexpr const char* kDemoScript = R"(# The built-in demo. The start screen, once the portal badge has grown in.
 wait 150
 shot start
-# The mini-games button opens the hub; its close button brings the start screen back.
+# The mini-games button opens the hub.
 tap 65 65
 wait 30
 shot hub
+# The ladder game's cell, its intro, start; after the count-down a few jumps (two steps over
+# a bomb), then pause and quit to a new hub, whose close button brings the start screen back.
+tap 165 816
+wait 40
+shot ladder-intro
+tap 320 928
+wait 275
+tap 278 144
+wait 14
+tap 278 144
+wait 14
+tap 278 144
+wait 14
+tap 278 144
+wait 14
+tap 362 144
+wait 14
+tap 278 144
+wait 14
+shot ladder
+tap 320 834
+wait 30
+tap 320 470
+wait 30
 tap 320 928
 wait 46
 # Play, the stage map, stage 1's intro card and its start button.
