@@ -1,7 +1,7 @@
 // The built-in demo of the Linux host: the road a child takes, with a picture of each screen. The
-// points are where the stand-in pictures put the buttons and where the stage puts its targets; the
-// waits let each screen settle or each tool's animation finish. Frame for frame the same run every
-// time (the host fixes the clock for it).
+// points are where the stand-in pictures (and the placeholders of missing ones) put the buttons and
+// where the stage puts its targets; the waits let each screen settle or each tool's animation
+// finish. Frame for frame the same run every time (the host fixes the clock for it).
 #pragma once
 
 constexpr const char* kDemoScript = R"(# The built-in demo. The start screen, once the portal badge has grown in.
@@ -12,7 +12,8 @@ tap 65 65
 wait 30
 shot hub
 # The ladder game's cell, its intro, start; after the count-down a few jumps (two steps over
-# a bomb), then pause and quit to a new hub, whose close button brings the start screen back.
+# a bomb), then the 45 s clock runs out: the game-over panel's OK, the result, its done button
+# back to the hub, whose close button brings the start screen back.
 tap 165 816
 wait 40
 shot ladder-intro
@@ -31,9 +32,11 @@ wait 14
 tap 278 144
 wait 14
 shot ladder
-tap 320 834
-wait 30
-tap 320 470
+wait 2638
+tap 320 467
+wait 40
+shot ladder-result
+tap 320 463
 wait 30
 tap 320 928
 wait 46
