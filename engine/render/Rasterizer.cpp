@@ -14,9 +14,17 @@ constexpr double kFixedOne = 1 << kTexelFractionBits;
 // Texel coordinates are kept well inside int64 even for absurd maps.
 constexpr double kFixedLimit = 1e9;
 
-inline int64_t toFixed(double value) {
-    return static_cast<int64_t>(std::floor(std::clamp(value, -kFixedLimit, kFixedLimit) * kFixedOne));
+// floor and ceil by truncation: exact for values well inside int64, and no library call per row.
+inline int64_t floorToInt(double value) {
+    const int64_t t = static_cast<int64_t>(value);
+    return t > value ? t - 1 : t;
 }
+inline int64_t ceilToInt(double value) {
+    const int64_t t = static_cast<int64_t>(value);
+    return t < value ? t + 1 : t;
+}
+
+inline int64_t toFixed(double value) { return floorToInt(std::clamp(value, -kFixedLimit, kFixedLimit) * kFixedOne); }
 
 // Steps are rounded rather than floored so long spans do not drift one way.
 inline int64_t toFixedStep(double value) {
@@ -60,8 +68,8 @@ void forEachSpan(const Surface& surface, const Point* points, int count, SpanFn 
             right = std::max(right, x);
         }
         if (!(left < right)) continue;
-        const int x0 = static_cast<int>(std::clamp(std::ceil(left - 0.5), colLow, colHigh));
-        const int x1 = static_cast<int>(std::clamp(std::ceil(right - 0.5), colLow, colHigh));
+        const int x0 = static_cast<int>(ceilToInt(std::clamp(left - 0.5, colLow, colHigh)));
+        const int x1 = static_cast<int>(ceilToInt(std::clamp(right - 0.5, colLow, colHigh)));
         if (x0 < x1) span(y, x0, x1);
     }
 }

@@ -138,11 +138,8 @@ inline __m128i inverseAlphaHigh(__m128i inverse) {
 
 template <Modulate M>
 int64_t fourAtATime(const SpanJob& job, uint32_t* dst, int64_t first, int64_t last, int64_t u, int64_t v) {
+    if (last - first < kLanes || !job.smallSteps || u >= kLaneLimit || v >= kLaneLimit) return first;
     const int64_t du = job.du, dv = job.dv;
-    if (last - first < kLanes || std::llabs(du) >= kLaneLimit / kLanes || std::llabs(dv) >= kLaneLimit / kLanes ||
-        u >= kLaneLimit || v >= kLaneLimit || job.width > INT16_MAX) {
-        return first;
-    }
     const uint32_t* const texels = job.texels;
     const __m128i zero = _mm_setzero_si128();
     const __m128i ones = _mm_set1_epi32(-1);
@@ -267,6 +264,9 @@ SpanJob SpanJob::make(const Sampler& s, const Modulation& m, int64_t du, int64_t
     job.du = du;
     job.dv = dv;
     job.modulation = m;
+#ifdef __SSE2__
+    job.smallSteps = std::llabs(du) < kLaneLimit / kLanes && std::llabs(dv) < kLaneLimit / kLanes && s.width <= INT16_MAX;
+#endif
     if (m.r == pixel::kOpaque && m.g == pixel::kOpaque && m.b == pixel::kOpaque && m.a == pixel::kOpaque) {
         job.kind = Modulate::None;
     } else if (m.r == m.a && m.g == m.a && m.b == m.a) {

@@ -30,6 +30,8 @@ struct SpanJob {
     int64_t du = 0, dv = 0;  // texel step per pixel to the right
     Modulation modulation;
     Modulate kind = Modulate::PerChannel;
+    bool smallSteps = false;  // steps and texel rows small enough for 32-bit lanes
+
 
     static SpanJob make(const Sampler& sampler, const Modulation& modulation, int64_t du, int64_t dv);
 };
