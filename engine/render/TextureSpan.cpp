@@ -71,28 +71,35 @@ void textureSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_
     }
 }
 
-int64_t floorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+inline int64_t ceilWithin(double value, int64_t low, int64_t high) {
+    const double c = std::clamp(value, static_cast<double>(low), static_cast<double>(high));
+    const int64_t t = static_cast<int64_t>(c);
+    return t < c ? t + 1 : t;
 }
-int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
-// Narrows [*first, *last) to the steps i where low <= start + i * step < high.
-void keepInside(int64_t start, int64_t step, int64_t low, int64_t high, int64_t* first, int64_t* last) {
+// Narrows [*first, *last) to the steps i where low <= start + i * step < high. The ends are
+// estimated with the reciprocal of the step, then moved to the exact ends by testing the steps.
+void keepInside(int64_t start, int64_t step, double inverse, int64_t low, int64_t high, int64_t* first,
+                int64_t* last) {
     if (step == 0) {
         if (start < low || start >= high) *last = *first;
         return;
     }
-    int64_t a, b;  // a <= i < b
-    if (step > 0) {
-        a = ceilDiv(low - start, step);
-        b = floorDiv(high - 1 - start, step) + 1;
-    } else {
-        a = ceilDiv(high - 1 - start, step);
-        b = floorDiv(low - start, step) + 1;
-    }
-    *first = std::max(*first, a);
-    *last = std::min(*last, b);
+    const int64_t lo = *first, hi = *last;
+    // Steps at and after the run's start satisfy `begun`; steps before its end satisfy `going`.
+    auto at = [&](int64_t i) { return start + i * step; };
+    auto begun = [&](int64_t i) { return step > 0 ? at(i) >= low : at(i) < high; };
+    auto going = [&](int64_t i) { return step > 0 ? at(i) < high : at(i) >= low; };
+    const double toLow = static_cast<double>(low - start) * inverse;
+    const double toHigh = static_cast<double>(high - start) * inverse;
+    int64_t a = ceilWithin(step > 0 ? toLow : toHigh, lo, hi);
+    int64_t b = ceilWithin(step > 0 ? toHigh : toLow, lo, hi);
+    while (a > lo && begun(a - 1)) --a;
+    while (a < hi && !begun(a)) ++a;
+    while (b < hi && going(b)) ++b;
+    while (b > lo && !going(b - 1)) --b;
+    *first = a;
+    *last = std::max(a, b);
 }
 
 #ifdef __SSE2__
@@ -200,8 +207,8 @@ void clampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_
     int64_t first = 0, last = count;
     if (std::min(u, endU) < lowU || std::max(u, endU) >= highU || std::min(v, endV) < lowV ||
         std::max(v, endV) >= highV) {
-        keepInside(u, du, lowU, highU, &first, &last);
-        keepInside(v, dv, lowV, highV, &first, &last);
+        keepInside(u, du, job.inverseDu, lowU, highU, &first, &last);
+        keepInside(v, dv, job.inverseDv, lowV, highV, &first, &last);
         if (first >= last) {
             textureSpan<false, false, M, B>(job, dst, count, u, v);
             return;
@@ -263,6 +270,8 @@ SpanJob SpanJob::make(const Sampler& s, const Modulation& m, int64_t du, int64_t
     job.maxV = s.maxV;
     job.du = du;
     job.dv = dv;
+    job.inverseDu = du != 0 ? 1.0 / static_cast<double>(du) : 0;
+    job.inverseDv = dv != 0 ? 1.0 / static_cast<double>(dv) : 0;
     job.modulation = m;
 #ifdef __SSE2__
     job.smallSteps = std::llabs(du) < kLaneLimit / kLanes && std::llabs(dv) < kLaneLimit / kLanes && s.width <= INT16_MAX;

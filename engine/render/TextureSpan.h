@@ -28,6 +28,7 @@ struct SpanJob {
     bool repeatU = false, repeatV = false;
     int minU = 0, maxU = 0, minV = 0, maxV = 0;
     int64_t du = 0, dv = 0;  // texel step per pixel to the right
+    double inverseDu = 0, inverseDv = 0;
     Modulation modulation;
     Modulate kind = Modulate::PerChannel;
     bool smallSteps = false;  // steps and texel rows small enough for 32-bit lanes
