@@ -231,8 +231,8 @@ TEST_F(RemoteConfigTest, SlowServerPastTheTimeoutCountsAsFailed) {
     haveCache();
     serveAll();
     client->setTimeout(0.5);
-    server.set(versionPath(kApp), ConfigHttpServer::Reply{200, "{\"ver\":\"3\"}", 3.0});
-    server.set(listPath("1.5"), ConfigHttpServer::Reply{200, "[]", 3.0});
+    server.set(versionPath(kApp), ConfigHttpServer::Reply{200, "{\"ver\":\"3\"}", 3.0, {}});
+    server.set(listPath("1.5"), ConfigHttpServer::Reply{200, "[]", 3.0, {}});
     config->doGetConfig(kApp);
     pump();
     EXPECT_TRUE(Log::contains("network data read fail!"));
