@@ -1,6 +1,7 @@
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -34,8 +35,7 @@ const bool kRegisteredAtLoad = MiniGameFindDiffScene::registerInFrame();
 
 std::string picture(const char* name) { return MiniGameUtil::getFindDiffPath(name); }
 
-// The grid grows on reaching these finds; between them it keeps its size.
-bool growsAt(int finds) { return finds == 3 || finds == 6 || finds == 9 || finds == 12; }
+constexpr uint8_t kOpaque = 255;
 
 }  // namespace
 
@@ -180,11 +180,10 @@ bool MiniGameFindDiffScene::onTouchBegan(Touch* touch) {
         playMiniGameEffect(kFindSound);
         _play.addScore(kPointsPerFind);
         ++_finds;
-        if (growsAt(_finds)) {
-            const GridSize size = gridSizeForFinds(_finds);
-            _rows = size.rows;
-            _columns = size.columns;
-        }
+        // The next grid's size; it changes only on the finds where the grid grows.
+        const GridSize size = gridSizeForFinds(_finds);
+        _rows = size.rows;
+        _columns = size.columns;
         showMark(picture(kFindMark), at);
     } else {
         playMiniGameEffect(kMissSound);
@@ -208,7 +207,7 @@ void MiniGameFindDiffScene::update(float) {
     if (++_waitCounter < kWaitFrames) return;
     _waiting = false;
     _mark->setVisible(false);
-    _mark->setOpacity(255);
+    _mark->setOpacity(kOpaque);
     ChangMatrixStyle();
 }
 
