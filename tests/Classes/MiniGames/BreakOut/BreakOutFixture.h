@@ -94,6 +94,13 @@ protected:
         b->setPosition(at);
         b->launch(BreakOut::breakOutLaunchRadians(static_cast<int>(degrees)));
     }
+    // Steps with the first ball held at the right edge of the field, out of everyone's way.
+    void stepParked(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            aim(ball(), engine::Vec2(590, 400), 90);
+            step();
+        }
+    }
     // A finger put down and slid sideways: the paddle follows the slide.
     void slide(float fromX, float toX, float y = 100) {
         touch(1, engine::Vec2(fromX, y), engine::TouchPhase::Began);

@@ -152,8 +152,8 @@ TEST_F(BreakOutTest, ABallUnderTheBottomBarIsLostAndHidden) {
 TEST_F(BreakOutTest, ABallHittingABrickFromBelowOrTheSideTurnsAndScores) {
     build();
     // From below: brick (12, 0) of the first wall.
-    Brick* low = brickAt(wallCell(12, 0));
-    ASSERT_NE(low, nullptr);
+    engine::RefPtr<Brick> low = brickAt(wallCell(12, 0));  // kept to look at once it broke
+    ASSERT_TRUE(low);
     aim(ball(), Vec2(56, 424), 60);
     const float vs = ball()->getVerticalSpeed(), hs = ball()->getHorizontalSpeed();
     engine::Random::queue({0});  // the drop draw: nothing falls
@@ -167,8 +167,8 @@ TEST_F(BreakOutTest, ABallHittingABrickFromBelowOrTheSideTurnsAndScores) {
     EXPECT_EQ(engine::Random::queued(), 0u) << "a brick under the drop line draws for an item";
 
     // From the side: brick (12, 1), the ball level with it.
-    Brick* side = brickAt(wallCell(12, 1));
-    ASSERT_NE(side, nullptr);
+    engine::RefPtr<Brick> side = brickAt(wallCell(12, 1));
+    ASSERT_TRUE(side);
     aim(ball(), Vec2(140, 440), 165);
     const float vs2 = ball()->getVerticalSpeed(), hs2 = ball()->getHorizontalSpeed();
     engine::Random::queue({0});
@@ -185,7 +185,7 @@ TEST_F(BreakOutTest, OnlyTheFirstBallMadeThatTouchesABrickTurns) {
     game->AddBallToScene();  // the new ball draws its side and angle
     ASSERT_EQ(game->getBallsMade(), 2);
     EXPECT_EQ(ball(1)->getTag(), kBallTagBase + 1);
-    Brick* brick = addBrick(Vec2(320, 500));
+    engine::RefPtr<Brick> brick = addBrick(Vec2(320, 500));
     aim(ball(0), Vec2(310, 480), 60);
     aim(ball(1), Vec2(330, 480), 60);
     const float vs = ball(0)->getVerticalSpeed();
