@@ -268,3 +268,10 @@ TEST_F(BreakOutTest, AMissingPictureGivesNoSceneAndALogLine) {
     EXPECT_EQ(MiniGameBreakOutScene::scene(), nullptr);
     EXPECT_TRUE(engine::Log::contains("brick breaker: the brick or bar picture is missing"));
 }
+
+TEST_F(BreakOutTest, ASixthColourDrawFindsNoneLeftAndSaysSo) {
+    build();
+    EXPECT_EQ(game->confirmColorId(), 1);
+    EXPECT_TRUE(engine::Log::contains("brick breaker: every colour is drawn already"));
+    EXPECT_EQ(engine::Random::queued(), 0u);
+}
