@@ -51,7 +51,7 @@ public:
     bool clockStep();
     void reportScore();
     void markOver() {
-        if (!_ended) _state = kPlayOver;
+        if (!_ended && _state == kPlayPlaying) _state = kPlayOver;
     }
     bool endPlay(engine::Node* scene, MiniGameGameOverDelegate* game, int stateAfter = kPlayOver);
     void toResult();
