@@ -7,12 +7,10 @@
 using namespace engine;
 using namespace Fishing;
 
-BubbleTag* BubbleTag::create(float rise) {
-    BubbleTag* bubble = Sprite::createSubclass<BubbleTag>(MiniGameUtil::getFishingPath("pao.png"));
-    if (bubble) {
-        bubble->runAction(RepeatForever::create(MoveBy::create(kBubbleRiseSeconds, Vec2(0, rise))));
-    }
-    return bubble;
+BubbleTag* BubbleTag::create() { return Sprite::createSubclass<BubbleTag>(MiniGameUtil::getFishingPath("pao.png")); }
+
+void BubbleTag::startRising(float rise) {
+    runAction(RepeatForever::create(MoveBy::create(kBubbleRiseSeconds, Vec2(0, rise))));
 }
 
 BubbleTag::Step BubbleTag::stepFrame() {

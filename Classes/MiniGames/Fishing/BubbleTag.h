@@ -1,8 +1,9 @@
 // A decoration bubble of the fishing game: it rises in steps from below the screen and bursts
 // (fades out) once it reaches its top, then goes.
 //
-//   BubbleTag::create(rise)   picture "pao.png"; it rises by `rise` every 0.5 s
+//   BubbleTag::create()       picture "pao.png"
 //   setTop(y)                 where it bursts (its picture's height is known once it is made)
+//   startRising(rise)         from where it was placed, by `rise` every 0.5 s
 //   getState / getTop
 #pragma once
 
@@ -12,7 +13,8 @@ class BubbleTag : public MiniGamePlayProtocol::MiniGameActor {
 public:
     enum State { Rising = 0, Bursting = 1 };
 
-    static BubbleTag* create(float rise);
+    static BubbleTag* create();
+    void startRising(float rise);
     void setTop(float y) { _top = y; }
 
     int getState() const { return _state; }

@@ -231,7 +231,7 @@ void MiniGameFishingScene::addBubbleToScene() {
         const float scale = tenth(createRandomInt(0, 10));
         const float above = static_cast<float>(createRandomInt(30, 100) * _s);
         const float rise = (tenth(createRandomInt(0, 10)) + 1.0f) * kBubbleRiseBase * _s;
-        BubbleTag* bubble = BubbleTag::create(rise);
+        BubbleTag* bubble = BubbleTag::create();
         if (!bubble) {
             logError("fishing: no bubble picture");
             return;
@@ -240,6 +240,7 @@ void MiniGameFishingScene::addBubbleToScene() {
         bubble->setTop(_waterline - above - h);
         bubble->setScale(scale);
         bubble->setPosition(x, -h);
+        bubble->startRising(rise);
         addChild(bubble, kOverlayZ);
     }
 }
