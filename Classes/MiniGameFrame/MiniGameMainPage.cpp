@@ -76,19 +76,14 @@ engine::Scene* MiniGameMainPage::scene(int, bool keepPrize) {
     if (!page) return nullptr;
     scene->addChild(page, 1);
     page->_cellCount = kCellCount;
-    page->_topLayerInScene = page->_topLayer.get();
-    scene->addChild(page->_topLayer.get(), 4);
-    page->_topLayer.reset();
+    page->_topLayerInScene = page->addTopLayerTo(scene);
     return scene;
 }
 
 bool MiniGameMainPage::init() {
     VWAD::showAD(false);
     if (!MiniGameBaseLayer::init()) return false;
-    _design = MiniGameUtil::designSize();
-    _topLayer = engine::Layer::create();
-    if (!_topLayer) return false;
-    MiniGameUtil::scaleLayerToMiddleTop(_topLayer.get(), _design);
+    if (!initTopLayer()) return false;
     if (!buildTopBar()) return false;
     setTouchMode(TouchMode::OneByOne);
     setSwallowsTouches(false);

@@ -67,8 +67,6 @@ private:
     bool buildTopBar();
     void addGoldSparkle();
 
-    engine::Size _design;
-    engine::RefPtr<engine::Layer> _topLayer;
     engine::Layer* _topLayerInScene = nullptr;
     int _cellCount = 0;
     bool _gridBuilt = false;

@@ -45,18 +45,14 @@ engine::Scene* MiniGamePause::scene() {
         scene->addChild(background, 0);
     }
     scene->addChild(layer, 1);
-    scene->addChild(layer->_topLayer.get(), 4);
-    layer->_topLayer.reset();
+    layer->addTopLayerTo(scene);
     return scene;
 }
 
 bool MiniGamePause::init() {
     VWAD::showAD(false);
     if (!MiniGameBaseLayer::init()) return false;
-    _design = MiniGameUtil::designSize();
-    _topLayer = engine::Layer::create();
-    if (!_topLayer) return false;
-    MiniGameUtil::scaleLayerToMiddleTop(_topLayer.get(), _design);
+    if (!initTopLayer()) return false;
     if (!buildTopBar() || !buildPanel()) return false;
     scheduleUpdate();
     return true;

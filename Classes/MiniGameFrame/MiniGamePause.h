@@ -42,8 +42,6 @@ private:
     bool buildTopBar();
     bool buildPanel();
 
-    engine::Size _design;
-    engine::RefPtr<engine::Layer> _topLayer;
     int _gameId;
     engine::MenuItemImage* _resumeItem = nullptr;
     engine::MenuItemImage* _restartItem = nullptr;

@@ -58,19 +58,14 @@ engine::Scene* MiniGameReminder::scene(int) {
     scene->addChild(layer, 1);
     layer->_gameId = globle_GameId;
     if (!layer->initReminderLayer()) return nullptr;
-    layer->_topLayerInScene = layer->_topLayer.get();
-    scene->addChild(layer->_topLayer.get(), 4);
-    layer->_topLayer.reset();
+    layer->_topLayerInScene = layer->addTopLayerTo(scene);
     return scene;
 }
 
 bool MiniGameReminder::init() {
     VWAD::showAD(false);
     if (!MiniGameBaseLayer::init()) return false;
-    _design = MiniGameUtil::designSize();
-    _topLayer = engine::Layer::create();
-    if (!_topLayer) return false;
-    MiniGameUtil::scaleLayerToMiddleTop(_topLayer.get(), _design);
+    if (!initTopLayer()) return false;
     scheduleUpdate();
     return true;
 }

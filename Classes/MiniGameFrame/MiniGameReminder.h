@@ -43,8 +43,6 @@ private:
     bool buildTopBar(float& barHeight);
     void buildDoctor();
 
-    engine::Size _design;
-    engine::RefPtr<engine::Layer> _topLayer;
     engine::Layer* _topLayerInScene = nullptr;
     int _gameId = -1;
     engine::MenuItemImage* _startItem = nullptr;
