@@ -161,4 +161,5 @@ void MiniGameCommomBgLayer::Pause(engine::Ref*) {
     playMiniGameEffect(kMiniGameButtonSound);
     engine::Scene* pause = MiniGamePause::scene();
     if (pause) engine::Director::getInstance()->pushScene(pause);
+    _paused = true;
 }

@@ -4,7 +4,10 @@
 //
 //   MiniGameCommomBgLayer::creatUILayer(showClock, seconds)   null when its set-up fails
 //   getScoreAndTimer(seconds, score)      the game's report; shown on the bar's next frame
-//   Pause(sender)                         the pause button: silence, click, push the pause screen
+//   Pause(sender)                         the pause button: silence, click, push the pause screen,
+//                                         and raise the paused flag
+//   isPausedFlag() / clearPausedFlag()    the flag: the bar never lowers it; a game that restarts
+//                                         its own sounds after a pause reads and clears it
 //   MiniGameCommomBgLayer::scene()        an empty scene (kept for completeness)
 //   getClockLabel / getScoreLabel / getTargetLabel / getPauseItem / getTickThreshold
 //
@@ -38,6 +41,8 @@ public:
     engine::MenuItemImage* getPauseItem() const { return _pauseItem; }
     engine::Layer* getUILayer() const { return _uiLayer; }
     int getTickThreshold() const { return _tickThreshold; }
+    bool isPausedFlag() const { return _paused; }
+    void clearPausedFlag() { _paused = false; }
 
 protected:
     MiniGameCommomBgLayer() = default;
@@ -54,6 +59,7 @@ private:
     int _tickThreshold = kFirstTickThreshold;
     int _seconds = 0;
     int _score = 0;
+    bool _paused = false;
     MiniGameImageLabelSprite* _clockLabel = nullptr;
     MiniGameImageLabelSprite* _scoreLabel = nullptr;
     MiniGameImageLabelSprite* _targetLabel = nullptr;

@@ -1,0 +1,101 @@
+// A child plays a practice round of fishing through the host: from the hub's cell, through the
+// count-down, casting when a fish swims below the boat, to the result screen and back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "FishingFixture.h"
+#include "MiniGameFrame/MiniGameGameOver.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
+#include "MiniGameFrame/MiniGameReminder.h"
+#include "MiniGameFrame/MiniGameResult.h"
+#include "MiniGameFrame/MiniGameScrollView.h"
+#include "engine/platform/UserDefault.h"
+#include "support/Harness.h"
+
+namespace {
+
+constexpr int kStartDelayFrames = 31;
+constexpr int kCountDownFrames = 241;
+
+class FishingScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.start());
+        writeFishingPictures([this](const std::string& name, int w, int hgt) {
+            h.writePng(name, w, hgt, engine::Color4B(30, 120, 200, 255));
+        });
+        MiniGameFishingScene::registerInFrame();
+    }
+    void TearDown() override {
+        globle_GameId = -1;
+        isMiniGamePractice = true;
+        h.stop();
+    }
+    template <class T>
+    T* on() const { return findLayer<T>(h.runningScene()); }
+
+    // The child casts when the line hangs nearly straight and a fish swims beneath it.
+    bool fishBelowTheBoat(MiniGameFishingScene* game) const {
+        const FishingHook& hook = game->hook();
+        if (hook.isOut() || std::fabs(hook.angle()) > 6) return false;
+        for (FishTag* f : childrenOf<FishTag>(game)) {
+            if (f->getCatchState() == FishTag::Swimming && std::fabs(f->getPositionX() - hook.pivot().x) < 50) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Harness h;
+};
+
+TEST_F(FishingScenario, APracticeRoundFromTheHubToItsResult) {
+    h.director()->pushScene(MiniGameMainPage::scene(4, false));
+    h.step(3);
+    auto* grid = on<MiniGameScrollView>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameFishing)));
+    h.step();
+    EXPECT_EQ(globle_GameId, kMiniGameFishing);
+    ASSERT_NE(on<MiniGameReminder>(), nullptr);
+    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
+    h.step(kStartDelayFrames);
+    auto* game = on<MiniGameFishingScene>();
+    ASSERT_NE(game, nullptr);
+    h.step(kCountDownFrames);
+    ASSERT_EQ(game->getPlay().state(), 0);
+
+    int casts = 0;
+    bool shot = false;
+    while (game->getPlay().state() == 0) {
+        if (fishBelowTheBoat(game)) {
+            h.tapAt(engine::Vec2(320, 300));
+            ++casts;
+        } else {
+            h.step();
+        }
+        if (!shot && game->getPlay().score() > 0) {
+            shot = h.screenshot(h.writableDir() + "fishing-play.png");
+        }
+    }
+    EXPECT_GT(casts, 0);
+    h.step(150);  // the last catches land under the panel
+    const int score = game->getPlay().score();
+    EXPECT_GT(score, 0) << "the child caught something in 45 seconds";
+    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
+    h.step();
+    auto* result = on<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getScore(), score);
+    EXPECT_EQ(result->getHighScore(), score);
+    h.step(40);
+    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
+    h.step(2);
+    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
+    h.settings().reloadFromDisk();
+    EXPECT_EQ(h.settings().getIntegerForKey("GAME_FISHING_HIGHSCORE"), score);
+}
+
+}  // namespace

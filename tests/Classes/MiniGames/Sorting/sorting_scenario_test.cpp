@@ -1,0 +1,87 @@
+// A child plays a practice round of sorting through the host: from the hub's cell, swiping each
+// front picture towards its box (and now and then the wrong way), to the result screen and back.
+#include <gtest/gtest.h>
+
+#include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "MiniGameFrame/MiniGameGameOver.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
+#include "MiniGameFrame/MiniGameReminder.h"
+#include "MiniGameFrame/MiniGameResult.h"
+#include "MiniGameFrame/MiniGameScrollView.h"
+#include "MiniGames/Sorting/MiniGameSortingScene.h"
+#include "engine/platform/UserDefault.h"
+#include "support/Harness.h"
+
+namespace {
+
+constexpr int kStartDelayFrames = 31;
+constexpr int kCountDownFrames = 241;
+constexpr int kDragFrames = 4;
+constexpr int kMistakeEvery = 5;
+
+class SortingScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.start());
+        MiniGameSortingScene::registerInFrame();
+    }
+    void TearDown() override {
+        globle_GameId = -1;
+        isMiniGamePractice = true;
+        h.stop();
+    }
+    template <class T>
+    T* on() const { return findLayer<T>(h.runningScene()); }
+    Harness h;
+};
+
+TEST_F(SortingScenario, APracticeRoundFromTheHubToItsResult) {
+    h.director()->pushScene(MiniGameMainPage::scene(4, false));
+    h.step(3);
+    auto* grid = on<MiniGameScrollView>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameSorting)));
+    h.step();
+    ASSERT_NE(on<MiniGameReminder>(), nullptr);
+    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
+    h.step(kStartDelayFrames);
+    auto* game = on<MiniGameSortingScene>();
+    ASSERT_NE(game, nullptr);
+    h.step(kCountDownFrames);
+    ASSERT_EQ(game->getPlay().state(), 0);
+
+    int swipes = 0;
+    while (game->getPlay().state() == 0) {
+        if (game->isBusy()) {
+            h.step();
+            continue;
+        }
+        const int slot = game->getQueue().front()->getSlot();
+        bool right = slot == 1 || slot == 2;
+        if (++swipes % kMistakeEvery == 0) right = !right;
+        const engine::Vec2 from = game->getQueue().front()->convertToWorldSpace(engine::Vec2::ZERO);
+        h.drag(from, from + engine::Vec2(right ? 150.0f : -150.0f, 0), kDragFrames);
+        if (swipes == 20) {
+            ASSERT_TRUE(h.screenshot(h.writableDir() + "sorting-play.png"));
+        }
+    }
+    const int score = game->getPlay().score();
+    EXPECT_GE(score, 12) << "all four boxes came out";
+    EXPECT_EQ(game->getBoxCount(), 4);
+    EXPECT_LT(score, swipes) << "the wrong swipes scored nothing";
+    h.step(30);
+    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
+    h.step();
+    auto* result = on<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getScore(), score);
+    h.step(40);
+    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
+    h.step(2);
+    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
+    h.settings().reloadFromDisk();
+    EXPECT_EQ(h.settings().getIntegerForKey("GAME_THREE_HIGHSCORE"), score);
+}
+
+}  // namespace
