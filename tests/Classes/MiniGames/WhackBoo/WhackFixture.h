@@ -54,6 +54,7 @@ protected:
         buildAndStart();
         game->unschedule(&MiniGameWhackBooLayer::createWhack);
         game->unschedule(&MiniGameWhackBooLayer::updateTime);
+        engine::AudioEngine::getInstance().reset();  // the count-down's sounds
     }
 
     MiniGameWhackItem* item(size_t i) const { return game->getItems().at(i); }
