@@ -27,6 +27,8 @@ int miniGameCoinsForScore(MiniGameId id, int score) {
         if (score < kCardMemoryNoCoinsBelow) return 0;
         return maxCoins * (score - kCardMemoryNoCoinsBelow) / (kCardMemoryFullAbove - kCardMemoryNoCoinsBelow);
     }
+    // A score below zero (the whack game's bombs) earns nothing, never a debt.
+    if (score < 0) return 0;
     const float full = MinigameFullCoinScores[id - 1];
     if (static_cast<float>(score) > full) return maxCoins;
     return static_cast<int>(static_cast<float>(score) * (static_cast<float>(maxCoins) / full));

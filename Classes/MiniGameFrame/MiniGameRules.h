@@ -1,7 +1,8 @@
 // The rules the games and the result screens share: the coins of a play, whether a challenge
 // was won, and the settings key a won challenge opens.
 //
-//   miniGameCoinsForScore(id, score)     50 above the game's full-coin score, else a share of 50;
+//   miniGameCoinsForScore(id, score)     50 above the game's full-coin score, else a share of 50,
+//                                        none for a score below 0;
 //                                        the memory-card game counts from 40 to 56
 //   isChallengeSuccess(score, goal)      score >= goal
 //   miniGameGateKey(gate, mother)        "LEVEL_<gate>_MINI_<mother>"

@@ -1,0 +1,113 @@
+// A child plays the whack game through the host: from the hub's cell through the intro and the
+// count-down, tapping every coin and clock that is out (and leaving the bombs alone) until the
+// clock runs out, then the game-over panel, the practice result and back to the hub.
+#include <gtest/gtest.h>
+
+#include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "MiniGameFrame/MiniGameGameOver.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
+#include "MiniGameFrame/MiniGameReminder.h"
+#include "MiniGameFrame/MiniGameResult.h"
+#include "MiniGameFrame/MiniGameScrollView.h"
+#include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/UserDefault.h"
+#include "support/Harness.h"
+
+namespace {
+
+constexpr int kStartDelayFrames = 31;
+constexpr int kCountDownFrames = 241;
+constexpr int kPlayFrames = 2641;
+
+class WhackScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.start());
+        MiniGameWhackBooLayer::registerInFrame();
+    }
+    void TearDown() override {
+        globle_GameId = -1;
+        isMiniGamePractice = true;
+        h.stop();
+    }
+
+    template <class T>
+    T* on() const { return findLayer<T>(h.runningScene()); }
+    MiniGameWhackBooLayer* game() const { return on<MiniGameWhackBooLayer>(); }
+
+    // The first item that is out and is not a bomb, or null.
+    MiniGameWhackItem* somethingToHit() const {
+        for (MiniGameWhackItem* it : game()->getItems()) {
+            if (it->getState() == MiniGameWhackItem::kOut && it->getType() != kWhackBomb) return it;
+        }
+        return nullptr;
+    }
+    int effects(const std::string& file) const {
+        int n = 0;
+        for (const auto& e : h.audio().events()) n += e.kind == engine::AudioEngine::EventKind::PlayEffect && e.file == file;
+        return n;
+    }
+
+    Harness h;
+};
+
+TEST_F(WhackScenario, APracticeRoundFromTheHubToItsResult) {
+    h.director()->pushScene(MiniGameMainPage::scene(4, false));
+    h.step(3);
+    auto* grid = on<MiniGameScrollView>();
+    ASSERT_NE(grid, nullptr);
+    engine::Node* cell = grid->getMenu()->getChildByTag(kMiniGameWhackBoo);
+    ASSERT_TRUE(h.tapNode(cell));
+    h.step();
+    EXPECT_EQ(globle_GameId, kMiniGameWhackBoo);
+    EXPECT_TRUE(isMiniGamePractice);
+
+    ASSERT_NE(on<MiniGameReminder>(), nullptr);
+    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
+    h.step(kStartDelayFrames);
+    ASSERT_NE(game(), nullptr);
+    h.step(kCountDownFrames);
+    ASSERT_EQ(game()->getPlay().state(), 0);
+
+    int hits = 0;
+    bool pictured = false;
+    while (game()->getPlay().state() == 0) {
+        if (MiniGameWhackItem* target = somethingToHit()) {
+            const int before = MiniGameWhackBooLayer::score;
+            const bool shielded = target->getType() == kWhackShieldedCoin && target->hasShield();
+            if (hits == 5) pictured = h.screenshot(h.writableDir() + "whack-play.png");
+            ASSERT_TRUE(h.tapNode(target));
+            if (!shielded && game()->getPlay().state() == 0) {
+                EXPECT_GT(MiniGameWhackBooLayer::score, before) << "a hit scores";
+            }
+            ++hits;
+        } else {
+            h.step();
+        }
+        ASSERT_LT(game()->getPlay().clock().frameCount(), kPlayFrames + 600) << "the clock must end the play";
+    }
+    EXPECT_TRUE(pictured);
+    EXPECT_GT(hits, 20) << "items come out all through the play";
+    EXPECT_GT(effects("WhackBoo_normal.mp3"), 0);
+    const int score = MiniGameWhackBooLayer::score;
+    EXPECT_GT(score, 0);
+
+    h.step(30);  // the panel pops in
+    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
+    h.step();
+    auto* result = on<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getScore(), score);
+    EXPECT_EQ(result->getHighScore(), score);
+    h.step(40);
+    ASSERT_TRUE(h.screenshot(h.writableDir() + "whack-result.png"));
+    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
+    h.step(2);
+    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
+    h.settings().reloadFromDisk();
+    EXPECT_EQ(h.settings().getIntegerForKey("GAME_FOUR_HIGHSCORE"), score);
+}
+
+}  // namespace
