@@ -77,6 +77,7 @@ public:
     engine::MenuItemImage* getOneKey() const { return _oneKey; }
     engine::MenuItemImage* getCallKey() const { return _callKey; }
     engine::MenuItemImage* getDueKey() const;
+    JXUI::JXPopLayer* getModalLayer() const { return _modalLayer; }
 
 protected:
     TOV_DialNumberLayer() = default;
