@@ -2,8 +2,10 @@
 
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
+#include "AppFrame/JXAddShortcut.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
+#include "AppFrame/JXzantoSprite.h"
 #include "AppFrame/VWAD.h"
 #include "AppFrame/VWSharers.h"
 #include "AppFrame/VWSpread.h"
@@ -94,7 +96,7 @@ bool TOV_DisplayScene::init() {
     addShareButton();
     addDoneButton();
     runAction(Sequence::create(DelayTime::create(kBurstDelay), CallFunc::create(this, &TOV_DisplayScene::particleEffect)));
-    // The portal badge and the shortcut button join the button layer once the shell widgets exist.
+    addShellWidgets();
     NotificationCenter::getInstance()->addObserver(this, &TOV_DisplayScene::enableShareButton,
                                                    kNotificationShareButtonEnable);
     return true;
@@ -116,6 +118,19 @@ void TOV_DisplayScene::addDoneButton() {
     if (!_doneItem) return;
     _doneItem->setPosition(Vec2(_windowSize.width * 0.5f, kDoneRaise * _doneItem->getContentSize().height));
     _doneLayer->addChild(StoryKit::menuAtOrigin(_doneItem));
+}
+
+// The badge in the top-right corner, level with share; the shortcut button below it.
+void TOV_DisplayScene::addShellWidgets() {
+    _portalBadge = JXzantoSprite::create();
+    const Vec2 badgeAt(_windowSize.width - kCornerInset, _windowSize.height - kCornerInset);
+    if (_portalBadge) {
+        _portalBadge->setPosition(badgeAt);
+        _buttonLayer->addChild(_portalBadge);
+    }
+    _shortcutButton = JXAddShortcutSprite::create();
+    _shortcutButton->setPosition(Vec2(badgeAt.x, badgeAt.y - kShortcutBelowBadge));
+    _buttonLayer->addChild(_shortcutButton);
 }
 
 void TOV_DisplayScene::loadCB(float) { VWAD::showInterstritial(); }

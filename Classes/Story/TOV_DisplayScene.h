@@ -1,7 +1,8 @@
 // The end-of-stage screen: the finished stage's content, kept where it stood, over a background
 // chosen by the stage id, a particle burst one second in, and two buttons: share (a PNG of the
-// picture to the platform's share sheet) and done (back to the stage map). It asks for the banner,
-// shows the sticky advertisement while open and asks for an interstitial 1.2 s after opening.
+// picture to the platform's share sheet) and done (back to the stage map); the shell's portal badge
+// and add-to-home-screen button stand in the top-right corner, out of the picture. It asks for the
+// banner, shows the sticky advertisement while open and asks for an interstitial 1.2 s after opening.
 //
 //   TOV_DisplayScene::scene(content, snapshot, extra)   the scene; content and extra are moved in
 //                                        from the stage (position kept, skeleton listeners cleared);
@@ -17,6 +18,7 @@
 //   replayClickCallBack, fbSharePictureDidFailed / DidFinish, fbLoginDidFailed / DidFinish,
 //   clickDrawButton
 //   getBackgroundLayer / getPictureLayer / getPictureHolder / getShareItem / getDoneItem (tests)
+//   getButtonLayer / getPortalBadge / getShortcutButton
 //
 // The share button is disabled from a tap until the share sheet has been asked for, the
 // screenshot has failed (logged, no sheet), or the app comes back to the foreground.
@@ -32,6 +34,9 @@ class MenuItemImage;
 class Scene;
 }  // namespace engine
 
+class JXAddShortcutSprite;
+class JXzantoSprite;
+
 class TOV_DisplayScene : public JXBaseScene {
 public:
     static constexpr float kInterstitialDelay = 1.2f;
@@ -39,6 +44,7 @@ public:
     static constexpr int kStickeePosition = 2;
     static constexpr float kCornerInset = 80;     // share button and portal badge from the corners
     static constexpr float kDoneRaise = 0.7f;     // of the done button's own height
+    static constexpr float kShortcutBelowBadge = 140;
     static constexpr int kContentZ = 1;
     static constexpr int kExtraZ = 5;
     static constexpr int kBurstZ = 10;
@@ -73,6 +79,9 @@ public:
     engine::Node* getPictureHolder() const { return _pictureHolder; }
     engine::MenuItemImage* getShareItem() const { return _shareItem; }
     engine::MenuItemImage* getDoneItem() const { return _doneItem; }
+    engine::Layer* getButtonLayer() const { return _buttonLayer; }
+    JXzantoSprite* getPortalBadge() const { return _portalBadge; }
+    JXAddShortcutSprite* getShortcutButton() const { return _shortcutButton; }
 
 protected:
     TOV_DisplayScene() = default;
@@ -80,6 +89,7 @@ protected:
 private:
     void addShareButton();
     void addDoneButton();
+    void addShellWidgets();
     void shareSaved(const std::string& path, bool saved);
 
     engine::Layer* _backgroundLayer = nullptr;
@@ -90,6 +100,8 @@ private:
     engine::Node* _snapshot = nullptr;  // not owned
     engine::MenuItemImage* _shareItem = nullptr;
     engine::MenuItemImage* _doneItem = nullptr;
+    JXzantoSprite* _portalBadge = nullptr;
+    JXAddShortcutSprite* _shortcutButton = nullptr;
     engine::Node* _pictureHolder = nullptr;
     engine::Size _windowSize;
     engine::Vector<engine::Node*> _heldNodes;  // until scene() has added them

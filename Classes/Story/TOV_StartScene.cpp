@@ -3,7 +3,10 @@
 #include "AppFrame/AppFrameSeams.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
+#include "AppFrame/JXAddShortcut.h"
 #include "AppFrame/JXBgLayer.h"
+#include "AppFrame/JXMoreAppsSprite.h"
+#include "AppFrame/JXzantoSprite.h"
 #include "AppFrame/VWAD.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
 #include "Story/StoryKit.h"
@@ -78,8 +81,7 @@ bool TOV_StartScene::init() {
     addMiniGameButton();
     addPlayButton();
     addMusicSwitch();
-    // The more-apps button, the portal badge and the shortcut button join here once the shell
-    // widgets exist.
+    addShellWidgets();
     addPrivacyButton();
     return true;
 }
@@ -129,6 +131,27 @@ void TOV_StartScene::addMusicSwitch() {
     const Size size = _musicItem->getContentSize();
     _musicItem->setPosition(
         Vec2(kSizeDevice.width - kMusicInset * size.width, kSizeDevice.height - kMusicInset * size.height));
+}
+
+// More apps in the top-left corner; the portal badge in the bottom-right corner, level with the
+// mini-games button; the shortcut button left of the badge.
+void TOV_StartScene::addShellWidgets() {
+    _moreApps = JXMoreAppsSprite::create();
+    const Size more = _moreApps->getContentSize();
+    _moreApps->setPosition(Vec2(0.5f * more.width, kSizeDevice.height - kMoreAppsDrop * more.height));
+    addChild(_moreApps);
+
+    _portalBadge = JXzantoSprite::create();
+    if (_portalBadge) {
+        addChild(_portalBadge);
+        const float miniGameHeight = _miniGameItem ? _miniGameItem->getContentSize().height : 0.0f;
+        _portalBadge->setPosition(
+            Vec2(kSizeDevice.width - _portalBadge->getContentSize().width / 2, miniGameHeight / 2));
+    }
+    const Vec2 badgeAt = _portalBadge ? _portalBadge->getPosition() : Vec2(kSizeDevice.width, 0);
+    _shortcutButton = JXAddShortcutSprite::create();
+    _shortcutButton->setPosition(Vec2(badgeAt.x - kShortcutLeftOfBadge, badgeAt.y));
+    addChild(_shortcutButton);
 }
 
 void TOV_StartScene::addPrivacyButton() {

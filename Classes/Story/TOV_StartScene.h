@@ -1,12 +1,14 @@
 // The start screen: the title fading in over the background, a play button sliding in that leads
-// to the stage map, a mini-games button that opens the hub over this screen, a music switch, and
-// the battery and privacy buttons of the scene base. The launch runs it first (it fills the
+// to the stage map, a mini-games button that opens the hub over this screen, a music switch, the
+// battery and privacy buttons of the scene base, and the shell's more-apps button, portal badge and
+// add-to-home-screen button. The launch runs it first (it fills the
 // application frame's start-scene slot); the stage map's back button returns here.
 //
 //   TOV_StartScene::scene()        the scene: background, the screen's layer and its sub-layers
 //   TOV_StartScene::create()       the screen's layer alone (its sub-layers wait for scene())
 //   toStart / toMini / toMusic     the play, mini-games and music buttons
 //   getPlayItem / getMusicItem / getMiniGameItem / getTitle   what tests and the host look at
+//   getMoreApps / getPortalBadge / getShortcutButton          the shell widgets
 #pragma once
 
 #include "AppFrame/JXBaseScene.h"
@@ -18,7 +20,10 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
+class JXAddShortcutSprite;
 class JXBgLayer;
+class JXMoreAppsSprite;
+class JXzantoSprite;
 
 class TOV_StartScene : public JXBaseScene {
 public:
@@ -33,6 +38,8 @@ public:
     static constexpr float kPlaySlideSeconds = 0.5f;
     static constexpr float kMusicInset = 0.7f;       // of the switch's own size, from the corner
     static constexpr int kHubGameCount = 4;
+    static constexpr float kMoreAppsDrop = 1.5f;     // of the button's own height, from the top
+    static constexpr float kShortcutLeftOfBadge = 140;
 
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(TOV_StartScene)
@@ -46,6 +53,9 @@ public:
     engine::MenuItemImage* getMusicItem() const { return _musicItem; }
     engine::MenuItemImage* getMiniGameItem() const { return _miniGameItem; }
     engine::Sprite* getTitle() const { return _title; }
+    JXMoreAppsSprite* getMoreApps() const { return _moreApps; }
+    JXzantoSprite* getPortalBadge() const { return _portalBadge; }
+    JXAddShortcutSprite* getShortcutButton() const { return _shortcutButton; }
 
 protected:
     TOV_StartScene() = default;
@@ -57,6 +67,7 @@ private:
     void addMiniGameButton();
     void addPlayButton();
     void addMusicSwitch();
+    void addShellWidgets();
     void addPrivacyButton();
 
     JXBgLayer* _bgLayer = nullptr;
@@ -69,5 +80,8 @@ private:
     engine::MenuItemImage* _playItem = nullptr;
     engine::MenuItemImage* _musicItem = nullptr;
     engine::MenuItemImage* _miniGameItem = nullptr;
+    JXMoreAppsSprite* _moreApps = nullptr;
+    JXzantoSprite* _portalBadge = nullptr;
+    JXAddShortcutSprite* _shortcutButton = nullptr;
     engine::Vector<engine::Layer*> _heldLayers;  // until scene() has added them
 };

@@ -188,9 +188,15 @@ void Host::setVideoCompletedHook(VideoCompletedHook hook) {
 
 std::string Host::mainLayerName(const Scene* scene) {
     if (!scene) return std::string();
-    for (Node* child : scene->getChildren())
-        if (dynamic_cast<const Layer*>(child)) return shortClassName(*child);
-    return shortClassName(*scene);
+    // The layer that takes the device keys is the screen's own; backgrounds and overlays do not.
+    const Node* firstLayer = nullptr;
+    for (Node* child : scene->getChildren()) {
+        const auto* layer = dynamic_cast<const Layer*>(child);
+        if (!layer) continue;
+        if (layer->isKeyboardEnabled()) return shortClassName(*child);
+        if (!firstLayer) firstLayer = child;
+    }
+    return shortClassName(firstLayer ? *firstLayer : static_cast<const Node&>(*scene));
 }
 
 void Host::noteSceneChange() {

@@ -16,6 +16,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/HostCommandLine.h"
 #include "engine/platform/HostScript.h"
+#include "platform/linux/DemoScript.h"
 
 // Defined by the game when it is built in; without it the host runs an empty scene.
 engine::Application* createApplication() __attribute__((weak));
@@ -28,44 +29,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
 constexpr const char* kStandInFolder = "resources/standin";
-// The road a child takes, as far as it is built, with a picture of each screen. Points are where
-// the stand-in pictures (and the 64-point placeholders of missing ones) put the buttons: the
-// mini-games button, the ladder game's hub cell, the intro's start button, the two-step jump, the
-// game-over panel's OK, the result's Done and the hub's close; then play, the stage-1 button and
-// the intro card's back button.
-constexpr const char* kDemoScript =
-    "# The built-in demo: start screen, a round of the ladder game from the hub, then play,\n"
-    "# stage map, the first stage's intro card and back.\n"
-    "wait 60\n"
-    "shot start\n"
-    "tap 32 32\n"
-    "wait 30\n"
-    "shot hub\n"
-    "tap 165 816\n"
-    "wait 30\n"
-    "shot ladder-intro\n"
-    "tap 320 928\n"
-    "wait 272\n"
-    "tap 362 144\nwait 12\ntap 362 144\nwait 12\ntap 362 144\nwait 12\n"
-    "tap 362 144\nwait 12\ntap 362 144\nwait 12\ntap 362 144\nwait 12\n"
-    "shot ladder-play\n"
-    "wait 2700\n"
-    "tap 320 467\n"
-    "wait 40\n"
-    "shot ladder-result\n"
-    "tap 320 467\n"
-    "wait 10\n"
-    "tap 320 928\n"
-    "wait 40\n"
-    "tap 416 390\n"
-    "wait 30\n"
-    "shot map\n"
-    "tap 160 810\n"
-    "wait 40\n"
-    "shot card\n"
-    "tap 55 910\n"
-    "wait 10\n"
-    "shot map-again\n";
+// The clock the built-in demo starts from, so its run is the same every time.
+constexpr double kDemoClockStart = 1700000000.0;
 
 int fail(int code, const std::string& message) {
     std::fprintf(stderr, "game-linux: %s\n", message.c_str());
@@ -134,8 +99,9 @@ int main(int argc, char** argv) {
         if (writable.empty()) return fail(kExitFailed, "cannot make a temporary writable folder");
     }
 
-    // Wall time follows the stepped frames, so a run is the same every time.
-    engine::Clock::setFixed(engine::Clock::now());
+    // Wall time follows the stepped frames, so a run is the same every time; a script starts from
+    // today, the demo from a date of its own.
+    engine::Clock::setFixed(options.script.empty() ? kDemoClockStart : engine::Clock::now());
     std::unique_ptr<engine::Application> app(createApplication ? createApplication() : new engine::EmptyApplication());
 
     int code = kExitOk;

@@ -104,7 +104,16 @@ TEST_F(HostTest, EverySceneChangeIsLoggedOnceByItsMainLayer) {
     harness.step();
     director->popScene();
     harness.step(2);
-    EXPECT_EQ(harness.scenesLogged(), (std::vector<std::string>{"TitleLayer", "MapScene", "LayerColor", "TitleLayer"}));
+    // A background layer first, the screen's own layer (it takes the device keys) after it.
+    engine::Scene* game = engine::Scene::create();
+    game->addChild(engine::LayerColor::create(engine::Color4B(9, 9, 9, 255)));
+    auto* play = game_screens::TitleLayer::create();
+    play->setKeyboardEnabled(true);
+    game->addChild(play);
+    director->replaceScene(game);
+    harness.step(2);
+    EXPECT_EQ(harness.scenesLogged(),
+              (std::vector<std::string>{"TitleLayer", "MapScene", "LayerColor", "TitleLayer", "TitleLayer"}));
 }
 
 TEST_F(HostTest, ASceneRunBetweenFramesIsLoggedByTheNextStep) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stand-in pictures of the story screens (start screen, stage map, intro card, display
-screen) into the stand-in resource folder, so the host's screenshots show each screen's layout.
+screen, and the shell's widgets on them) into the stand-in resource folder, so the host's
+screenshots show each screen's layout.
 
 Each picture is a flat block of one colour with a darker border, at a size that fits its place on a
 640 by 960 screen; pressed and disabled states are darker copies. Sizes below are in design points;
@@ -49,7 +50,20 @@ PICTURES = {
     "BJ000.jpg": (640, 960, (180, 180, 180)),
     "common/ui_share_1.png": (110, 110, (60, 150, 240)),
     "common/ui_done.png": (200, 90, (90, 200, 90)),
+    # shell widgets: the portal badge's start button, the more-apps button, the shortcut button and
+    # the shortcut dialog
+    "zanto/ui_start.png": (120, 60, (250, 120, 40)),
+    "common/ui_btnn_1.png": (100, 70, (60, 200, 200)),
+    "shortcut/add_2_screen.png": (80, 80, (240, 90, 160)),
+    "shortcut/ui_tkt.png": (560, 420, (250, 250, 230)),
+    "shortcut/ui_gb.png": (60, 60, (220, 80, 80)),
+    "shortcut/ui_btn_1.png": (220, 80, (90, 200, 90)),
 }
+
+# The portal badge's nine letters, in a rainbow from left to right.
+PORTAL_LETTER = (28, 34)
+PORTAL_COLOURS = [(230, 60, 60), (240, 130, 50), (240, 200, 50), (150, 210, 60), (60, 190, 90),
+                  (50, 190, 190), (60, 130, 230), (120, 90, 220), (200, 80, 200)]
 
 # Stage buttons of the map: each fills its corner of the map picture.
 STAGE_BUTTONS = {1: (320, 300), 2: (320, 300), 3: (210, 250), 4: (210, 260), 5: (320, 130), 6: (320, 130)}
@@ -67,6 +81,9 @@ PRESSED = {
     "ui_tsjm_button_4.png": "ui_tsjm_button_3.png",
     "common/ui_share_2.png": "common/ui_share_1.png",
     "common/ui_done_1.png": "common/ui_done.png",
+    "zanto/ui_start1.png": "zanto/ui_start.png",
+    "common/ui_btnn_2.png": "common/ui_btnn_1.png",
+    "shortcut/ui_btn_2.png": "shortcut/ui_btn_1.png",
 }
 
 
@@ -103,6 +120,8 @@ def main():
     for stage in range(1, 7):
         pictures["ui_smt_%d.png" % (stage + 1)] = (380, 380, STAGE_COLOURS[stage])
         pictures["ui_smwz_%d.png" % stage] = (300, 80, darker(STAGE_COLOURS[stage], 0.8))
+    for i, colour in enumerate(PORTAL_COLOURS):
+        pictures["zanto/%d.png" % (i + 1)] = PORTAL_LETTER + (colour,)
     for name, source in PRESSED.items():
         w, h, colour = pictures[source]
         pictures[name] = (w, h, darker(colour))

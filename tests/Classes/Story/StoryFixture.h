@@ -7,6 +7,7 @@
 
 #include "Classes/AppFrame/AppFrameFixture.h"
 #include "AppFrame/GameApplication.h"
+#include "AppFrame/GameSharedService.h"
 #include "support/Fixtures.h"
 #include "support/JavaCallRecorder.h"
 #include "engine/core/Director.h"
@@ -32,6 +33,24 @@ protected:
     void picture(const std::string& name, int w, int h, const engine::Color4B& colour = engine::Color4B::WHITE) {
         fixtures::writePng(_resources + name, w, h, colour);
     }
+    // The pictures of the shell's widgets (portal badge, more-apps and shortcut buttons) and a
+    // notification node for the shortcut dialog, as the launch makes it.
+    void shellWidgets() {
+        for (int letter = 1; letter <= 9; ++letter) picture("zanto/" + std::to_string(letter) + ".png", 16, 20);
+        picture("zanto/ui_start.png", kBadgeSize.width, kBadgeSize.height);
+        picture("common/ui_btnn_1.png", kMoreAppsSize.width, kMoreAppsSize.height);
+        picture("shortcut/add_2_screen.png", kShortcutSize.width, kShortcutSize.height);
+        for (const char* dialog : {"shortcut/ui_tkt.png", "shortcut/ui_gb.png", "shortcut/ui_btn_1.png"})
+            picture(dialog, 40, 40);
+        engine::Node* root = engine::Node::create();
+        director()->setNotificationNode(root);
+        GameSharedService::getGameInstance()->setNotificationRootNode(root);
+    }
+    static constexpr engine::Size kBadgeSize{120, 50};
+    static constexpr engine::Size kMoreAppsSize{90, 40};
+    static constexpr engine::Size kShortcutSize{60, 60};
+    static constexpr int kWidgetsInFrames = 90;  // the badge has grown in and the letters wave
+
     // The design size every screen lays out against, as the launch would set it.
     void designSize(float w, float h) {
         director()->setDesignResolutionSize(w, h);

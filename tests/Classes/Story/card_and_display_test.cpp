@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "AppFrame/GameSharedService.h"
+#include "AppFrame/JXAddShortcut.h"
+#include "AppFrame/JXzantoSprite.h"
 #include "StoryFixture.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
@@ -224,6 +226,37 @@ TEST_F(DisplayTest, ShareSavesTheBackgroundAndPictureOnlyAndOpensTheSheet) {
     const auto lines = java.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "showNativeShareUI(," + path + ")"), lines.end());
     EXPECT_TRUE(display->getShareItem()->isEnabled());
+}
+
+TEST_F(DisplayTest, BadgeAndShortcutStandBesideShareAndStayOutOfThePicture) {
+    shellWidgets();
+    picture("ui_bg_1.jpg", 640, 960, Color4B(0, 0, 255, 255));
+    picture("zanto/ui_start.png", kBadgeSize.width, kBadgeSize.height, Color4B(0, 255, 0, 255));
+    picture("shortcut/add_2_screen.png", kShortcutSize.width, kShortcutSize.height, Color4B(0, 255, 0, 255));
+    TOV_DisplayScene* display = finishStage(1);
+    EXPECT_EQ(display->getPortalBadge()->getPosition(), Vec2(560, 880));
+    EXPECT_EQ(display->getShortcutButton()->getPosition(), Vec2(560, 740));
+    EXPECT_EQ(display->getPortalBadge()->getParent(), display->getButtonLayer());
+    EXPECT_EQ(display->getShortcutButton()->getParent(), display->getButtonLayer());
+
+    step(kWidgetsInFrames);
+    ASSERT_TRUE(display->getPortalBadge()->getStartButton()->isVisible());
+    display->facebookClickCallBack(display->getShareItem());
+    step();
+    Image shot;
+    ASSERT_TRUE(shot.initWithFile(writable() + "screen.png"));
+    EXPECT_EQ(pixel(shot, 560, 960 - 880), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pixel(shot, 560, 960 - 740), Color4B(0, 0, 255, 255));
+
+    java.clear();
+    tapNode(display->getPortalBadge()->getStartButton());
+    EXPECT_EQ(java.lines(), std::vector<std::string>{"openzantoUrl()"});
+    java.clear();
+    tapNode(display->getShortcutButton()->getButton());
+    EXPECT_EQ(java.lines(), std::vector<std::string>{"logFlurryEvent(DisplayzantoInterstitial)"});
+    step();
+    EXPECT_TRUE(JXAddShortcut::getInstance()->isDialogUp());
+    JXAddShortcut::getInstance()->onRemoveDialog();
 }
 
 TEST_F(DisplayTest, AFailedScreenshotSharesNothingAndGivesTheButtonBack) {

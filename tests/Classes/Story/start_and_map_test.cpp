@@ -4,6 +4,9 @@
 
 #include "AppFrame/AppFrameSeams.h"
 #include "AppFrame/GameSharedService.h"
+#include "AppFrame/JXAddShortcut.h"
+#include "AppFrame/JXMoreAppsSprite.h"
+#include "AppFrame/JXzantoSprite.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
 #include "StoryFixture.h"
 #include "Story/TOV_HallScene.h"
@@ -104,6 +107,62 @@ TEST_F(StartScreenTest, PlayLeadsToTheStageMap) {
     tapNode(runningLayer<TOV_StartScene>()->getPlayItem());
     EXPECT_NE(runningLayer<TOV_HallScene>(), nullptr);
     EXPECT_EQ(effects(), (std::vector<std::string>{"sub_button.mp3"}));
+}
+
+TEST_F(StartScreenTest, ShellWidgetsStandInTheirCornersOnTheScreensOwnLayer) {
+    designSize(640, 1136);
+    shellWidgets();
+    picture("common/pt_play4.png", 130, 130);
+    show(TOV_StartScene::scene());
+    auto* start = runningLayer<TOV_StartScene>();
+    // More apps at the left edge, one and a half of its heights below the top; the badge in the
+    // bottom-right corner, level with the mini-games button; the shortcut 140 left of the badge.
+    EXPECT_EQ(start->getMoreApps()->getPosition(), Vec2(45, 1136 - 60));
+    EXPECT_EQ(start->getPortalBadge()->getPosition(), Vec2(640 - 60, 65));
+    EXPECT_EQ(start->getShortcutButton()->getPosition(), Vec2(640 - 60 - 140, 65));
+    for (Node* widget : {static_cast<Node*>(start->getMoreApps()), static_cast<Node*>(start->getPortalBadge()),
+                         static_cast<Node*>(start->getShortcutButton())}) {
+        EXPECT_EQ(widget->getParent(), start);
+        EXPECT_EQ(widget->getLocalZOrder(), 0);
+    }
+}
+
+TEST_F(StartScreenTest, EachShellWidgetAsksTheJavaLayerWhenTapped) {
+    shellWidgets();
+    show(TOV_StartScene::scene());
+    step(kWidgetsInFrames);
+    auto* start = runningLayer<TOV_StartScene>();
+    struct Case {
+        Node* item;
+        const char* call;
+    };
+    const Case cases[] = {
+        {start->getMoreApps()->getButton(), "showMoreApp()"},
+        {start->getPortalBadge()->getStartButton(), "openzantoUrl()"},
+        {start->getShortcutButton()->getButton(), "logFlurryEvent(DisplayzantoInterstitial)"},
+    };
+    for (const auto& c : cases) {
+        java.clear();
+        tapNode(c.item);
+        EXPECT_EQ(java.lines(), std::vector<std::string>{c.call});
+    }
+    step();  // the dialog opens in the frame after the tap
+    EXPECT_TRUE(JXAddShortcut::getInstance()->isDialogUp());
+    JXAddShortcut::getInstance()->onRemoveDialog();
+    EXPECT_EQ(effects(), std::vector<std::string>(3, "sub_button.mp3"));
+}
+
+TEST_F(StartScreenTest, OnceTheShortcutIsAddedItsButtonIsHiddenAndDead) {
+    shellWidgets();
+    UserDefault::getInstance().setBoolForKey(kKeyHasShortcut, true);
+    show(TOV_StartScene::scene());
+    step(kWidgetsInFrames);
+    auto* start = runningLayer<TOV_StartScene>();
+    EXPECT_FALSE(start->getShortcutButton()->getButton()->isVisible());
+    tapNode(start->getShortcutButton()->getButton());
+    step();
+    EXPECT_EQ(java.count("logFlurryEvent"), 0);
+    EXPECT_FALSE(JXAddShortcut::getInstance()->isDialogUp());
 }
 
 TEST_F(StartScreenTest, TheLaunchRunsTheStartScreen) {

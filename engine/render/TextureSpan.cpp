@@ -1,0 +1,295 @@
+#include "engine/render/TextureSpan.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/PixelOps.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace raster {
+namespace {
+
+constexpr int kFractionBits = kTexelFractionBits;
+
+inline uint32_t modulate(uint32_t texel, const Modulation& m) {
+    return pixel::pack(pixel::mul255(pixel::channel(texel, 0), m.r), pixel::mul255(pixel::channel(texel, 1), m.g),
+                       pixel::mul255(pixel::channel(texel, 2), m.b), pixel::mul255(pixel::alpha(texel), m.a));
+}
+
+template <Modulate M>
+inline uint32_t modulated(uint32_t texel, const Modulation& m) {
+    if (M == Modulate::Uniform) return pixel::scalePixel(texel, m.a);
+    if (M == Modulate::PerChannel) return modulate(texel, m);
+    return texel;
+}
+
+template <BlendMode B>
+inline void put(uint32_t* dst, uint32_t src) {
+    if (B == BlendMode::Normal) {
+        const uint32_t a = pixel::alpha(src);
+        if (a == pixel::kOpaque) *dst = src;
+        else if (a != 0) *dst = pixel::blendOver(*dst, src);
+    } else {
+        if (src != 0) *dst = pixel::blendAdd(*dst, src);
+    }
+}
+
+template <bool Repeat>
+inline int texelIndex(int64_t& coordinate, int64_t extentFixed, int low, int high) {
+    if (Repeat) {
+        if (static_cast<uint64_t>(coordinate) >= static_cast<uint64_t>(extentFixed)) {
+            coordinate %= extentFixed;
+            if (coordinate < 0) coordinate += extentFixed;
+        }
+        return static_cast<int>(coordinate >> kFractionBits);
+    }
+    return static_cast<int>(std::clamp<int64_t>(coordinate >> kFractionBits, low, high));
+}
+
+// Every pixel wrapped or clamped on its own: repeating axes, and the ends of clamped spans.
+template <bool RepeatU, bool RepeatV, Modulate M, BlendMode B>
+void textureSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_t v) {
+    // Locals, so the stores to dst cannot make the compiler reload them every pixel.
+    const int64_t widthFixed = static_cast<int64_t>(job.width) << kFractionBits;
+    const int64_t heightFixed = static_cast<int64_t>(job.height) << kFractionBits;
+    const int minU = job.minU, maxU = job.maxU, minV = job.minV, maxV = job.maxV;
+    const int64_t du = job.du, dv = job.dv;
+    const uint32_t* const texels = job.texels;
+    const size_t stride = static_cast<size_t>(job.width);
+    const Modulation factors = job.modulation;
+    for (int i = 0; i < count; ++i) {
+        const int iu = texelIndex<RepeatU>(u, widthFixed, minU, maxU);
+        const int iv = texelIndex<RepeatV>(v, heightFixed, minV, maxV);
+        const uint32_t texel = texels[static_cast<size_t>(iv) * stride + iu];
+        u += du;
+        v += dv;
+        put<B>(dst + i, modulated<M>(texel, factors));
+    }
+}
+
+inline int64_t ceilWithin(double value, int64_t low, int64_t high) {
+    const double c = std::clamp(value, static_cast<double>(low), static_cast<double>(high));
+    const int64_t t = static_cast<int64_t>(c);
+    return t < c ? t + 1 : t;
+}
+
+// Narrows [*first, *last) to the steps i where low <= start + i * step < high. The ends are
+// estimated with the reciprocal of the step, then moved to the exact ends by testing the steps.
+void keepInside(int64_t start, int64_t step, double inverse, int64_t low, int64_t high, int64_t* first,
+                int64_t* last) {
+    if (step == 0) {
+        if (start < low || start >= high) *last = *first;
+        return;
+    }
+    const int64_t lo = *first, hi = *last;
+    // Steps at and after the run's start satisfy `begun`; steps before its end satisfy `going`.
+    auto at = [&](int64_t i) { return start + i * step; };
+    auto begun = [&](int64_t i) { return step > 0 ? at(i) >= low : at(i) < high; };
+    auto going = [&](int64_t i) { return step > 0 ? at(i) < high : at(i) >= low; };
+    const double toLow = static_cast<double>(low - start) * inverse;
+    const double toHigh = static_cast<double>(high - start) * inverse;
+    int64_t a = ceilWithin(step > 0 ? toLow : toHigh, lo, hi);
+    int64_t b = ceilWithin(step > 0 ? toHigh : toLow, lo, hi);
+    while (a > lo && begun(a - 1)) --a;
+    while (a < hi && !begun(a)) ++a;
+    while (b < hi && going(b)) ++b;
+    while (b > lo && !going(b - 1)) --b;
+    *first = a;
+    *last = std::max(a, b);
+}
+
+#ifdef __SSE2__
+// Four pixels at a time for the common case: clamped axes, normal blending, every texel inside
+// the texture rectangle. The texel index v * stride + u comes from one multiply-add of 16-bit
+// halves; the texels are fetched one by one. Groups of four fully transparent texels are skipped
+// and fully opaque unmodulated ones stored, so only mixed groups pay for the blend.
+constexpr int kLanes = 4;
+constexpr int64_t kLaneLimit = int64_t(1) << 30;
+constexpr uint32_t kAlphaLowest = 1u << 24;
+constexpr uint32_t kAlphaOpaque = 0xFF000000u;
+constexpr int kAlphaShift = 24;
+constexpr short kRounding = 128;
+
+// x / 255 rounded, as pixel::mul255 does it. Shifts and adds: faster here than a multiply-high.
+inline __m128i div255(__m128i x) {
+    const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(kRounding));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+struct Quad {
+    uint32_t t0, t1, t2, t3;
+};
+
+inline Quad fetch(const uint32_t* texels, __m128i index) {
+#if defined(__x86_64__)
+    const uint64_t low = static_cast<uint64_t>(_mm_cvtsi128_si64(index));
+    const uint64_t high = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+    return {texels[static_cast<uint32_t>(low)], texels[low >> 32], texels[static_cast<uint32_t>(high)], texels[high >> 32]};
+#else
+    return {texels[_mm_cvtsi128_si32(index)], texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))],
+            texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))], texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]};
+#endif
+}
+
+// 255 - alpha of each of two pixels, in all four 16-bit lanes of that pixel.
+inline __m128i inverseAlphaLow(__m128i inverse) {
+    return _mm_shuffle_epi32(_mm_unpacklo_epi16(inverse, inverse), _MM_SHUFFLE(2, 2, 0, 0));
+}
+inline __m128i inverseAlphaHigh(__m128i inverse) {
+    return _mm_shuffle_epi32(_mm_unpackhi_epi16(inverse, inverse), _MM_SHUFFLE(2, 2, 0, 0));
+}
+
+template <Modulate M>
+int64_t fourAtATime(const SpanJob& job, uint32_t* dst, int64_t first, int64_t last, int64_t u, int64_t v) {
+    if (last - first < kLanes || !job.smallSteps || u >= kLaneLimit || v >= kLaneLimit) return first;
+    const int64_t du = job.du, dv = job.dv;
+    const uint32_t* const texels = job.texels;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi32(-1);
+    const __m128i strideWeights = _mm_set1_epi32((job.width << 16) | 1);
+    const __m128i rowMask = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const Modulation& m = job.modulation;
+    const __m128i factors = _mm_setr_epi16(static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b),
+                                           static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g),
+                                           static_cast<short>(m.b), static_cast<short>(m.a));
+    const int32_t u0 = static_cast<int32_t>(u), v0 = static_cast<int32_t>(v);
+    const int32_t su = static_cast<int32_t>(du), sv = static_cast<int32_t>(dv);
+    __m128i U = _mm_setr_epi32(u0, u0 + su, u0 + 2 * su, u0 + 3 * su);
+    __m128i V = _mm_setr_epi32(v0, v0 + sv, v0 + 2 * sv, v0 + 3 * sv);
+    const __m128i stepU = _mm_set1_epi32(su * kLanes), stepV = _mm_set1_epi32(sv * kLanes);
+    int64_t i = first;
+    for (; i + kLanes <= last; i += kLanes) {
+        const __m128i uv = _mm_or_si128(_mm_srli_epi32(U, kFractionBits), _mm_and_si128(V, rowMask));
+        const Quad t = fetch(texels, _mm_madd_epi16(uv, strideWeights));
+        U = _mm_add_epi32(U, stepU);
+        V = _mm_add_epi32(V, stepV);
+        if ((t.t0 | t.t1 | t.t2 | t.t3) < kAlphaLowest) continue;
+        uint32_t* const out = dst + i;
+        if (M == Modulate::None && (t.t0 & t.t1 & t.t2 & t.t3) >= kAlphaOpaque) {
+            out[0] = t.t0;
+            out[1] = t.t1;
+            out[2] = t.t2;
+            out[3] = t.t3;
+            continue;
+        }
+        __m128i src = _mm_setr_epi32(static_cast<int>(t.t0), static_cast<int>(t.t1), static_cast<int>(t.t2),
+                                     static_cast<int>(t.t3));
+        if (M != Modulate::None) {
+            const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), factors));
+            const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), factors));
+            src = _mm_packus_epi16(lo, hi);
+        }
+        const __m128i inverse = _mm_srli_epi32(_mm_xor_si128(src, ones), kAlphaShift);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i keepLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverseAlphaLow(inverse)));
+        const __m128i keepHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverseAlphaHigh(inverse)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(src, _mm_packus_epi16(keepLo, keepHi)));
+    }
+    return i;
+}
+#endif
+
+// Clamped on both axes: only the pixels near the quad's border can sample outside the texture
+// rectangle, so the middle of the span runs without clamping. When both ends of the span sample
+// inside, so does everything between them.
+template <Modulate M, BlendMode B>
+void clampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_t v) {
+    const int64_t du = job.du, dv = job.dv;
+    const int64_t lowU = static_cast<int64_t>(job.minU) << kFractionBits;
+    const int64_t highU = static_cast<int64_t>(job.maxU + 1) << kFractionBits;
+    const int64_t lowV = static_cast<int64_t>(job.minV) << kFractionBits;
+    const int64_t highV = static_cast<int64_t>(job.maxV + 1) << kFractionBits;
+    const int64_t endU = u + (count - 1) * du, endV = v + (count - 1) * dv;
+    int64_t first = 0, last = count;
+    if (std::min(u, endU) < lowU || std::max(u, endU) >= highU || std::min(v, endV) < lowV ||
+        std::max(v, endV) >= highV) {
+        keepInside(u, du, job.inverseDu, lowU, highU, &first, &last);
+        keepInside(v, dv, job.inverseDv, lowV, highV, &first, &last);
+        if (first >= last) {
+            textureSpan<false, false, M, B>(job, dst, count, u, v);
+            return;
+        }
+        textureSpan<false, false, M, B>(job, dst, static_cast<int>(first), u, v);
+    }
+    const uint32_t* const texels = job.texels;
+    const int64_t stride = job.width;
+    const Modulation factors = job.modulation;
+    int64_t bu = u + first * du, bv = v + first * dv;
+    int64_t i = first;
+#ifdef __SSE2__
+    if (B == BlendMode::Normal) {
+        i = fourAtATime<M>(job, dst, first, last, bu, bv);
+        bu += (i - first) * du;
+        bv += (i - first) * dv;
+    }
+#endif
+    for (; i < last; ++i) {
+        const uint32_t texel = texels[(bv >> kFractionBits) * stride + (bu >> kFractionBits)];
+        bu += du;
+        bv += dv;
+        if (B == BlendMode::Normal && texel == 0) continue;
+        put<B>(dst + i, modulated<M>(texel, factors));
+    }
+    if (last < count) textureSpan<false, false, M, B>(job, dst + last, count - static_cast<int>(last), bu, bv);
+}
+
+template <bool RepeatU, bool RepeatV, Modulate M>
+SpanKernel pickBlend(BlendMode blend) {
+    if (!RepeatU && !RepeatV) {
+        return blend == BlendMode::Additive ? clampedSpan<M, BlendMode::Additive> : clampedSpan<M, BlendMode::Normal>;
+    }
+    return blend == BlendMode::Additive ? textureSpan<RepeatU, RepeatV, M, BlendMode::Additive>
+                                        : textureSpan<RepeatU, RepeatV, M, BlendMode::Normal>;
+}
+
+template <bool RepeatU, bool RepeatV>
+SpanKernel pickModulation(Modulate m, BlendMode blend) {
+    switch (m) {
+        case Modulate::None: return pickBlend<RepeatU, RepeatV, Modulate::None>(blend);
+        case Modulate::Uniform: return pickBlend<RepeatU, RepeatV, Modulate::Uniform>(blend);
+        default: return pickBlend<RepeatU, RepeatV, Modulate::PerChannel>(blend);
+    }
+}
+
+}  // namespace
+
+SpanJob SpanJob::make(const Sampler& s, const Modulation& m, int64_t du, int64_t dv) {
+    SpanJob job;
+    job.texels = s.texels;
+    job.width = s.width;
+    job.height = s.height;
+    job.repeatU = s.repeatU;
+    job.repeatV = s.repeatV;
+    job.minU = s.minU;
+    job.maxU = s.maxU;
+    job.minV = s.minV;
+    job.maxV = s.maxV;
+    job.du = du;
+    job.dv = dv;
+    job.inverseDu = du != 0 ? 1.0 / static_cast<double>(du) : 0;
+    job.inverseDv = dv != 0 ? 1.0 / static_cast<double>(dv) : 0;
+    job.modulation = m;
+#ifdef __SSE2__
+    job.smallSteps = std::llabs(du) < kLaneLimit / kLanes && std::llabs(dv) < kLaneLimit / kLanes && s.width <= INT16_MAX;
+#endif
+    if (m.r == pixel::kOpaque && m.g == pixel::kOpaque && m.b == pixel::kOpaque && m.a == pixel::kOpaque) {
+        job.kind = Modulate::None;
+    } else if (m.r == m.a && m.g == m.a && m.b == m.a) {
+        job.kind = Modulate::Uniform;
+    }
+    return job;
+}
+
+SpanKernel pickSpanKernel(const SpanJob& job, BlendMode blend) {
+    if (job.repeatU) {
+        return job.repeatV ? pickModulation<true, true>(job.kind, blend) : pickModulation<true, false>(job.kind, blend);
+    }
+    return job.repeatV ? pickModulation<false, true>(job.kind, blend) : pickModulation<false, false>(job.kind, blend);
+}
+
+}  // namespace raster
+}  // namespace engine
