@@ -12,6 +12,8 @@
 //   clockStep()                      one played frame of the clock: counts, tells the top bar,
 //                                    and answers whether the clock ended the play
 //   reportScore()                    the top bar's report for games without a clock (0 seconds)
+//   markOver()                       state 1 without the panel, for the games that add it in the
+//                                    update after the end (then endPlay with kPlayPanelShown)
 //   endPlay(scene, game[, state])    the game-over panel at z 10 and the state, once per play;
 //                                    false (nothing added) when the play already ended
 //   toResult()                       the high score, the coins and the result screen (practice or
@@ -48,6 +50,9 @@ public:
 
     bool clockStep();
     void reportScore();
+    void markOver() {
+        if (!_ended) _state = kPlayOver;
+    }
     bool endPlay(engine::Node* scene, MiniGameGameOverDelegate* game, int stateAfter = kPlayOver);
     void toResult();
 

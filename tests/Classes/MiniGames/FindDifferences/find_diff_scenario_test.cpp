@@ -1,0 +1,115 @@
+// A child plays the odd picture game through the host: from the hub's cell to the result screen
+// by taps, looking at each grid for the picture that differs and now and then tapping wrong.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "MiniGameFrame/MiniGameGameOver.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
+#include "MiniGameFrame/MiniGameReminder.h"
+#include "MiniGameFrame/MiniGameResult.h"
+#include "MiniGameFrame/MiniGameScrollView.h"
+#include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Menu.h"
+#include "support/Harness.h"
+
+namespace {
+
+constexpr int kStartDelayFrames = 31;
+constexpr int kCountDownFrames = 241;
+constexpr int kLookFrames = 25;  // the child looks at a fresh grid before it taps
+constexpr int kMissEvery = 5;    // one grid in five the child taps a wrong picture
+
+class FindDiffScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.start());
+        for (int n = 1; n <= 24; ++n) {
+            ASSERT_FALSE(h.writePng("MiniGames/FindDifferences/a" + std::to_string(n) + ".png", 130, 130,
+                                    engine::Color4B(10 * n, 255 - 10 * n, 90, 255))
+                             .empty());
+        }
+        MiniGameFindDiffScene::registerInFrame();
+    }
+    void TearDown() override {
+        globle_GameId = -1;
+        isMiniGamePractice = true;
+        h.stop();
+    }
+
+    template <class T>
+    T* on() const { return findLayer<T>(h.runningScene()); }
+    MiniGameFindDiffScene* game() const { return on<MiniGameFindDiffScene>(); }
+
+    // The picture whose look no other picture of the grid shares, or -1.
+    int oddOne() const {
+        std::map<std::string, int> seen;
+        const auto& pictures = game()->getPictures();
+        for (Picture* p : pictures) ++seen[p->getShown()->getTexture()->getName()];
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (seen[pictures.at(i)->getShown()->getTexture()->getName()] == 1) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    Harness h;
+};
+
+TEST_F(FindDiffScenario, APracticeRoundFromTheHubToItsResult) {
+    h.director()->pushScene(MiniGameMainPage::scene(4, false));
+    h.step(3);
+    auto* grid = on<MiniGameScrollView>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameFindDiff)));
+    h.step();
+    EXPECT_EQ(globle_GameId, kMiniGameFindDiff);
+    ASSERT_NE(on<MiniGameReminder>(), nullptr);
+    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
+    h.step(kStartDelayFrames);
+    ASSERT_NE(game(), nullptr);
+    h.step(kCountDownFrames);
+    ASSERT_EQ(game()->getPlay().state(), 0);
+
+    int grids = 0, misses = 0;
+    while (game()->getPlay().state() == 0) {
+        h.step(kLookFrames);
+        if (game()->getPlay().state() != 0) break;
+        const int odd = oddOne();
+        ASSERT_GE(odd, 0) << "every grid has one odd picture";
+        ASSERT_EQ(odd, game()->getOddIndex());
+        const bool miss = ++grids % kMissEvery == 0;
+        const int target = miss ? (odd + 1) % static_cast<int>(game()->getPictures().size()) : odd;
+        misses += miss;
+        h.tapNode(game()->getPictures().at(static_cast<size_t>(target))->getShown());
+        if (game()->getFinds() == 12) {
+            ASSERT_TRUE(h.screenshot(h.writableDir() + "odd-picture-play.png"));
+        }
+        while (game()->isWaiting()) h.step();
+    }
+    const int score = game()->getPlay().score();
+    EXPECT_GT(game()->getFinds(), 12);
+    EXPECT_EQ(game()->getRows(), 4);
+    EXPECT_EQ(score, 2 * game()->getFinds());
+    EXPECT_GT(misses, 0);
+
+    h.step(30);  // the panel pops in
+    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
+    h.step();
+    auto* result = on<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getScore(), score);
+    EXPECT_EQ(result->getHighScore(), score);
+    h.step(40);
+    ASSERT_TRUE(h.screenshot(h.writableDir() + "odd-picture-result.png"));
+    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
+    h.step(2);
+    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
+    h.settings().reloadFromDisk();
+    EXPECT_EQ(h.settings().getIntegerForKey("GAME_ONE_HIGHSCORE"), score);
+}
+
+}  // namespace
