@@ -1,0 +1,69 @@
+// A small stage scene for the gate's tests: a back-key layer with a pop-up layer that ends its
+// set-up with the gate test, as the emergency and birth stages do, and counts what it is told.
+#pragma once
+
+#include "AppFrame/GameSharedService.h"
+#include "AppFrame/JXBaseScene.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+class GateTestStage : public JXBaseScene,
+                      public TOV_GoToMiniGameTipLayerDelegate,
+                      public TOV_WelcomePeopleTalkDelegate {
+public:
+    static GateTestStage* create(int stage) {
+        auto* layer = new GateTestStage();
+        layer->_stage = stage;
+        if (layer->init()) {
+            layer->autorelease();
+            return layer;
+        }
+        delete layer;
+        return nullptr;
+    }
+    static engine::Scene* scene(int stage, GateTestStage** out = nullptr) {
+        engine::Scene* s = engine::Scene::create();
+        GateTestStage* layer = create(stage);
+        s->addChild(layer);
+        if (out) *out = layer;
+        return s;
+    }
+
+    bool init() override {
+        if (!JXBaseScene::init()) return false;
+        _person = GameSharedService::getGameInstance()->getPeopleIndex();
+        _popUpLayer = engine::Layer::create();
+        addChild(_popUpLayer, 10);
+        addMiniGameTipLayer();
+        return true;
+    }
+    void addMiniGameTipLayer() {
+        _gate = TOV_GoToMiniGameTipLayer::addIfGateClosed(_popUpLayer, _person, _stage, this);
+    }
+    void unlockStageSucceeded() override {
+        ++unlocks;
+        gateStillInScene = _gate && _gate->getParent() != nullptr;
+        _doctor = TOV_WelcomePeopleTalk::greetAfterUnlock(_popUpLayer, _person, this);
+    }
+    void closeLevelTipAlert() override { ++doctorCloses; }
+
+    engine::Layer* popUpLayer() const { return _popUpLayer; }
+    // Held, so a test can still look at them once they have left.
+    TOV_GoToMiniGameTipLayer* gate() const { return _gate.get(); }
+    TOV_WelcomePeopleTalk* doctor() const { return _doctor.get(); }
+
+    int unlocks = 0;
+    int doctorCloses = 0;
+    bool gateStillInScene = false;
+
+private:
+    GateTestStage() = default;
+
+    int _stage = 3;
+    int _person = 1;
+    engine::Layer* _popUpLayer = nullptr;
+    engine::RefPtr<TOV_GoToMiniGameTipLayer> _gate;
+    engine::RefPtr<TOV_WelcomePeopleTalk> _doctor;
+};

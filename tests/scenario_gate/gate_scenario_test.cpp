@@ -1,0 +1,130 @@
+// A child meets the first gate through the host: the closed gate over the street-accident stage,
+// play, the ladder game won as a challenge, and back at the stage the lock opens, the doctor
+// greets, and the next visit finds the gate open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppFrame/GameSharedService.h"
+#include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "Classes/Stages/GateTestStage.h"
+#include "MiniGameFrame/MiniGameGameOver.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameReminder.h"
+#include "MiniGameFrame/MiniGameResultLayer.h"
+#include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/MenuItemImage.h"
+#include "support/Harness.h"
+
+namespace {
+
+constexpr int kBoardFrames = 80;
+constexpr int kStartDelayFrames = 31;
+constexpr int kCountDownFrames = 241;
+constexpr int kFlightFrames = 12;
+constexpr int kPlayFrames = 2700;
+constexpr int kUnlockFrames = 40;
+
+class GateScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.start());
+        MiniGameJumpLadderScene::registerInFrame();
+        // The gate's pictures at sizes like the shipped ones, so its buttons stand where they will.
+        h.writePng("xiaobanzi1.png", 600, 560, engine::Color4B(240, 220, 170, 255));
+        h.writePng("anniu5.png", 200, 90, engine::Color4B(90, 200, 90, 255));
+        h.writePng("gb1.png", 60, 60, engine::Color4B(200, 60, 60, 255));
+        h.writePng("ui_suo1.png", 120, 150, engine::Color4B(120, 120, 140, 255));
+        h.writePng("zmys.png", 400, 700, engine::Color4B(250, 250, 255, 255));
+        GameSharedService::getGameInstance()->resetState();
+        GameSharedService::getGameInstance()->setPeopleIndex(1);
+        miniGameUnlockState = kMiniGameUnlockNone;
+    }
+    void TearDown() override {
+        globle_GameId = -1;
+        isMiniGamePractice = true;
+        targetScore = 0;
+        miniGameUnlockState = kMiniGameUnlockNone;
+        GameSharedService::getGameInstance()->resetState();
+        h.stop();
+    }
+
+    GateTestStage* visitStage() {
+        GateTestStage* stage = nullptr;
+        h.director()->replaceScene(GateTestStage::scene(3, &stage));
+        h.step(2);
+        return stage;
+    }
+    template <class T>
+    T* on() const { return findLayer<T>(h.runningScene()); }
+    MiniGameJumpLadderScene* game() const { return on<MiniGameJumpLadderScene>(); }
+
+    // The child looks at the next cloud and jumps over it when it carries a bomb.
+    void jumpOnce() {
+        LadderStair* stair = game()->getStair();
+        const size_t next = static_cast<size_t>(stair->getCurrentStep()) + 1;
+        const bool bombNext = next < stair->getSteps().size() && stair->getSteps().at(next)->isBomb();
+        h.tapNode(bombNext ? game()->getTwoStepItem() : game()->getOneStepItem());
+        h.step(kFlightFrames);
+    }
+
+    Harness h;
+};
+
+TEST_F(GateScenario, TheFirstGateOpensOnceItsLadderChallengeIsWon) {
+    GateTestStage* stage = visitStage();
+    ASSERT_EQ(h.runningScene()->getChildren().at(0), stage);
+    TOV_GoToMiniGameTipLayer* gate = stage->gate();
+    ASSERT_NE(gate, nullptr) << "gate 1 of mother 1 starts closed";
+    h.step(kBoardFrames);
+    ASSERT_TRUE(h.screenshot(h.writableDir() + "gate-closed.png"));
+
+    ASSERT_TRUE(h.tapNode(gate->getPlayItem()));
+    h.step();
+    ASSERT_NE(on<MiniGameReminder>(), nullptr);
+    EXPECT_EQ(globle_GameId, kMiniGameJumpLadder);
+    EXPECT_FALSE(isMiniGamePractice);
+    EXPECT_EQ(targetScore, 30);
+
+    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
+    h.step(kStartDelayFrames);
+    ASSERT_NE(game(), nullptr);
+    h.step(kCountDownFrames);
+    while (game()->getPlay().score() < targetScore) {
+        ASSERT_EQ(game()->getPlay().state(), 0) << "the careful child never lands on a bomb";
+        jumpOnce();
+    }
+    h.step(kPlayFrames - game()->getPlay().clock().frameCount());
+    h.step(30);
+    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
+    h.step();
+    ASSERT_NE(on<MiniGameResultLayer>(), nullptr);
+    ASSERT_TRUE(on<MiniGameResultLayer>()->isSuccess());
+    ASSERT_TRUE(h.tapNode(on<MiniGameResultLayer>()->getDoneItem()));
+    h.step(2);
+
+    // Back at the stage: the board is gone and the lock opens.
+    ASSERT_EQ(h.runningScene()->getChildren().at(0), stage);
+    EXPECT_EQ(gate->getBoard(), nullptr);
+    EXPECT_EQ(stage->unlocks, 0);
+    h.step(kUnlockFrames);
+    EXPECT_EQ(stage->unlocks, 1);
+    EXPECT_EQ(gate->getParent(), nullptr);
+    EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockNone);
+    h.settings().reloadFromDisk();
+    EXPECT_TRUE(h.settings().getBoolForKey("LEVEL_1_MINI_1")) << "the flag was flushed";
+
+    ASSERT_NE(stage->doctor(), nullptr);
+    h.step(40);
+    ASSERT_TRUE(h.screenshot(h.writableDir() + "gate-doctor.png"));
+    h.tapAt(engine::Vec2(320, 480));
+    h.step();
+    EXPECT_EQ(stage->doctorCloses, 1);
+    EXPECT_EQ(stage->doctor()->getParent(), nullptr);
+
+    // The next visit finds the gate open.
+    EXPECT_EQ(visitStage()->gate(), nullptr);
+}
+
+}  // namespace
