@@ -135,6 +135,7 @@ TEST_F(CoinDialogsTest, AWriteOfTheBalancePostsTheCoinsNotification) {
                                                    "NOTIFICATION_COINS_NUM_CHANGE");
     Buyer buyer;
     auto* dialog = UI_PurchaseTabletDialog::create(40);
+    RefPtr<Node> keep_dialog(dialog);  // checked after it leaves
     dialog->setPurchaseTabletDelegate(&buyer);
     scene->addChild(dialog);
     step();
@@ -148,6 +149,7 @@ TEST_F(CoinDialogsTest, TheEnergyOfferNeverCharges) {
         SCOPED_TRACE(balance);
         setCoins(balance);
         auto* dialog = UI_EnergyNotEnoughDialog::create();
+        RefPtr<Node> keep_dialog(dialog);  // checked after it leaves
         ASSERT_NE(dialog, nullptr);
         scene->addChild(dialog);
         step();
@@ -169,6 +171,7 @@ TEST_F(CoinDialogsTest, APurchasePaysFromTheBalanceHeldAtThePress) {
     setCoins(500);
     Buyer buyer;
     auto* potion = UI_PurchasePotionDialog::create(200, false);
+    RefPtr<Node> keep_potion(potion);  // checked after it leaves
     potion->setPurchasePotionDelegate(&buyer);
     scene->addChild(potion);
     step();
@@ -179,6 +182,7 @@ TEST_F(CoinDialogsTest, APurchasePaysFromTheBalanceHeldAtThePress) {
     EXPECT_EQ(buyer.potions, std::vector<bool>{false});
 
     auto* tablet = UI_PurchaseTabletDialog::create(200);
+    RefPtr<Node> keep_tablet(tablet);  // checked after it leaves
     tablet->setPurchaseTabletDelegate(&buyer);
     scene->addChild(tablet);
     step();
@@ -249,6 +253,7 @@ TEST_F(CoinDialogsTest, TheFrameShadesPopsInAndHoldsEveryTouchButItsButtons) {
     beneath->onTouchBegan = [&](Touch*, Event*) { return ++below > 0; };
     director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(beneath, scene);
     auto* dialog = UI_PurchasePotionDialog::create(50, true);
+    RefPtr<Node> keep_dialog(dialog);  // checked after it leaves
     scene->addChild(dialog);
     Sprite* board = dialog->getParts().board;
     EXPECT_FLOAT_EQ(board->getScale(), 0.3f);
@@ -266,6 +271,7 @@ TEST_F(CoinDialogsTest, TheFrameShadesPopsInAndHoldsEveryTouchButItsButtons) {
     EXPECT_EQ(shade->getOpacity(), 150);
 
     auto* early = UI_PurchasePotionDialog::create(50, true);
+    RefPtr<Node> keep_early(early);  // checked after it leaves
     scene->addChild(early);
     step();
     press(early->getParts().close);  // mid pop-in
@@ -295,6 +301,7 @@ TEST_F(CoinDialogsTest, TheToolOfferShowsItsPriceAndLevelInBitmapFonts) {
 TEST_F(CoinDialogsTest, TheFoodOfferOnlyTurnsAShortPlayerAway) {
     setCoins(30);
     auto* cheap = UI_UnlockFoodDialog::create(30);
+    RefPtr<Node> keep_cheap(cheap);  // checked after it leaves
     scene->addChild(cheap);
     step();
     cheap->clickUnlock(nullptr);
@@ -303,6 +310,7 @@ TEST_F(CoinDialogsTest, TheFoodOfferOnlyTurnsAShortPlayerAway) {
     EXPECT_EQ(notice(), nullptr);
 
     auto* dear = UI_UnlockFoodDialog::create(31);
+    RefPtr<Node> keep_dear(dear);  // checked after it leaves
     scene->addChild(dear);
     dear->clickUnlock(nullptr);
     EXPECT_EQ(dear->getParent(), nullptr);
@@ -317,8 +325,10 @@ TEST_F(CoinDialogsTest, TheFoodOfferOnlyTurnsAShortPlayerAway) {
 
 TEST_F(CoinDialogsTest, TheNoticeShowsItsMessageAndClosesWithAClick) {
     auto* other = UI_NotEnoughDialog::create(false);
+    RefPtr<Node> keep_other(other);  // checked after it leaves
     EXPECT_TRUE(shows(other->getMessage(), "ui_wz_2.png"));
     auto* shown = UI_NotEnoughDialog::create(true);
+    RefPtr<Node> keep_shown(shown);  // checked after it leaves
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shows(shown->getMessage(), "ui_wz_1.png"));
     EXPECT_EQ(shown->getMessage()->getPosition(), Vec2(300, 324));

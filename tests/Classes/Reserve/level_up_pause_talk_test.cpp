@@ -79,6 +79,7 @@ TEST_F(ReserveScreensTest, AToyAlreadyUnlockedIsLeftOut) {
 
 TEST_F(ReserveScreensTest, TheLevelUpScreenShadesAndAsksForAnInterstitialOnce) {
     auto* dialog = UI_LevelUpDialog::create();
+    RefPtr<Node> keep_dialog(dialog);  // checked after it leaves
     Finish finish;
     dialog->setLevelUpDialogDelegate(&finish);
     scene->addChild(dialog);
@@ -103,6 +104,7 @@ TEST_F(ReserveScreensTest, TheLevelUpScreenShadesAndAsksForAnInterstitialOnce) {
 TEST_F(ReserveScreensTest, TheBannerFliesInWaitsFliesOutThenLeavesAndTells) {
     setLevel(12);
     auto* dialog = UI_SimpleLevelUpDialog::create();
+    RefPtr<Node> keep_dialog(dialog);  // checked after it leaves
     ASSERT_NE(dialog, nullptr);
     Finish finish;
     finish.dialog = dialog;
@@ -136,6 +138,7 @@ TEST_F(ReserveScreensTest, WithNoLevelSavedTheBannerShowsOne) {
 
 TEST_F(ReserveScreensTest, ThePauseMenuSharesAFreshScreenshotEachPress) {
     auto* menu = UI_PauseMenuLayer::create(nullptr);
+    RefPtr<Node> keep_menu(menu);  // checked after it leaves
     ASSERT_NE(menu, nullptr);
     scene->addChild(menu);
     step(framesFor(0.3));
@@ -171,6 +174,7 @@ TEST_F(ReserveScreensTest, ThePauseMenuLaysItsButtonsOutOnTheBoard) {
 
 TEST_F(ReserveScreensTest, TheTalkSlidesInThenItsBubbleGrows) {
     auto* talk = UI_WelcomePeopleTalk::create(2, false, false);
+    RefPtr<Node> keep_talk(talk);  // checked after it leaves
     ASSERT_NE(talk, nullptr);
     scene->addChild(talk);
     EXPECT_TRUE(shows(talk->getCharacter(), "ui_smtr_2.png"));
@@ -211,6 +215,7 @@ TEST_F(ReserveScreensTest, TheFirstTouchClosesTheTalkAtOnceEvenDuringTheSlide) {
         SCOPED_TRACE(withListener);
         Finish finish;
         auto* talk = UI_WelcomePeopleTalk::create(1, true, false);
+        RefPtr<Node> keep_talk(talk);  // checked after it leaves
         if (withListener) talk->setWelcomePlepleTalkDelegate(&finish);
         scene->addChild(talk);
         step(3);  // still sliding in
