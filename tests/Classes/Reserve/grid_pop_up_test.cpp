@@ -166,6 +166,7 @@ TEST_F(GridTest, ASlowDragLeavesTheButtonsPressable) {
 TEST_F(GridTest, CancelTellsTheListenerAndClosesTheWholePopUp) {
     JXScrollView* grid = open(4, 2, Size(200, 200));
     ASSERT_NE(grid, nullptr);
+    RefPtr<JXUI::JXPopLayer> pop(_pop);  // kept to look at once it has gone
     // Something added to the scene after the pop-up is left alone.
     Node* later = Node::create();
     director()->getRunningScene()->addChild(later, 50);
@@ -185,7 +186,7 @@ TEST_F(GridTest, CancelTellsTheListenerAndClosesTheWholePopUp) {
     tap(worldOf(owner.items[0]));
     EXPECT_TRUE(owner.pressed.empty());
     step(20);
-    EXPECT_EQ(_pop->getParent(), nullptr);
+    EXPECT_EQ(pop->getParent(), nullptr);
     EXPECT_EQ(later->getParent(), director()->getRunningScene());
     EXPECT_EQ(owner.cancels, 1);
 }
