@@ -4,6 +4,7 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/VWAD.h"
+#include "Stages/StackedMoveBy.h"
 #include "Stages/StagePopUpKit.h"
 #include "Story/HomeCareKit.h"
 #include "Story/StoryStageScenes.h"
@@ -581,8 +582,9 @@ void TOV_PregnentAccidentsScene::startCheLunZhuan() {
     for (Sprite* wheel : {_wheel1, _wheel2})
         if (wheel) wheel->runAction(RepeatForever::create(RotateBy::create(kWheelTurnSeconds, kWheelTurn)));
     if (!_car) return;
-    _carBob = RepeatForever::create(
-        Sequence::create(MoveBy::create(kBobSeconds, Vec2(0, kBobHeight)), MoveBy::create(kBobSeconds, Vec2(0, -kBobHeight))));
+    // The bob adds to the drive and to the later re-placement instead of pinning the car.
+    _carBob = RepeatForever::create(Sequence::create(StackedMoveBy::create(kBobSeconds, Vec2(0, kBobHeight)),
+                                                     StackedMoveBy::create(kBobSeconds, Vec2(0, -kBobHeight))));
     _car->runAction(_carBob.get());
 }
 
