@@ -263,11 +263,12 @@ TEST_F(StreetAccidentTest, DonePressedEndsTheStageOnceWithTheStreetOnTheDisplayS
     s->changeToEmergencyCarMoveIn();
     step(framesFor(1 + 0.5 + 3 + 2 + 1) + 4);
     ASSERT_TRUE(s->getDoneItem()->isVisible());
-    Layer* content = s->getContentLayer();
+    RefPtr<Layer> content(s->getContentLayer());
     const uint64_t changes = director()->getSceneChangeCount();
-    tapNode(s->getDoneItem());
+    // Two presses before the scene changes: the first hides the button, the second does nothing.
+    s->doneMenuItemCallback(s->getDoneItem());
     EXPECT_FALSE(s->getDoneItem()->isVisible());
-    s->doneMenuItemCallback(nullptr);  // a second press of the hidden button
+    s->doneMenuItemCallback(s->getDoneItem());
     step(2);
     ASSERT_TRUE(runningLayer<TOV_DisplayScene>());
     EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), 3);
