@@ -188,4 +188,50 @@ shot display
 tap 320 63
 wait 30
 shot map-end
+# Stage 2, now open on the map: its intro card and start button; the mother walks in, and the
+# dressing room fades in.
+tap 480 810
+wait 40
+shot stage2-card
+tap 585 910
+wait 76
+shot stage2-walk-in
+wait 100
+shot stage2-room
+# Each category's button, then its first piece dragged onto a figure's arrow: the dress onto
+# the left figure, the top and the trousers onto the right one, the shoes onto the left one.
+tap 35 522
+wait 28
+drag 64 77 222 454 8
+wait 101
+tap 35 438
+wait 28
+drag 64 77 449 495 8
+wait 101
+tap 605 522
+wait 28
+drag 64 76 407 332 8
+wait 101
+tap 605 438
+wait 28
+drag 64 76 142 89 8
+wait 99
+shot stage2-dressed
+# The third shoes wait for a video: a tap asks for it, its completion opens them, and they go
+# onto the right figure.
+tap 320 76
+video-completed
+wait 3
+drag 320 76 418 85 8
+wait 99
+# Done: the lights, the camera and the balloons, the display screen, and its done button back
+# to the map, where stage 3 is open now.
+tap 608 844
+wait 245
+shot stage2-photo
+wait 82
+shot stage2-display
+tap 320 63
+wait 30
+shot stage2-map
 )";

@@ -28,7 +28,9 @@ SwipeJudgement judgeSwipe(int slot, bool right, int boxes) {
 // The swipe must start low on the screen, where the queue stands (the height, not the width,
 // is compared with 0.4 of the height).
 bool isSwipe(const engine::Vec2& start, const engine::Vec2& now, const engine::Size& design) {
-    return std::fabs(now.x - start.x) > kSwipeOfWidth * design.width && start.y < kSwipeBelowOfHeight * design.height;
+    // The start's x is held against a share of the height, as the game has always done: swipes count
+    // only from the left part of the screen, whatever their height.
+    return std::fabs(now.x - start.x) > kSwipeOfWidth * design.width && start.x < kSwipeBelowOfHeight * design.height;
 }
 
 }  // namespace Sorting
