@@ -1,5 +1,7 @@
 #include "Stages/TOV_AmbulanceScene.h"
 
+#include <algorithm>
+
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
@@ -277,18 +279,29 @@ void TOV_AmbulanceScene::ShakeCar(Node* node) {
                                                            MoveBy::create(kShakeSeconds, Vec2(0, -kShakeRise)))));
 }
 
+// A wrapped strip goes back to the right; it never lands beyond the other strip's right edge, so
+// whatever the picture's width no seam opens between the two.
+static void scrollPair(Sprite* const (&strips)[2], float step, float wrapAt, float wrapTo) {
+    for (int i = 0; i < 2; ++i) {
+        Sprite* strip = strips[i];
+        if (!strip) continue;
+        strip->setPositionX(strip->getPositionX() - step);
+        if (strip->getPositionX() > wrapAt) continue;
+        float x = wrapTo;
+        if (const Sprite* other = strips[1 - i]) {
+            const float otherMove = i == 0 ? step : 0;  // the second strip moves after the first
+            x = std::min(x, other->getPositionX() - otherMove + other->getContentSize().width * other->getScaleX());
+        }
+        strip->setPositionX(x);
+    }
+}
+
 void TOV_AmbulanceScene::update(float) {
     const float W = _winSize.width;
-    for (Sprite* strip : _lowerStrips) {
-        if (!strip) continue;
-        strip->setPositionX(strip->getPositionX() - kLowerStripStep);
-        if (strip->getPositionX() <= -W) strip->setPositionX(W - kLowerStripStep);
-    }
-    for (Sprite* strip : _upperStrips) {
-        if (!strip) continue;
-        float w = strip->getContentSize().width;
-        strip->setPositionX(strip->getPositionX() - kUpperStripStep);
-        if (strip->getPositionX() <= -w) strip->setPositionX(w - kUpperStripStep);
+    scrollPair(_lowerStrips, kLowerStripStep, -W, W - kLowerStripStep);
+    if (_upperStrips[0]) {
+        const float w = _upperStrips[0]->getContentSize().width;
+        scrollPair(_upperStrips, kUpperStripStep, -w, w - kUpperStripStep);
     }
 }
 

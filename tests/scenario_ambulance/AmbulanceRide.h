@@ -108,6 +108,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return stage()->isInside(); }, kSecond));
     }
 
+    static int framesFor(double seconds) { return static_cast<int>(seconds * kSecond + 0.5); }
     bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
