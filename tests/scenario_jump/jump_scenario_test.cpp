@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -98,7 +97,6 @@ TEST_F(JumpScenario, APracticeRoundFromTheHubToItsResult) {
     for (int f = 0; f < kLongestFallFrames && game()->getPlay().state() == 0; ++f) h.tilt(kMostTilt, 0, -1);
     ASSERT_NE(game()->getPlay().state(), 0) << "left alone the figure falls";
     const int score = game()->getPlay().score();
-    std::printf("jump scenario: %d climbing frames, score %d\n", frames, score);
 
     h.step(30);  // the panel pops in
     ASSERT_NE(on<MiniGameGameOver>(), nullptr);

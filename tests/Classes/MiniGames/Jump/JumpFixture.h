@@ -78,7 +78,8 @@ protected:
         clearPads();
         launch();
     }
-    GameElement* padAt(const engine::Vec2& at) {
+    // Held by the test, so it can be asked about after it left the play.
+    engine::RefPtr<GameElement> padAt(const engine::Vec2& at) {
         GameElement* p = GameElement::createPad(layer, folder + "d1.png");
         p->setPosition(at);
         layer->addChild(p, JumpGameLayer::kPadZ);

@@ -65,7 +65,7 @@ TEST_F(FigureTest, APadRaisesTheSpeedToTheBounceSpeedButNeverLowersIt) {
         SCOPED_TRACE(c.before);
         buildAndLaunchInEmptySky();
         figure->setVerticalSpeed(c.before);
-        GameElement* pad = padAt(figureNextFrame());
+        auto pad = padAt(figureNextFrame());
         const int sounds = bounceSounds();
         step();
         EXPECT_TRUE(pad->hasLeft());
@@ -91,7 +91,7 @@ TEST_F(FigureTest, PadContactIsStrictOnBothAxes) {
         SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
         figure->setVerticalSpeed(5);
         figure->setPosition(W / 2, 2000);
-        GameElement* pad = padAt(figureNextFrame() + c.offset);
+        auto pad = padAt(figureNextFrame() + c.offset);
         step();
         EXPECT_EQ(pad->hasLeft(), c.taken);
         if (!pad->hasLeft()) pad->leavePlay();
@@ -101,7 +101,7 @@ TEST_F(FigureTest, PadContactIsStrictOnBothAxes) {
 TEST_F(FigureTest, PadsActOnlyInFlightAndFarBelowOnesLeave) {
     build();
     clearPads();
-    GameElement* idlePad = padAt(figureNextFrame());
+    auto idlePad = padAt(figureNextFrame());
     step();
     EXPECT_FALSE(idlePad->hasLeft()) << "pads wait for the launch";
     idlePad->leavePlay();
@@ -109,8 +109,8 @@ TEST_F(FigureTest, PadsActOnlyInFlightAndFarBelowOnesLeave) {
     launch();
     figure->setPosition(W / 2, 3000);
     figure->setVerticalSpeed(0.5f);  // stays at 3000 for the next frame
-    GameElement* justAbove = padAt(Vec2(0, 3000 - 0.8f * H));
-    GameElement* below = padAt(Vec2(0, 3000 - 0.8f * H - 1));
+    auto justAbove = padAt(Vec2(0, 3000 - 0.8f * H));
+    auto below = padAt(Vec2(0, 3000 - 0.8f * H - 1));
     step();
     EXPECT_FALSE(justAbove->hasLeft());
     EXPECT_TRUE(below->hasLeft());
