@@ -1,0 +1,119 @@
+// A child plays the jump game through the host: from the hub's cell through the tap-to-start
+// layer, tilting the device towards the next pad above while climbing, then holding it level
+// until the figure falls, and on through the game-over panel and the result back to the hub.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "MiniGameFrame/MiniGameGameOver.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
+#include "MiniGameFrame/MiniGameReminder.h"
+#include "MiniGameFrame/MiniGameResult.h"
+#include "MiniGameFrame/MiniGameScrollView.h"
+#include "MiniGameFrame/MiniGameTapLayer.h"
+#include "MiniGames/Jump/MiniGameJumpScene.h"
+#include "engine/core/Director.h"
+#include "engine/platform/UserDefault.h"
+#include "support/Harness.h"
+
+namespace {
+
+constexpr int kStartDelayFrames = 31;
+constexpr int kClimbFrames = 30 * 60;
+constexpr int kLongestFallFrames = 60 * 60;
+constexpr double kMostTilt = 0.6;
+constexpr double kUnitsPerTilt = 25.0;
+
+class JumpScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.start());
+        MiniGameJumpScene::registerInFrame();
+    }
+    void TearDown() override {
+        globle_GameId = -1;
+        isMiniGamePractice = true;
+        h.stop();
+    }
+
+    template <class T>
+    T* on() const { return findLayer<T>(h.runningScene()); }
+    MiniGameJumpScene* game() const { return on<MiniGameJumpScene>(); }
+
+    // The tilt that brings the figure over the lowest pad not yet far below it.
+    double tiltTowardsNextPad() const {
+        JumpGameLayer* layer = game()->getPlayLayer();
+        const Jumper* figure = layer->getFigure();
+        const GameElement* best = nullptr;
+        for (engine::Node* n : layer->getChildren()) {
+            auto* pad = dynamic_cast<GameElement*>(n);
+            if (!pad || pad->isCloud() || pad->getPositionY() < figure->getPositionY() - 40) continue;
+            if (!best || pad->getPositionY() < best->getPositionY()) best = pad;
+        }
+        if (!best) return 0;
+        const double dx = best->getPositionX() - figure->getPositionX();
+        return std::min(std::max(dx / kUnitsPerTilt, -kMostTilt), kMostTilt);
+    }
+
+    Harness h;
+};
+
+TEST_F(JumpScenario, APracticeRoundFromTheHubToItsResult) {
+    h.director()->pushScene(MiniGameMainPage::scene(4, false));
+    h.step(3);
+    auto* grid = on<MiniGameScrollView>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameJump)));
+    h.step();
+    EXPECT_EQ(globle_GameId, kMiniGameJump);
+    ASSERT_NE(on<MiniGameReminder>(), nullptr);
+    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
+    h.step(kStartDelayFrames);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(h.director()->isAccelerometerEnabled());
+    ASSERT_NE(on<MiniGameTapLayer>(), nullptr);
+    Jumper* figure = game()->getPlayLayer()->getFigure();
+    EXPECT_EQ(figure->getJumpState(), Jump::kJumpIdle);
+
+    h.tapAt(engine::Vec2(320, 480));
+    h.step();
+    EXPECT_EQ(on<MiniGameTapLayer>(), nullptr) << "the overlay is gone";
+    EXPECT_NE(figure->getJumpState(), Jump::kJumpIdle);
+
+    bool shot = false;
+    int frames = 0;
+    for (; frames < kClimbFrames && game()->getPlay().state() == 0; ++frames) {
+        h.tilt(tiltTowardsNextPad(), 0, -1);
+        if (!shot && game()->getPlay().score() > 3000) {
+            ASSERT_TRUE(h.screenshot(h.writableDir() + "jump-play.png"));
+            shot = true;
+        }
+    }
+    EXPECT_TRUE(shot);
+    EXPECT_GT(game()->getPlay().score(), 3000) << "pads carry a steered figure far above its launch";
+    for (int f = 0; f < kLongestFallFrames && game()->getPlay().state() == 0; ++f) h.tilt(kMostTilt, 0, -1);
+    ASSERT_NE(game()->getPlay().state(), 0) << "left alone the figure falls";
+    const int score = game()->getPlay().score();
+
+    h.step(30);  // the panel pops in
+    ASSERT_NE(on<MiniGameGameOver>(), nullptr);
+    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
+    h.step();
+    auto* result = on<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getScore(), score);
+    EXPECT_EQ(result->getHighScore(), score);
+    h.step(40);
+    ASSERT_TRUE(h.screenshot(h.writableDir() + "jump-result.png"));
+    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
+    h.step(2);
+    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
+    EXPECT_FALSE(h.director()->isAccelerometerEnabled()) << "the sensor went off with the game";
+    h.settings().reloadFromDisk();
+    EXPECT_EQ(h.settings().getIntegerForKey("GAME_FIVE_HIGHSCORE"), score);
+}
+
+}  // namespace
