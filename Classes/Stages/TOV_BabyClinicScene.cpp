@@ -205,6 +205,8 @@ bool TOV_BabyClinicScene::init() {
 
     initBody();
     initTool();
+    // The order of use runs through all six tools; without one of them the stage would stall.
+    if (static_cast<int>(_tools.size()) != kToolCount) return false;
 
     startFace(kBoy, false);
     startFace(kGirl, false);
@@ -295,15 +297,14 @@ void TOV_BabyClinicScene::initTool() {
     }
     _tools.clear();
     _homeSpots.clear();
+    _toolDone.assign(kToolCount, false);
     for (int i = 0; i < kToolCount; ++i) {
         const ToolInfo& info = kTools[i];
         _homeSpots.push_back(Vec2(info.home.x * W, info.home.y));
         KLTouchableSprite* tool = KLTouchableSprite::create(info.picture);
         if (!tool) {
-            // The order of use would break; a stand-in keeps the indices and logs the loss.
             logError("clinic: tool %d (%s) could not be made", i, info.picture);
-            tool = KLTouchableSprite::create(kTools[kThermometer].picture);
-            if (!tool) return;
+            return;  // init refuses a tray that is not whole
         }
         tool->setDelegate(this);
         tool->setTouchEnabled(info.draggable);
@@ -315,7 +316,6 @@ void TOV_BabyClinicScene::initTool() {
         if (i == kBottle) tool->setTag(kBottleTag);
         _tools.pushBack(tool);
     }
-    _toolDone.assign(kToolCount, false);
     addLock(getTool(kTowel1), kTowelUnlockKey);
 }
 

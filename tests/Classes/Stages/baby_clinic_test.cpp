@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
+#include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Layer.h"
@@ -376,4 +378,18 @@ TEST_F(ClinicTest, TowelsWrapInOrderAndArePulledStraightUpBeforeTheBalloonsRiseO
     EXPECT_TRUE(UserDefault::getInstance().getBoolForKey("LEVEL_6_PASSED_1"));
     EXPECT_NE(twins->getParent(), nullptr);
     EXPECT_EQ(towel1->getParent(), content) << "the display shows the twins wrapped";
+}
+
+TEST_F(ClinicTest, AMissingToolPictureRefusesTheStageWithALogLine) {
+    std::filesystem::remove(_resources + "zgbb_xzt_np.png");
+    TextureCache* cache = TextureCache::getInstance();
+    const bool placeholders = cache->arePlaceholdersEnabled();
+    cache->setPlaceholdersEnabled(false);
+    Log::clear();
+    EXPECT_EQ(TOV_BabyClinicScene::create(), nullptr);
+    EXPECT_TRUE(Log::contains("clinic: tool 3 (zgbb_xzt_np.png) could not be made"));
+    Scene* scene = TOV_BabyClinicScene::createScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    cache->setPlaceholdersEnabled(placeholders);
 }
