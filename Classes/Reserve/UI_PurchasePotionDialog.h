@@ -1,0 +1,53 @@
+// The potion offer: pays its price from the coin balance and tells the listener which kind of
+// potion was bought. Short of coins, the not-enough notice takes its place.
+//
+//   UI_PurchasePotionDelegate::getPotionSucceeded(kind)   paid; kind is the flag given at creation
+//   UI_PurchasePotionDialog::create(price, kind)   kind picks the title picture
+//   setPurchasePotionDelegate(listener) / getPurchasePotionDelegate()   not owned; may stay null
+//   clickGetCoins(sender)    compares the price with the balance held now; with a listener it pays
+//                            and tells it; the dialog closes either way
+//   clickClose(sender)       the click sound, then the dialog leaves with clean-up
+//   getters for tests
+#pragma once
+
+#include "Reserve/UI_PurchaseBoard.h"
+#include "engine/scene/Layer.h"
+
+namespace JXUI {
+class JXPopLayer;
+}
+
+class UI_PurchasePotionDelegate {
+public:
+    virtual void getPotionSucceeded(bool kind) = 0;
+
+protected:
+    ~UI_PurchasePotionDelegate() = default;
+};
+
+class UI_PurchasePotionDialog : public engine::Layer {
+public:
+    static UI_PurchasePotionDialog* create(int price, bool kind);
+    virtual bool initWithPrice(int price, bool kind);
+    virtual UI_PurchasePotionDelegate* getPurchasePotionDelegate() const { return _listener; }
+    virtual void setPurchasePotionDelegate(UI_PurchasePotionDelegate* listener) { _listener = listener; }
+
+    void clickGetCoins(engine::Ref* sender);
+    void clickClose(engine::Ref* sender);
+
+    JXUI::JXPopLayer* getModalLayer() const { return _modalLayer; }
+    const UI_PurchaseBoard::Parts& getParts() const { return _parts; }
+    int getCoinsAtCreation() const { return _coins; }
+
+protected:
+    UI_PurchasePotionDialog() = default;
+
+private:
+    UI_PurchasePotionDelegate* _listener = nullptr;  // not owned
+    float _layoutScale = 1;
+    JXUI::JXPopLayer* _modalLayer = nullptr;
+    int _coins = 0;
+    int _price = 0;
+    bool _kind = false;
+    UI_PurchaseBoard::Parts _parts;
+};

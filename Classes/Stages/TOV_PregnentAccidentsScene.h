@@ -1,0 +1,182 @@
+// Stage 3, the street accident: the mother walks along the street and falls; the child wipes her
+// sweat twice with a tissue from the box, hands her the phone and dials the emergency number on
+// the dial pad; an ambulance drives in, takes her and drives off over a scrolling road, and the
+// Done button ends the stage. The stage waits behind gate 1 until its mini-game has been won.
+// The mother's one-shot animations drive the story: each step starts at the end of the last.
+//
+// Scene        createScene()      this layer (z 4), top 6, Done 5, content 2, tray 3, pop-up 7
+// Set-up       init(): scrolling pairs, street, markers, initBody, the 1 s once-step, buttons,
+//              addMiniGameTipLayer (the gate test)
+// Waiting      startZouLuSchedule (1 s), unlockStageSucceeded (doctor), closeLevelTipAlert
+// Walk, fall   startWalk, shuaiDaoCallBack
+// Tray         initSweatSuit, playSweatSuitAnimation(sprite), showClothingTip(tag)
+// Drags        didStartMovingSprite / didMoveSprite / didEndMovingSprite, suitMoveBackDesk(tool)
+// Story        ManSkeletonAnEndListener(track) (the state machine), dialNumberFinish
+// Ambulance    changeToEmergencyCarMoveIn, startCheLunZhuan / stopCheLunZhuan,
+//              pickUpPepoleCallBack, emergencyCarMoveOut, moveRoad / moveBg (every frame),
+//              finishCallback
+// End          doneMenuItemCallback (and CheerfulBalloonActionEnd, the balloons' end)
+// Tests        the getters at the end
+#pragma once
+
+#include <vector>
+
+#include "AppFrame/JXBaseScene.h"
+#include "AppFrame/KLTouchableSprite.h"
+#include "AppFrame/UI_CheerfulBalloon.h"
+#include "Stages/TOV_DialNumberLayer.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "engine/base/Ref.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace engine {
+class Action;
+class Event;
+class Layer;
+class MenuItemImage;
+class Scene;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class TOV_PregnentAccidentsScene : public JXBaseScene,
+                                   public KLTouchableSpriteDelegate,
+                                   public UI_CheerfulBalloonDelegate,
+                                   public TOV_DialNumberLayerDelegate,
+                                   public TOV_GoToMiniGameTipLayerDelegate,
+                                   public TOV_WelcomePeopleTalkDelegate {
+public:
+    static constexpr int kStageId = 3;
+    static constexpr int kTissueTag = 100;
+    static constexpr int kPhoneTag = 102;
+    static constexpr int kTissueIndex = 0;
+    static constexpr int kPhoneIndex = 1;
+    static constexpr int kStreetTag = 1000;
+    static constexpr float kZouLuDelay = 1.0f;
+    static constexpr float kWalkSeconds = 1.6f;
+    static constexpr float kToolHomeSeconds = 0.2f;
+    static constexpr float kCarWait = 1.0f;
+    static constexpr float kCarInSeconds = 0.5f;
+    static constexpr float kCarStopSeconds = 3.0f;
+    static constexpr float kCarOutSeconds = 2.0f;
+    static constexpr float kDoneAfterOut = 1.0f;
+    static constexpr float kRoadStep = 10;  // per frame
+    static constexpr float kBgStep = 2;     // per frame
+    static constexpr float kWrapAt = -10;
+
+    static engine::Scene* createScene();
+    static TOV_PregnentAccidentsScene* create();
+    ~TOV_PregnentAccidentsScene() override;
+    bool init() override;
+    void onEnter() override;
+
+    // --- KLTouchableSpriteDelegate
+    void didStartMovingSprite(KLTouchableSprite* sprite) override;
+    void didMoveSprite(KLTouchableSprite* sprite) override;
+    void didEndMovingSprite(KLTouchableSprite* sprite) override;
+    // --- UI_CheerfulBalloonDelegate
+    void CheerfulBalloonActionEnd() override;
+    virtual void makeFinish() {}
+    // --- TOV_GoToMiniGameTipLayerDelegate / TOV_DialNumberLayerDelegate / TOV_WelcomePeopleTalkDelegate
+    void unlockStageSucceeded() override;
+    void dialNumberFinish() override;
+    void closeLevelTipAlert() override;
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
+
+    void addMiniGameTipLayer(float unused);
+    void initBody();
+    void startZouLuSchedule(float dt);
+    void startWalk();
+    void shuaiDaoCallBack();
+    void initSweatSuit();
+    void playSweatSuitAnimation(engine::Node* sprite);
+    void showClothingTip(int tag);
+    void suitMoveBackDesk(engine::Node* tool);
+    void ManSkeletonAnEndListener(int track);
+    void changeToEmergencyCarMoveIn();
+    void startCheLunZhuan();
+    void stopCheLunZhuan();
+    void pickUpPepoleCallBack();
+    void emergencyCarMoveOut();
+    void moveRoad(float dt);
+    void moveBg(float dt);
+    void finishCallback(float dt);
+    void doneMenuItemCallback(engine::Ref* sender);
+
+    // --- for tests
+    engine::Layer* getTopLayer() const { return _topLayer.get(); }
+    engine::Layer* getPopUpLayer() const { return _popUpLayer.get(); }
+    engine::Layer* getDoneLayer() const { return _doneLayer.get(); }
+    engine::Layer* getTrayLayer() const { return _trayLayer.get(); }
+    engine::Layer* getContentLayer() const { return _contentLayer.get(); }
+    engine::Sprite* getStreet() const { return _street; }
+    engine::Sprite* getFirstMarker() const { return _firstMarker; }
+    engine::Node* getHolder() const { return _holder; }
+    engine::SkeletonAnimation* getMother() const { return _mother.get(); }
+    engine::Sprite* getArrow() const { return _arrow; }
+    engine::Sprite* getTissueBox() const { return _tissueBox; }
+    KLTouchableSprite* getTool(int index) const;
+    engine::Vec2 getHome(int index) const;
+    bool isToolDone(int index) const;
+    engine::Sprite* getCar() const { return _car; }
+    engine::Sprite* getWheel(int i) const { return i == 0 ? _wheel1 : _wheel2; }
+    const std::vector<engine::Sprite*>& getRoads() const { return _roads; }
+    const std::vector<engine::Sprite*>& getBackgrounds() const { return _backgrounds; }
+    engine::MenuItemImage* getDoneItem() const { return _doneItem; }
+    engine::MenuItemImage* getMiniGameItem() const { return _miniGameItem; }
+    engine::skeleton::TrackEntry* getWalkEntry() const { return _walkEntry.get(); }
+    TOV_GoToMiniGameTipLayer* getGate() const { return _gate.get(); }
+    int getWipeCount() const { return _wipeCount; }
+    bool isBusy() const { return _busy; }
+    int getPeopleIndex() const { return _peopleIndex; }
+
+protected:
+    TOV_PregnentAccidentsScene() = default;
+
+private:
+    void buildScrollingPairs();
+    void buildStreet();
+    void buildButtons();
+    void scroll(std::vector<engine::Sprite*>& pair, float step, bool road);
+    engine::Vec2 markerInHolder() const;
+    int toolIndex(const engine::Node* tool) const;
+    void endStage();
+
+    engine::RefPtr<engine::Layer> _topLayer;  // held until createScene has put them in the scene
+    engine::RefPtr<engine::Layer> _popUpLayer;
+    engine::RefPtr<engine::Layer> _doneLayer;
+    engine::RefPtr<engine::Layer> _trayLayer;
+    engine::RefPtr<engine::Layer> _contentLayer;
+
+    engine::Sprite* _street = nullptr;
+    engine::Sprite* _firstMarker = nullptr;
+    engine::Sprite* _car = nullptr;
+    engine::Sprite* _wheel1 = nullptr;
+    engine::Sprite* _wheel2 = nullptr;
+    engine::RefPtr<engine::Action> _carBob;
+    std::vector<engine::Sprite*> _roads;        // index 0 the right piece
+    std::vector<engine::Sprite*> _backgrounds;  // index 0 the right piece
+    engine::Size _winSize;
+    int _peopleIndex = 1;
+    engine::Node* _holder = nullptr;
+    // Held so that it can be read, and its listeners dropped, after it has left the holder.
+    engine::RefPtr<engine::SkeletonAnimation> _mother;
+    engine::Sprite* _arrow = nullptr;
+    bool _busy = false;
+    // Held: the tray is emptied with the ambulance, and the phone is still told it is done later.
+    std::vector<engine::RefPtr<KLTouchableSprite>> _tools;
+    std::vector<engine::Vec2> _homes;
+    std::vector<bool> _done;
+    engine::Sprite* _tissueBox = nullptr;
+    engine::MenuItemImage* _miniGameItem = nullptr;
+    engine::RefPtr<engine::skeleton::TrackEntry> _walkEntry;
+    int _wipeCount = -1;
+    engine::MenuItemImage* _doneItem = nullptr;
+    engine::RefPtr<TOV_GoToMiniGameTipLayer> _gate;  // held for the tests; it removes itself
+    int _touchState = 0;  // nothing in the story sets the state that lets a tap on the car cheer
+};
