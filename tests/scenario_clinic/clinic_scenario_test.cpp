@@ -1,0 +1,167 @@
+// Stage 6 played as a child plays it, from the intro card to the display screen: the four check-up
+// tools on both twins (the girl first now and then), towel 1 opened by a watched video, both
+// towels wrapped and pulled up, the balloons, the pass flag and the display screen. And the closed
+// gate: the stage stays covered and its tools out of reach.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "AppFrame/GameSharedService.h"
+#include "Classes/Stages/BabyClinicFixture.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "Stages/TOV_BabyClinicScene.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Story/TOV_DisplayScene.h"
+#include "Story/TOV_SelectLevelTipLayer.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Scene.h"
+#include "support/Harness.h"
+#include "support/JavaCallRecorder.h"
+
+using namespace engine;
+using namespace BabyClinic;
+using clinic_fixture::worldCentre;
+
+namespace {
+
+constexpr int kSeconds = 60;
+constexpr int kPatience = 20 * kSeconds;
+constexpr int kDragFrames = 8;
+
+class ClinicScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HarnessOptions options;
+        options.standInResources = true;
+        ASSERT_TRUE(harness.start(options));
+        clinic_fixture::writePictures(
+            [this](const std::string& n, int w, int h) { harness.writePng(n, w, h, Color4B(230, 200, 210, 255)); });
+        GameSharedService::getGameInstance()->resetState();
+        GameSharedService::getGameInstance()->setPeopleIndex(1);
+        miniGameUnlockState = kMiniGameUnlockNone;
+        // As the application does at launch: the Java layer's completion reaches the shared state.
+        Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
+    }
+    void TearDown() override {
+        Host::setVideoCompletedHook(nullptr);
+        miniGameUnlockState = kMiniGameUnlockNone;
+        harness.stop();
+        GameSharedService::getGameInstance()->resetState();
+    }
+
+    template <class T>
+    T* findIn(Node* root) const {
+        if (!root) return nullptr;
+        if (auto* t = dynamic_cast<T*>(root)) return t;
+        for (Node* c : root->getChildren())
+            if (T* t = findIn<T>(c)) return t;
+        return nullptr;
+    }
+    TOV_BabyClinicScene* clinic() const { return findIn<TOV_BabyClinicScene>(harness.runningScene()); }
+    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
+        for (int i = 0; i < frames && !done(); ++i) harness.step();
+        return done();
+    }
+    void enterFromIntroCard() {
+        harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(TOV_BabyClinicScene::kStageId));
+        harness.step(2);
+        auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
+        ASSERT_TRUE(card);
+        harness.step(kSeconds);
+        ASSERT_TRUE(harness.tapNode(card->getStartItem()));
+        ASSERT_TRUE(waitFor([&] { return clinic() != nullptr; }, 3 * kSeconds));
+        harness.step(2);
+    }
+    bool ready(int i) const {
+        KLTouchableSprite* t = clinic()->getTool(i);
+        return t->isVisible() && t->isTouchEnabled() && !clinic()->isBusy() && t->getNumberOfRunningActions() <= 1;
+    }
+    // Where the prompt over `twin` will stand for tool `i`, and the finger's way to it.
+    Vec2 promptWorld(int i, int twin) const {
+        return clinic()->getFront(twin)->convertToWorldSpace(kPromptPoints[i]);
+    }
+    void useOn(int i, int twin) {
+        ASSERT_TRUE(waitFor([&] { return ready(i); })) << "tool " << i;
+        KLTouchableSprite* t = clinic()->getTool(i);
+        const Size s = t->getContentSize();
+        const Vec2 grip = i == kThermometer ? Vec2(18, 68) : Vec2(s.width / 2, s.height / 2);
+        const Vec2 from = worldCentre(t);
+        harness.drag(from, from + promptWorld(i, twin) - t->convertToWorldSpace(grip), kDragFrames);
+        EXPECT_TRUE(clinic()->isTwinDone(twin) || clinic()->isToolDone(i)) << "tool " << i << " on " << twin;
+    }
+    void pullUp(int i) {
+        const Vec2 from = worldCentre(clinic()->getTool(i));
+        harness.drag(from, from + Vec2(0, 120), kDragFrames);
+    }
+
+    Harness harness;
+    JavaCallRecorder java;
+};
+
+}  // namespace
+
+TEST_F(ClinicScenario, FromTheIntroCardThroughTheCheckUpToTheDisplayScreen) {
+    harness.settings().setBoolForKey("LEVEL_4_MINI_1", true);
+    enterFromIntroCard();
+    TOV_BabyClinicScene* stage = clinic();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->getPopUpLayer()->getChildrenCount(), 0u);
+
+    const int firstTwin[4] = {kBoy, kGirl, kBoy, kGirl};
+    for (int i : {kThermometer, kTape, kScale, kBottle}) {
+        const int first = firstTwin[i];
+        useOn(i, first);
+        useOn(i, first == kBoy ? kGirl : kBoy);
+    }
+    KLTouchableSprite* towel1 = stage->getTool(kTowel1);
+    ASSERT_TRUE(waitFor([&] { return towel1->getPosition().distance(stage->getHomeSpot(kTowel1)) < 0.5f; }));
+    EXPECT_TRUE(stage->getDoneItem()->isVisible());
+
+    ASSERT_TRUE(harness.tapNode(towel1));
+    EXPECT_EQ(java.count("loadRewardedVideo"), 1);
+    harness.videoCompleted();
+    harness.step(3);
+    EXPECT_TRUE(towel1->isTouchEnabled());
+    EXPECT_FALSE(stage->getDoneItem()->isVisible());
+    EXPECT_TRUE(harness.settings().getBoolForKey(kTowelUnlockKey));
+
+    useOn(kTowel1, kBoy);
+    KLTouchableSprite* towel2 = stage->getTool(kTowel2);
+    ASSERT_TRUE(waitFor([&] { return towel2->isVisible() && towel2->getNumberOfRunningActions() == 0; }));
+    const Size s = towel2->getContentSize();
+    const Vec2 from = worldCentre(towel2);
+    harness.drag(from, from + promptWorld(kTowel2, kGirl) - towel2->convertToWorldSpace(Vec2(s.width / 2, s.height / 2)),
+                 kDragFrames);
+    ASSERT_TRUE(waitFor([&] { return !stage->isWrapPhase(); }));
+
+    pullUp(kTowel2);
+    pullUp(kTowel1);
+    EXPECT_TRUE(stage->isTowelUp(kBoy));
+    EXPECT_TRUE(stage->isTowelUp(kGirl));
+    ASSERT_TRUE(waitFor([&] { return findIn<TOV_DisplayScene>(harness.runningScene()) != nullptr; }));
+    EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_6_PASSED_1"));
+    EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), TOV_BabyClinicScene::kStageId);
+    const std::vector<std::string> scenes = harness.scenesLogged();
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes.back(), "TOV_DisplayScene");
+}
+
+TEST_F(ClinicScenario, AClosedGateKeepsTheTrayOutOfReach) {
+    enterFromIntroCard();
+    TOV_BabyClinicScene* stage = clinic();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(findIn<TOV_GoToMiniGameTipLayer>(stage->getPopUpLayer()), nullptr);
+    KLTouchableSprite* thermometer = stage->getTool(kThermometer);
+    const Vec2 at = thermometer->getPosition();
+    const Vec2 from = worldCentre(thermometer);
+    harness.drag(from, from + Vec2(100, 400), kDragFrames);
+    harness.step(kSeconds);
+    EXPECT_EQ(thermometer->getPosition(), at);
+    EXPECT_EQ(stage->getPrompt(kBoy), nullptr);
+    EXPECT_FALSE(stage->isTwinDone(kBoy));
+}
