@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the small test skeletons that the reserve test scenes load (skeleton JSON of the 2.1
 generation, an atlas and its picture each), and the state table of the state-machine bench.
-Standard library only. Run from anywhere; the output goes beside this folder's parent."""
+Standard library only. Run from anywhere; the files go under resources/standin/ (ipad/armature/,
+armature/, Skeletal_animation/swim/ and StateChange.plist). Edit this script, rerun it and commit
+its output."""
 import json
 import os
 import struct
@@ -13,7 +15,7 @@ SPINE_VERSION = "2.1.27"
 BLOCK = 16  # each atlas region is a solid block this many pixels square
 
 
-def region(width, height, x=0.0, y=0.0, rotation=0.0):
+def region(width, height, x=0, y=0, rotation=0):
     att = {"x": x, "y": y, "width": width, "height": height}
     if rotation:
         att["rotation"] = rotation
@@ -157,11 +159,14 @@ def swimmer():
     slots = [{"name": "body", "bone": "body", "attachment": "body"},
              {"name": "arm_l", "bone": "arm_l", "attachment": "arm"},
              {"name": "arm_r", "bone": "arm_r", "attachment": "arm"}]
+    def rw1(width, height, x, path):
+        att = region(width, height, x)
+        att["path"] = path
+        return att
     skins = {"default": {},
-             "rw1": {"body": {"body": region(80, 24, 40, 0, 0, ), },
-                     "arm_l": {"arm": region(40, 10, 20, 0, 0, ) | {"path": "rw1_arm"}},
-                     "arm_r": {"arm": region(40, 10, 20, 0, 0, ) | {"path": "rw1_arm"}}}}
-    skins["rw1"]["body"]["body"]["path"] = "rw1_body"
+             "rw1": {"body": {"body": rw1(80, 24, 40, "rw1_body")},
+                     "arm_l": {"arm": rw1(40, 10, 20, "rw1_arm")},
+                     "arm_r": {"arm": rw1(40, 10, 20, "rw1_arm")}}}
     animations = {}
     for i, name in enumerate(SWIM_STROKES):
         length = 1.0 + 0.2 * i
