@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -100,20 +101,8 @@ TEST_F(JumpScenario, APracticeRoundFromTheHubToItsResult) {
 
     h.step(30);  // the panel pops in
     ASSERT_NE(on<MiniGameGameOver>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
-    h.step();
-    auto* result = on<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScore(), score);
-    EXPECT_EQ(result->getHighScore(), score);
-    h.step(40);
-    ASSERT_TRUE(h.screenshot(h.writableDir() + "jump-result.png"));
-    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
-    h.step(2);
-    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
+    finishPracticeRound(h, score, {"GAME_FIVE_HIGHSCORE", "jump-result.png"});
     EXPECT_FALSE(h.director()->isAccelerometerEnabled()) << "the sensor went off with the game";
-    h.settings().reloadFromDisk();
-    EXPECT_EQ(h.settings().getIntegerForKey("GAME_FIVE_HIGHSCORE"), score);
 }
 
 }  // namespace

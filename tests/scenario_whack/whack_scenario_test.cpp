@@ -3,6 +3,7 @@
 // clock runs out, then the game-over panel, the practice result and back to the hub.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -95,19 +96,7 @@ TEST_F(WhackScenario, APracticeRoundFromTheHubToItsResult) {
     EXPECT_GT(score, 0);
 
     h.step(30);  // the panel pops in
-    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
-    h.step();
-    auto* result = on<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScore(), score);
-    EXPECT_EQ(result->getHighScore(), score);
-    h.step(40);
-    ASSERT_TRUE(h.screenshot(h.writableDir() + "whack-result.png"));
-    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
-    h.step(2);
-    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
-    h.settings().reloadFromDisk();
-    EXPECT_EQ(h.settings().getIntegerForKey("GAME_FOUR_HIGHSCORE"), score);
+    finishPracticeRound(h, score, {"GAME_FOUR_HIGHSCORE", "whack-result.png"});
 }
 
 }  // namespace

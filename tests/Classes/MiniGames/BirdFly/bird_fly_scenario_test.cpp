@@ -2,6 +2,7 @@
 // holding the screen when the bird is low and letting go when it is high.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -91,19 +92,7 @@ TEST_F(BirdFlyScenario, APracticeFlightFromTheHubToItsResult) {
     EXPECT_GT(score, 800);
 
     h.step(30);  // the panel pops in
-    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
-    h.step();
-    auto* result = on<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScore(), score);
-    EXPECT_EQ(result->getHighScore(), score);
-    h.step(40);
-    ASSERT_TRUE(h.screenshot(h.writableDir() + "bird-result.png"));
-    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
-    h.step(2);
-    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
-    h.settings().reloadFromDisk();
-    EXPECT_EQ(h.settings().getIntegerForKey("GAME_SIX_HIGHSCORE"), score);
+    finishPracticeRound(h, score, {"GAME_SIX_HIGHSCORE", "bird-result.png"});
 }
 
 }  // namespace

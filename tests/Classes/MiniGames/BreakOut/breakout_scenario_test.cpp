@@ -3,6 +3,7 @@
 // to the game-over panel, the result screen and back to the hub.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -127,20 +128,7 @@ TEST_F(BreakOutScenario, APracticeRoundFromTheHubToItsResult) {
 
     h.step(30);  // the panel pops in
     ASSERT_NE(on<MiniGameGameOver>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
-    h.step();
-    auto* result = on<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScore(), score);
-    EXPECT_EQ(result->getHighScore(), score);
-    EXPECT_EQ(result->getCoins(), score >= 100 ? 50 : score / 2);
-    h.step(40);
-    ASSERT_TRUE(h.screenshot(h.writableDir() + "brick-result.png"));
-    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
-    h.step(2);
-    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
-    h.settings().reloadFromDisk();
-    EXPECT_EQ(h.settings().getIntegerForKey("GAME_HITBRICK_HIGHSCORE"), score);
+    finishPracticeRound(h, score, {"GAME_HITBRICK_HIGHSCORE", "brick-result.png", true, [&](MiniGameResult* r) { EXPECT_EQ(r->getCoins(), score >= 100 ? 50 : score / 2); }});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -126,19 +127,7 @@ TEST_F(CardMemoryScenario, APracticeRoundFromTheHubToItsResult) {
     EXPECT_EQ(score, 60 - mismatches);
 
     h.step(30);  // the panel pops in
-    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
-    h.step();
-    auto* result = on<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScore(), score);
-    EXPECT_EQ(result->getHighScore(), score);
-    h.step(40);
-    ASSERT_TRUE(h.screenshot(h.writableDir() + "cards-result.png"));
-    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
-    h.step(2);
-    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
-    h.settings().reloadFromDisk();
-    EXPECT_EQ(h.settings().getIntegerForKey("GAME_TWO_HIGHSCORE"), score);
+    finishPracticeRound(h, score, {"GAME_TWO_HIGHSCORE", "cards-result.png"});
 }
 
 }  // namespace

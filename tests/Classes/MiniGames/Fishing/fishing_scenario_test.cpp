@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "FishingFixture.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -84,18 +85,7 @@ TEST_F(FishingScenario, APracticeRoundFromTheHubToItsResult) {
     h.step(150);  // the last catches land under the panel
     const int score = game->getPlay().score();
     EXPECT_GT(score, 0) << "the child caught something in 45 seconds";
-    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
-    h.step();
-    auto* result = on<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScore(), score);
-    EXPECT_EQ(result->getHighScore(), score);
-    h.step(40);
-    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
-    h.step(2);
-    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
-    h.settings().reloadFromDisk();
-    EXPECT_EQ(h.settings().getIntegerForKey("GAME_FISHING_HIGHSCORE"), score);
+    finishPracticeRound(h, score, {"GAME_FISHING_HIGHSCORE", ""});
 }
 
 }  // namespace

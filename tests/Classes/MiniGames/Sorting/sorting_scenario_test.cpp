@@ -2,6 +2,7 @@
 // front picture towards its box (and now and then the wrong way), to the result screen and back.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -71,17 +72,7 @@ TEST_F(SortingScenario, APracticeRoundFromTheHubToItsResult) {
     EXPECT_EQ(game->getBoxCount(), 4);
     EXPECT_LT(score, swipes) << "the wrong swipes scored nothing";
     h.step(30);
-    ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));
-    h.step();
-    auto* result = on<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScore(), score);
-    h.step(40);
-    ASSERT_TRUE(h.tapNode(result->getDoneItem()));
-    h.step(2);
-    EXPECT_NE(on<MiniGameMainPage>(), nullptr) << "back on the hub";
-    h.settings().reloadFromDisk();
-    EXPECT_EQ(h.settings().getIntegerForKey("GAME_THREE_HIGHSCORE"), score);
+    finishPracticeRound(h, score, {"GAME_THREE_HIGHSCORE", "", false});
 }
 
 }  // namespace
