@@ -2,6 +2,8 @@
 // where it is drawn, and step whole seconds.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,18 @@ T* findLayer(engine::Node* root) {
         if (T* hit = findLayer<T>(child)) return hit;
     }
     return nullptr;
+}
+
+// Every node of the subtree that is a T, in drawing-tree order (the root first).
+template <class T>
+std::vector<T*> findAll(engine::Node* root) {
+    std::vector<T*> out;
+    if (!root) return out;
+    if (auto* hit = dynamic_cast<T*>(root)) out.push_back(hit);
+    for (engine::Node* child : root->getChildren()) {
+        for (T* n : findAll<T>(child)) out.push_back(n);
+    }
+    return out;
 }
 
 inline engine::Vec2 centreOf(const engine::Node* node) {

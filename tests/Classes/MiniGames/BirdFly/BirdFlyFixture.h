@@ -15,17 +15,6 @@
 #include "engine/base/Random.h"
 #include "support/Fixtures.h"
 
-template <class T>
-std::vector<T*> nodesOf(engine::Node* root) {
-    std::vector<T*> out;
-    if (!root) return out;
-    if (auto* hit = dynamic_cast<T*>(root)) out.push_back(hit);
-    for (engine::Node* child : root->getChildren()) {
-        for (T* n : nodesOf<T>(child)) out.push_back(n);
-    }
-    return out;
-}
-
 class BirdFlyTest : public MiniGameTest {
 protected:
     static constexpr float W = 640.0f;
@@ -102,10 +91,10 @@ protected:
         return name.substr(name.rfind('/') + 1);
     }
 
-    int panels() const { return static_cast<int>(nodesOf<MiniGameGameOver>(scene).size()); }
+    int panels() const { return static_cast<int>(findAll<MiniGameGameOver>(scene).size()); }
     std::vector<BirdFlyElement*> pickups() const {
         std::vector<BirdFlyElement*> out;
-        for (BirdFlyElement* e : nodesOf<BirdFlyElement>(layer)) out.push_back(e);
+        for (BirdFlyElement* e : findAll<BirdFlyElement>(layer)) out.push_back(e);
         return out;
     }
     MiniGameCommomBgLayer* topBar() const { return game->getPlay().topBar(); }

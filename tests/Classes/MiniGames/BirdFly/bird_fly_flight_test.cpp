@@ -14,9 +14,9 @@ using namespace BirdFly;
 TEST_F(BirdFlyTest, TheSceneStacksItsLayersAndTheBirdCruisesUnderTheTapOverlay) {
     build();
     EXPECT_EQ(game->getPlay().state(), -1);
-    EXPECT_EQ(nodesOf<MiniGameTapLayer>(scene).size(), 1u);
-    ASSERT_EQ(nodesOf<MiniGameBgLayer>(scene).size(), 1u);
-    EXPECT_EQ(nodesOf<MiniGameBgLayer>(scene)[0]->getLocalZOrder(), -2);
+    EXPECT_EQ(findAll<MiniGameTapLayer>(scene).size(), 1u);
+    ASSERT_EQ(findAll<MiniGameBgLayer>(scene).size(), 1u);
+    EXPECT_EQ(findAll<MiniGameBgLayer>(scene)[0]->getLocalZOrder(), -2);
     EXPECT_EQ(topBar()->getLocalZOrder(), 3);
     EXPECT_EQ(game->getLocalZOrder(), 0);
     EXPECT_EQ(game->getMiddleLayer()->getLocalZOrder(), 0);
@@ -50,7 +50,7 @@ TEST_F(BirdFlyTest, TheBackdropIsLaidOutFromItsDrawsAndComesBackAheadOnceItLeftT
     // Clouds: count, then per cloud gap, height and picture; scenery: count, per picture gap and picture.
     build({3, 200, 400, 2, 300, 500, 1, 250, 576, 3, 3, 192, 3, 500, 5, 300, 4});
     EXPECT_EQ(engine::Random::queued(), 0u);
-    const std::vector<BirdFlyElement*> backdrop = nodesOf<BirdFlyElement>(game->getMiddleLayer());
+    const std::vector<BirdFlyElement*> backdrop = findAll<BirdFlyElement>(game->getMiddleLayer());
     ASSERT_EQ(backdrop.size(), 6u);
     const Vec2 places[] = {{328, 400}, {628, 500}, {878, 576}, {320, 0}, {820, 0}, {1120, 0}};
     const char* names[] = {"yun2.png", "yun1.png", "yun3.png", "bj3.png", "bj5.png", "bj4.png"};
@@ -251,16 +251,16 @@ TEST_F(BirdFlyTest, TheOkOfThePanelStoresABeatenHighScoreAndOpensTheResultOfTheM
         const int score = game->getPlay().score();
         EXPECT_EQ(score, 40);
         step(30);
-        nodesOf<MiniGameGameOver>(scene)[0]->getOkItem()->activate();
+        findAll<MiniGameGameOver>(scene)[0]->getOkItem()->activate();
         step();
         const int high = std::max(score, c.storedBefore);
         if (c.practice) {
-            ASSERT_EQ(nodesOf<MiniGameResult>(scene).size(), 1u);
-            EXPECT_EQ(nodesOf<MiniGameResult>(scene)[0]->getHighScore(), high);
-            EXPECT_EQ(nodesOf<MiniGameResult>(scene)[0]->getScore(), score);
+            ASSERT_EQ(findAll<MiniGameResult>(scene).size(), 1u);
+            EXPECT_EQ(findAll<MiniGameResult>(scene)[0]->getHighScore(), high);
+            EXPECT_EQ(findAll<MiniGameResult>(scene)[0]->getScore(), score);
         } else {
-            ASSERT_EQ(nodesOf<MiniGameResultLayer>(scene).size(), 1u);
-            EXPECT_TRUE(nodesOf<MiniGameResultLayer>(scene)[0]->isSuccess());
+            ASSERT_EQ(findAll<MiniGameResultLayer>(scene).size(), 1u);
+            EXPECT_TRUE(findAll<MiniGameResultLayer>(scene)[0]->isSuccess());
         }
         EXPECT_EQ(reloadedStore().getIntegerForKey("GAME_SIX_HIGHSCORE"), high);
         director()->reset();

@@ -17,17 +17,6 @@
 #include "engine/base/StringUtils.h"
 #include "support/Fixtures.h"
 
-template <class T>
-std::vector<T*> jumpNodesOf(engine::Node* root) {
-    std::vector<T*> out;
-    if (!root) return out;
-    if (auto* hit = dynamic_cast<T*>(root)) out.push_back(hit);
-    for (engine::Node* child : root->getChildren()) {
-        for (T* n : jumpNodesOf<T>(child)) out.push_back(n);
-    }
-    return out;
-}
-
 class JumpTest : public MiniGameTest {
 protected:
     static constexpr float W = 640.0f;
@@ -95,12 +84,12 @@ protected:
     std::vector<GameElement*> clouds() const { return elements(true); }
     std::vector<GameElement*> elements(bool cloud) const {
         std::vector<GameElement*> out;
-        for (GameElement* e : jumpNodesOf<GameElement>(layer)) {
+        for (GameElement* e : findAll<GameElement>(layer)) {
             if (e->isCloud() == cloud && !e->hasLeft()) out.push_back(e);
         }
         return out;
     }
-    int panels() const { return static_cast<int>(jumpNodesOf<MiniGameGameOver>(scene).size()); }
+    int panels() const { return static_cast<int>(findAll<MiniGameGameOver>(scene).size()); }
     static int bounceSounds() {
         int n = 0;
         for (const std::string& e : effectsPlayed()) n += e == "WhackBoo_normal.mp3";
