@@ -1,7 +1,7 @@
 // Stage 4 played as a child plays it, from the intro card to the display screen: the tap on the
 // road, every tool dropped twice on the mother, the drip pop-up worked through, the panels and the
 // readout watched; the sweat cloth unlocked by a video or skipped with the done button.
-#include "AmbulanceRide.h"
+#include "scenario/Stages/AmbulanceRide.h"
 
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"

@@ -1,6 +1,6 @@
 // The ambulance stage's rules, one behaviour at a time: the road and its fade, misses, the turns
 // and the held pose, the video lock, the drip pop-up, the monitor traces and the readout.
-#include "AmbulanceRide.h"
+#include "scenario/Stages/AmbulanceRide.h"
 
 #include <cstdlib>
 
