@@ -80,17 +80,29 @@ CurveTimeline::CurveTimeline(int keys, int valuesPerKey) : _valuesPerKey(valuesP
     curve.resize(keys);
 }
 
-bool CurveTimeline::sample(float time, float* out) const {
+bool CurveTimeline::keysAt(float time, const float** from, const float** to, float* percent) const {
     if (times.empty() || time < times[0]) return false;
     int k = findKey(times, time);
-    const float* v0 = values.data() + static_cast<size_t>(k) * _valuesPerKey;
+    *from = values.data() + static_cast<size_t>(k) * _valuesPerKey;
     if (static_cast<size_t>(k) + 1 >= times.size()) {
+        *to = *from;
+        *percent = 0;
+        return true;
+    }
+    *to = *from + _valuesPerKey;
+    float span = times[k + 1] - times[k];
+    *percent = curve.value(k, span > 0 ? (time - times[k]) / span : 1.0f);
+    return true;
+}
+
+bool CurveTimeline::sample(float time, float* out) const {
+    const float *v0 = nullptr, *v1 = nullptr;
+    float percent = 0;
+    if (!keysAt(time, &v0, &v1, &percent)) return false;
+    if (v0 == v1) {
         std::copy(v0, v0 + _valuesPerKey, out);
         return true;
     }
-    const float* v1 = v0 + _valuesPerKey;
-    float span = times[k + 1] - times[k];
-    float percent = curve.value(k, span > 0 ? (time - times[k]) / span : 1.0f);
     for (int i = 0; i < _valuesPerKey; ++i) out[i] = v0[i] + (v1[i] - v0[i]) * percent;
     return true;
 }
@@ -146,12 +158,19 @@ void IkConstraintTimeline::apply(Skeleton& skeleton, float time, float alpha) co
 
 void FfdTimeline::apply(Skeleton& skeleton, float time, float alpha) const {
     Slot& slot = *skeleton.slots()[slotIndex];
-    if (slot.attachment() != attachment || times.empty() || time < times[0]) return;
-    std::vector<float> v(static_cast<size_t>(_valuesPerKey));
-    if (!sample(time, v.data())) return;
+    if (slot.attachment() != attachment) return;
+    const float *v0 = nullptr, *v1 = nullptr;
+    float percent = 0;
+    if (!keysAt(time, &v0, &v1, &percent)) return;
+    // Blended straight into the slot's offsets: a mesh of many vertices is posed every frame, so
+    // no per-apply buffer is taken.
     std::vector<float>& out = slot.attachmentVertices;
-    if (out.size() != v.size()) out.assign(v.size(), 0.0f);
-    for (size_t i = 0; i < v.size(); ++i) out[i] += (v[i] - out[i]) * alpha;
+    const size_t n = static_cast<size_t>(_valuesPerKey);
+    if (out.size() != n) out.assign(n, 0.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float target = v0 == v1 ? v0[i] : v0[i] + (v1[i] - v0[i]) * percent;
+        out[i] += (target - out[i]) * alpha;
+    }
 }
 
 void FlipTimeline::apply(Skeleton& skeleton, float time, float) const {

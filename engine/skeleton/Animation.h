@@ -71,6 +71,9 @@ public:
 protected:
     // Interpolated values at time into out (valuesPerKey floats); false before the first key.
     bool sample(float time, float* out) const;
+    // The key in force at `time` (false before the first), the next key's values (the same key
+    // after the last) and how far towards them, eased by the key's curve.
+    bool keysAt(float time, const float** from, const float** to, float* percent) const;
     int _valuesPerKey;
 };
 
