@@ -87,6 +87,7 @@ bool Canvas::spriteMapping(const SpriteQuad& q, raster::Affine* pixelToTexel, ra
     sampler->height = texture->getPixelsHigh();
     sampler->repeatU = texture->getWrapU() == TextureWrap::Repeat;
     sampler->repeatV = texture->getWrapV() == TextureWrap::Repeat;
+    sampler->linear = texture->getFilter() == TextureFilter::Linear;
     clampRange(r.origin.x, footprintW, sampler->width, &sampler->minU, &sampler->maxU);
     clampRange(r.origin.y, footprintH, sampler->height, &sampler->minV, &sampler->maxV);
 
@@ -137,6 +138,7 @@ void Canvas::drawTexturedTriangles(const TexturedTriangles& mesh) {
     sampler.height = texture->getPixelsHigh();
     sampler.repeatU = texture->getWrapU() == TextureWrap::Repeat;
     sampler.repeatV = texture->getWrapV() == TextureWrap::Repeat;
+    sampler.linear = texture->getFilter() == TextureFilter::Linear;
     sampler.maxU = sampler.width - 1;
     sampler.maxV = sampler.height - 1;
     raster::Modulation modulation;

@@ -80,6 +80,19 @@ inline double reduce(double value, bool repeat, int extent) {
     return repeat ? value - std::floor(value / extent) * extent : value;
 }
 
+bool onTexelCentre(double value) {
+    const double fraction = value - std::floor(value);
+    return std::fabs(fraction - 0.5) < 1e-6;
+}
+
+bool unitAxisAligned(const Affine& m) {
+    const bool unit = std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && std::fabs(std::fabs(m.a) - 1) < 1e-9 &&
+                      std::fabs(std::fabs(m.d) - 1) < 1e-9;
+    if (!unit) return false;
+    const Point first = m.apply(0.5, 0.5);
+    return onTexelCentre(first.x) && onTexelCentre(first.y);
+}
+
 }  // namespace
 
 PixelBox PixelBox::intersect(const PixelBox& o) const {
@@ -116,7 +129,11 @@ void fillConvex(const Surface& surface, const Point* points, int count, uint32_t
 void textureConvex(const Surface& surface, const Point* points, int count, const Affine& map, const Sampler& sampler,
                    const Modulation& modulation, BlendMode blend) {
     if (!sampler.texels || sampler.width <= 0 || sampler.height <= 0 || modulation.a == 0) return;
-    const SpanJob job = SpanJob::make(sampler, modulation, toFixedStep(map.a), toFixedStep(map.b));
+    Sampler s = sampler;
+    // A map that puts every pixel centre on a texel centre mixes nothing: nearest gives the same
+    // pixels, faster. Unscaled, unturned pictures at whole-pixel positions are the common case.
+    if (s.linear && unitAxisAligned(map)) s.linear = false;
+    const SpanJob job = SpanJob::make(s, modulation, toFixedStep(map.a), toFixedStep(map.b));
     const SpanKernel kernel = pickSpanKernel(job, blend);
     forEachSpan(surface, points, count, [&](int y, int x0, int x1) {
         uint32_t* const row = surface.pixels + static_cast<size_t>(y) * surface.width;

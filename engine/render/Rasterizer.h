@@ -6,7 +6,7 @@
 //
 // A pixel is covered when its centre lies inside the polygon; centres on a left or top edge
 // count, on a right or bottom edge they do not, so shapes sharing an edge never draw a pixel twice.
-// Sampling is nearest-texel at the pixel centre.
+// Sampling is nearest-texel at the pixel centre, or bilinear between the four nearest texel centres.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,8 @@ struct Sampler {
     bool repeatU = false, repeatV = false;
     // Inclusive texel bounds used on clamped axes.
     int minU = 0, maxU = 0, minV = 0, maxV = 0;
+    // Bilinear: each pixel mixes the four texels around its position.
+    bool linear = false;
 };
 
 // Multipliers 0..255 for each channel of a premultiplied texel (tint times opacity, and opacity).

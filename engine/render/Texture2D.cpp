@@ -69,7 +69,7 @@ Color3B Texture2D::borderColor(const Color3B& c) {
     return Color3B(shade(c.r), shade(c.g), shade(c.b));
 }
 
-bool Texture2D::initWithPixels(int width, int height, const uint8_t* rgba, const std::string& name) {
+bool Texture2D::initWithPixels(int width, int height, const uint8_t* rgba, const std::string& name, ImageAlpha alpha) {
     _width = width;
     _height = height;
     _name = name;
@@ -77,19 +77,25 @@ bool Texture2D::initWithPixels(int width, int height, const uint8_t* rgba, const
     _texels.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* p = rgba + i * Image::kBytesPerPixel;
-        _texels[i] = pixel::packPremultiplied(p[0], p[1], p[2], p[3]);
+        if (alpha == ImageAlpha::Straight) {
+            _texels[i] = pixel::packPremultiplied(p[0], p[1], p[2], p[3]);
+        } else {
+            // A colour byte above its alpha cannot come from premultiplying; capped, so blending
+            // never overflows a channel.
+            _texels[i] = pixel::pack(std::min(p[0], p[3]), std::min(p[1], p[3]), std::min(p[2], p[3]), p[3]);
+        }
     }
     return true;
 }
 
-Texture2D* Texture2D::createWithImage(const Image& image, const std::string& name) {
+Texture2D* Texture2D::createWithImage(const Image& image, const std::string& name, ImageAlpha alpha) {
     if (image.isEmpty()) {
         logError("texture: %s has no pixels", name.empty() ? "picture" : name.c_str());
         return nullptr;
     }
     Texture2D* texture = new (std::nothrow) Texture2D();
     if (!texture) return nullptr;
-    texture->initWithPixels(image.getWidth(), image.getHeight(), image.getData().data(), name);
+    texture->initWithPixels(image.getWidth(), image.getHeight(), image.getData().data(), name, alpha);
     texture->autorelease();
     return texture;
 }

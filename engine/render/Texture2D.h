@@ -1,6 +1,7 @@
 // A picture ready to draw: premultiplied RGBA pixels, sizes, wrap modes, placeholder identity.
 //
-//   Texture2D::createWithImage(image)          from a decoded picture (pixels are premultiplied here)
+//   Texture2D::createWithImage(image[, name, alpha])   from a decoded picture: straight pixels are
+//                                              premultiplied here, already premultiplied ones kept
 //   Texture2D::createWithPixels(w, h, rgba)    from straight RGBA8 bytes, rows top-down
 //   Texture2D::createPlaceholder(name, size)   a picture for one that is missing: its own colour, darker border
 //   Texture2D::placeholderColor(name)          the colour a name gets (stable across runs)
@@ -8,6 +9,8 @@
 //   setContentScaleFactor / getContentScaleFactor   pixels per design point (the director sets it)
 //   getPixelsWide / getPixelsHigh / getContentSize  pixels, and points = pixels / factor
 //   setWrap(u, v) / getWrapU / getWrapV        clamp or repeat on each axis
+//   setFilter / getFilter                      linear (the default: scaled or turned pictures stay
+//                                              smooth) or nearest (hard pixel edges)
 //   isPlaceholder / getName / pixels / texel   identity and raw texels
 //
 // Texels are stored premultiplied (see PixelOps.h); `texel(x, y)` returns the packed value.
@@ -25,6 +28,9 @@ namespace engine {
 class Image;
 
 enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter { Nearest, Linear };
+// How a picture's colour bytes relate to its alpha.
+enum class ImageAlpha { Straight, Premultiplied };
 
 class Texture2D : public Ref {
 public:
@@ -32,7 +38,8 @@ public:
     // Border colour = fill colour times this.
     static constexpr float kPlaceholderBorderShade = 0.5f;
 
-    static Texture2D* createWithImage(const Image& image, const std::string& name = "");
+    static Texture2D* createWithImage(const Image& image, const std::string& name = "",
+                                      ImageAlpha alpha = ImageAlpha::Straight);
     static Texture2D* createWithPixels(int width, int height, const std::vector<uint8_t>& straightRgba,
                                        const std::string& name = "");
     // `size` is in design points; the pixels follow the content scale factor (at least 1 x 1).
@@ -52,6 +59,8 @@ public:
     void setWrap(TextureWrap u, TextureWrap v) { _wrapU = u; _wrapV = v; }
     TextureWrap getWrapU() const { return _wrapU; }
     TextureWrap getWrapV() const { return _wrapV; }
+    void setFilter(TextureFilter filter) { _filter = filter; }
+    TextureFilter getFilter() const { return _filter; }
 
     bool isPlaceholder() const { return _placeholder; }
     const std::string& getName() const { return _name; }
@@ -60,13 +69,14 @@ public:
 
 private:
     Texture2D() = default;
-    bool initWithPixels(int width, int height, const uint8_t* straightRgba, const std::string& name);
+    bool initWithPixels(int width, int height, const uint8_t* rgba, const std::string& name, ImageAlpha alpha);
 
     int _width = 0;
     int _height = 0;
     std::vector<uint32_t> _texels;
     TextureWrap _wrapU = TextureWrap::Clamp;
     TextureWrap _wrapV = TextureWrap::Clamp;
+    TextureFilter _filter = TextureFilter::Linear;
     bool _placeholder = false;
     std::string _name;
 };

@@ -237,8 +237,113 @@ void clampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_
     if (last < count) textureSpan<false, false, M, B>(job, dst + last, count - static_cast<int>(last), bu, bv);
 }
 
+// ---- bilinear
+
+constexpr int kWeightBits = 8;
+constexpr uint32_t kWeightOne = 1u << kWeightBits;
+constexpr int64_t kHalfTexel = int64_t(1) << (kFractionBits - 1);
+
+// a towards b by f / 256, two channels per 16-bit lane; premultiplied pixels stay premultiplied.
+inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = kWeightOne - f;
+    const uint32_t rb = (((a & pixel::kRedBlueMask) * g + (b & pixel::kRedBlueMask) * f) >> kWeightBits) & pixel::kRedBlueMask;
+    const uint32_t ga = (((a >> 8) & pixel::kRedBlueMask) * g + ((b >> 8) & pixel::kRedBlueMask) * f) & ~pixel::kRedBlueMask;
+    return rb | ga;
+}
+
+inline uint32_t mixFour(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fu, uint32_t fv) {
+    if ((t00 | t10 | t01 | t11) == 0) return 0;
+    if (t00 == t10 && t00 == t01 && t00 == t11) return t00;
+    return lerpPixel(lerpPixel(t00, t10, fu), lerpPixel(t01, t11, fu), fv);
+}
+
+// The two texel indices whose centres surround a coordinate, and the weight of the second.
+template <bool Repeat>
+inline void neighbours(int64_t coordinate, int extent, int low, int high, int* first, int* second, uint32_t* weight) {
+    const int64_t shifted = coordinate - kHalfTexel;
+    const int64_t whole = shifted >> kFractionBits;
+    *weight = static_cast<uint32_t>((shifted >> (kFractionBits - kWeightBits)) & (kWeightOne - 1));
+    if (Repeat) {
+        int64_t w = whole % extent;
+        if (w < 0) w += extent;
+        *first = static_cast<int>(w);
+        *second = w + 1 == extent ? 0 : static_cast<int>(w + 1);
+    } else {
+        *first = static_cast<int>(std::clamp<int64_t>(whole, low, high));
+        *second = static_cast<int>(std::clamp<int64_t>(whole + 1, low, high));
+    }
+}
+
+template <bool RepeatU, bool RepeatV, Modulate M, BlendMode B>
+void bilinearSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_t v) {
+    const int minU = job.minU, maxU = job.maxU, minV = job.minV, maxV = job.maxV;
+    const int width = job.width, height = job.height;
+    const int64_t du = job.du, dv = job.dv;
+    const uint32_t* const texels = job.texels;
+    const size_t stride = static_cast<size_t>(width);
+    const Modulation factors = job.modulation;
+    for (int i = 0; i < count; ++i) {
+        int u0, u1, v0, v1;
+        uint32_t fu, fv;
+        neighbours<RepeatU>(u, width, minU, maxU, &u0, &u1, &fu);
+        neighbours<RepeatV>(v, height, minV, maxV, &v0, &v1, &fv);
+        u += du;
+        v += dv;
+        const uint32_t* row0 = texels + static_cast<size_t>(v0) * stride;
+        const uint32_t* row1 = texels + static_cast<size_t>(v1) * stride;
+        const uint32_t texel = mixFour(row0[u0], row0[u1], row1[u0], row1[u1], fu, fv);
+        if (B == BlendMode::Normal && texel == 0) continue;
+        put<B>(dst + i, modulated<M>(texel, factors));
+    }
+}
+
+// Clamped on both axes: where all four texels lie inside the rectangle no index is clamped.
+template <Modulate M, BlendMode B>
+void bilinearClampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_t v) {
+    const int64_t du = job.du, dv = job.dv;
+    int64_t first = 0, last = count;
+    keepInside(u, du, job.inverseDu, (static_cast<int64_t>(job.minU) << kFractionBits) + kHalfTexel,
+               (static_cast<int64_t>(job.maxU) << kFractionBits) + kHalfTexel, &first, &last);
+    keepInside(v, dv, job.inverseDv, (static_cast<int64_t>(job.minV) << kFractionBits) + kHalfTexel,
+               (static_cast<int64_t>(job.maxV) << kFractionBits) + kHalfTexel, &first, &last);
+    if (first >= last) {
+        bilinearSpan<false, false, M, B>(job, dst, count, u, v);
+        return;
+    }
+    bilinearSpan<false, false, M, B>(job, dst, static_cast<int>(first), u, v);
+    const uint32_t* const texels = job.texels;
+    const int64_t stride = job.width;
+    const Modulation factors = job.modulation;
+    int64_t su = u + first * du - kHalfTexel, sv = v + first * dv - kHalfTexel;
+    constexpr int kDrop = kFractionBits - kWeightBits;
+    for (int64_t i = first; i < last; ++i) {
+        const uint32_t* row0 = texels + (sv >> kFractionBits) * stride + (su >> kFractionBits);
+        const uint32_t* row1 = row0 + stride;
+        const uint32_t fu = static_cast<uint32_t>(su >> kDrop) & (kWeightOne - 1);
+        const uint32_t fv = static_cast<uint32_t>(sv >> kDrop) & (kWeightOne - 1);
+        su += du;
+        sv += dv;
+        const uint32_t texel = mixFour(row0[0], row0[1], row1[0], row1[1], fu, fv);
+        if (B == BlendMode::Normal && texel == 0) continue;
+        put<B>(dst + i, modulated<M>(texel, factors));
+    }
+    if (last < count)
+        bilinearSpan<false, false, M, B>(job, dst + last, count - static_cast<int>(last), su + kHalfTexel, sv + kHalfTexel);
+}
+
 template <bool RepeatU, bool RepeatV, Modulate M>
-SpanKernel pickBlend(BlendMode blend) {
+SpanKernel pickLinearBlend(BlendMode blend) {
+    if (!RepeatU && !RepeatV) {
+        return blend == BlendMode::Additive ? bilinearClampedSpan<M, BlendMode::Additive>
+                                            : bilinearClampedSpan<M, BlendMode::Normal>;
+    }
+    return blend == BlendMode::Additive ? bilinearSpan<RepeatU, RepeatV, M, BlendMode::Additive>
+                                        : bilinearSpan<RepeatU, RepeatV, M, BlendMode::Normal>;
+}
+
+template <bool RepeatU, bool RepeatV, Modulate M>
+SpanKernel pickBlend(BlendMode blend, bool linear) {
+    if (linear) return pickLinearBlend<RepeatU, RepeatV, M>(blend);
     if (!RepeatU && !RepeatV) {
         return blend == BlendMode::Additive ? clampedSpan<M, BlendMode::Additive> : clampedSpan<M, BlendMode::Normal>;
     }
@@ -247,11 +352,11 @@ SpanKernel pickBlend(BlendMode blend) {
 }
 
 template <bool RepeatU, bool RepeatV>
-SpanKernel pickModulation(Modulate m, BlendMode blend) {
+SpanKernel pickModulation(Modulate m, BlendMode blend, bool linear) {
     switch (m) {
-        case Modulate::None: return pickBlend<RepeatU, RepeatV, Modulate::None>(blend);
-        case Modulate::Uniform: return pickBlend<RepeatU, RepeatV, Modulate::Uniform>(blend);
-        default: return pickBlend<RepeatU, RepeatV, Modulate::PerChannel>(blend);
+        case Modulate::None: return pickBlend<RepeatU, RepeatV, Modulate::None>(blend, linear);
+        case Modulate::Uniform: return pickBlend<RepeatU, RepeatV, Modulate::Uniform>(blend, linear);
+        default: return pickBlend<RepeatU, RepeatV, Modulate::PerChannel>(blend, linear);
     }
 }
 
@@ -273,6 +378,7 @@ SpanJob SpanJob::make(const Sampler& s, const Modulation& m, int64_t du, int64_t
     job.inverseDu = du != 0 ? 1.0 / static_cast<double>(du) : 0;
     job.inverseDv = dv != 0 ? 1.0 / static_cast<double>(dv) : 0;
     job.modulation = m;
+    job.linear = s.linear;
 #ifdef __SSE2__
     job.smallSteps = std::llabs(du) < kLaneLimit / kLanes && std::llabs(dv) < kLaneLimit / kLanes && s.width <= INT16_MAX;
 #endif
@@ -285,10 +391,13 @@ SpanJob SpanJob::make(const Sampler& s, const Modulation& m, int64_t du, int64_t
 }
 
 SpanKernel pickSpanKernel(const SpanJob& job, BlendMode blend) {
+    const bool linear = job.linear;
     if (job.repeatU) {
-        return job.repeatV ? pickModulation<true, true>(job.kind, blend) : pickModulation<true, false>(job.kind, blend);
+        return job.repeatV ? pickModulation<true, true>(job.kind, blend, linear)
+                           : pickModulation<true, false>(job.kind, blend, linear);
     }
-    return job.repeatV ? pickModulation<false, true>(job.kind, blend) : pickModulation<false, false>(job.kind, blend);
+    return job.repeatV ? pickModulation<false, true>(job.kind, blend, linear)
+                       : pickModulation<false, false>(job.kind, blend, linear);
 }
 
 }  // namespace raster

@@ -5,7 +5,8 @@
 //   kernel(job, dst, count, u, v)                draws count pixels from dst on; (u, v) is the first
 //                                                pixel's texel position in fixed point, stepping (du, dv)
 //
-// Nearest sampling: texel (u >> kTexelFractionBits, v >> kTexelFractionBits). Clamped axes stay
+// Nearest sampling: texel (u >> kTexelFractionBits, v >> kTexelFractionBits). Bilinear sampling
+// mixes the four texels whose centres surround (u, v), by 8-bit weights. Clamped axes stay
 // inside [minU, maxU] x [minV, maxV]; repeating axes wrap over the whole picture.
 #pragma once
 
@@ -32,7 +33,7 @@ struct SpanJob {
     Modulation modulation;
     Modulate kind = Modulate::PerChannel;
     bool smallSteps = false;  // steps and texel rows small enough for 32-bit lanes
-
+    bool linear = false;
 
     static SpanJob make(const Sampler& sampler, const Modulation& modulation, int64_t du, int64_t dv);
 };

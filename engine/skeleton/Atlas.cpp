@@ -1,6 +1,8 @@
 #include "engine/skeleton/Atlas.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 
 #include <cerrno>
 #include <climits>
@@ -99,10 +101,23 @@ public:
                 readRegionField(*region, key, value, lineNo);
             }
         }
+        for (auto& p : atlas._pages)
+            if (p.width <= 0 || p.height <= 0) sizeFromPicture(p);
         for (auto& r : atlas._regions) computeUvs(r, atlas._pages[r.page]);
     }
 
 private:
+    static void sizeFromPicture(AtlasPage& page) {
+        const std::string full = FileUtils::getInstance().fullPathForFilename(page.path);
+        Image image;
+        if (full.empty() || !image.initWithFile(full)) {
+            logError("atlas: page %s names no size and its picture cannot be read", page.path.c_str());
+            return;
+        }
+        page.width = image.getWidth();
+        page.height = image.getHeight();
+    }
+
     static void readPageField(AtlasPage& page, const std::string& key, const std::string& value, int line) {
         if (key == "size") {
             parsePair(value, line, page.width, page.height);
@@ -113,6 +128,8 @@ private:
             auto parts = splitValues(value);
             if (!parts.empty()) page.minFilter = parts[0];
             page.magFilter = parts.size() > 1 ? parts[1] : page.minFilter;
+        } else if (key == "pma") {
+            page.premultiplied = value == "true";
         } else if (key == "repeat") {
             page.repeat = value == "x" ? AtlasRepeat::X : value == "y" ? AtlasRepeat::Y
                         : value == "xy" ? AtlasRepeat::XY : AtlasRepeat::None;

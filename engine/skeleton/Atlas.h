@@ -2,6 +2,10 @@
 //
 //   Atlas::createFromFile(path)          read and parse a file; null and one log line on failure
 //   Atlas::createFromText(text, dir, n)  parse text; page file names are resolved against dir
+//
+// A page without a size line takes its size from its picture (found through the search paths),
+// so its regions still get texture coordinates. "pma: true" marks a page whose picture was saved
+// with premultiplied alpha.
 //   Atlas::findRegion(name)              a region by name (first match), or null
 //   pages() / regions()                  everything that was read
 #pragma once
@@ -22,6 +26,7 @@ struct AtlasPage {
     std::string format = "RGBA8888";
     std::string minFilter = "Linear", magFilter = "Linear";
     AtlasRepeat repeat = AtlasRepeat::None;
+    bool premultiplied = false;
 };
 
 struct AtlasRegion {
@@ -31,7 +36,7 @@ struct AtlasRegion {
     int originalWidth = 0, originalHeight = 0;  // size before whitespace was stripped
     int offsetX = 0, offsetY = 0;  // where the packed rectangle sits inside the original
     int index = -1;
-    bool rotate = false;  // stored turned 90 degrees clockwise in the page
+    bool rotate = false;  // stored turned 90 degrees counter-clockwise in the page
     float u = 0, v = 0, u2 = 0, v2 = 0;  // texture coordinates of the packed rectangle, v down
 };
 

@@ -12,11 +12,16 @@ namespace {
 TextureWrap wrapU(AtlasRepeat r) { return r == AtlasRepeat::X || r == AtlasRepeat::XY ? TextureWrap::Repeat : TextureWrap::Clamp; }
 TextureWrap wrapV(AtlasRepeat r) { return r == AtlasRepeat::Y || r == AtlasRepeat::XY ? TextureWrap::Repeat : TextureWrap::Clamp; }
 
-Texture2D* loadPage(const AtlasPage& page) {
+TextureFilter filterOf(const std::string& name) {
+    return name == "Nearest" ? TextureFilter::Nearest : TextureFilter::Linear;
+}
+
+Texture2D* loadPage(const AtlasPage& page, ImageAlpha alpha) {
     const std::string full = FileUtils::getInstance().fullPathForFilename(page.path);
     if (!full.empty()) {
         Image image;
-        if (image.initWithFile(full)) return Texture2D::createWithImage(image, page.path);
+        if (image.initWithFile(full))
+            return Texture2D::createWithImage(image, page.path, page.premultiplied ? ImageAlpha::Premultiplied : alpha);
     }
     logError("skeleton: atlas page %s cannot be read, drawn as a placeholder", page.path.c_str());
     const float factor = Texture2D::getContentScaleFactor();
@@ -27,12 +32,16 @@ Texture2D* loadPage(const AtlasPage& page) {
 
 }  // namespace
 
-AtlasTextures AtlasTextures::load(const Atlas* atlas) {
+AtlasTextures AtlasTextures::load(const Atlas* atlas, ImageAlpha alpha) {
     AtlasTextures out;
     if (!atlas) return out;
     for (const AtlasPage& page : atlas->pages()) {
-        RefPtr<Texture2D> texture(loadPage(page));
-        if (texture) texture->setWrap(wrapU(page.repeat), wrapV(page.repeat));
+        RefPtr<Texture2D> texture(loadPage(page, alpha));
+        if (texture) {
+            texture->setWrap(wrapU(page.repeat), wrapV(page.repeat));
+            // The canvas samples with one filter; magnification is what shows at the sizes drawn.
+            texture->setFilter(filterOf(page.magFilter));
+        }
         out._pages.push_back(texture);
     }
     return out;

@@ -39,9 +39,11 @@ void RegionAttachment::updateOffset() {
         u = region->u; v = region->v; u2 = region->u2; v2 = region->v2;
         rotate = region->rotate;
     }
-    // v grows downwards in the page; a rotated region was packed turned 90 degrees clockwise.
+    // v grows downwards in the page. A rotated region was packed turned 90 degrees
+    // counter-clockwise: the picture's top edge lies along the packed left column and its right
+    // edge along the packed top row.
     const float plain[kCorners * 2] = {u, v2, u, v, u2, v, u2, v2};
-    const float turned[kCorners * 2] = {u, v, u2, v, u2, v2, u, v2};
+    const float turned[kCorners * 2] = {u2, v2, u, v2, u, v, u2, v};
     for (int i = 0; i < kCorners * 2; ++i) uvs[i] = rotate ? turned[i] : plain[i];
 }
 
@@ -77,8 +79,9 @@ void MeshGeometry::updateUvs() {
     for (size_t i = 0; i + 1 < regionUvs.size(); i += 2) {
         float ru = regionUvs[i], rv = regionUvs[i + 1];
         if (rotate) {
-            uvs[i] = u + (1 - rv) * du;
-            uvs[i + 1] = v + ru * dv;
+            // Turned counter-clockwise: down the picture is right in the page, right is up.
+            uvs[i] = u + rv * du;
+            uvs[i + 1] = v + (1 - ru) * dv;
         } else {
             uvs[i] = u + ru * du;
             uvs[i + 1] = v + rv * dv;

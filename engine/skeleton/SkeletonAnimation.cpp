@@ -60,6 +60,14 @@ bool SkeletonAnimation::initWithModel(skeleton::SkeletonModel* model) {
     return true;
 }
 
+void SkeletonAnimation::setPremultipliedAlpha(bool premultiplied) {
+    if (premultiplied == _premultipliedPages) return;
+    _premultipliedPages = premultiplied;
+    // The texels keep no straight copy, so the pages are read again the other way.
+    _textures = skeleton::AtlasTextures::load(_model->data().atlas.get(), premultiplied ? ImageAlpha::Premultiplied
+                                                                                       : ImageAlpha::Straight);
+}
+
 // --- stepping
 
 void SkeletonAnimation::update(float dt) { advance(dt); }

@@ -24,6 +24,9 @@
 //             clearListeners()                    drop every listener, state-wide and per entry
 // Drawing     draw (the scene renderer) and drawInto(canvas, nodeToWorld): the attachments, then the debug overlay
 //             setDebugBonesEnabled / setDebugSlotsEnabled (and their getters)
+//             setPremultipliedAlpha(bool)         the atlas pages were saved premultiplied: they are
+//                                                 read again as they are (off by default; pages
+//                                                 the atlas marks "pma" are taken so either way)
 // Access      getModel() / getSkeleton() / getState()   for everything not forwarded here
 //
 // Listeners may set or clear animations on any track, pause the node, change slots, or remove
@@ -95,6 +98,8 @@ public:
     bool getDebugBonesEnabled() const { return _debugBones; }
     void setDebugSlotsEnabled(bool enabled) { _debugSlots = enabled; }
     bool getDebugSlotsEnabled() const { return _debugSlots; }
+    void setPremultipliedAlpha(bool premultiplied);
+    bool getPremultipliedAlpha() const { return _premultipliedPages; }
 
     // --- access
     skeleton::SkeletonModel& getModel() const { return *_model; }
@@ -111,6 +116,7 @@ private:
     float _timeScale = 1;
     bool _debugBones = false;
     bool _debugSlots = false;
+    bool _premultipliedPages = false;
 };
 
 }  // namespace engine

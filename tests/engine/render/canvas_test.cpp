@@ -373,6 +373,7 @@ TEST_F(CanvasTest, RadialSweepOfAQuarterCoversTheTopRightQuarter) {
 
 TEST_F(CanvasTest, BarShowsTheSubRectangleWithTheSameTextureMapping) {
     RefPtr<Texture2D> texture = cornersTexture();
+    texture->setFilter(engine::TextureFilter::Nearest);  // whole texels, so each quarter is one colour
     SpriteQuad q;
     q.texture = texture.get();
     q.textureRect = Rect(0, 0, 2, 2);

@@ -82,8 +82,12 @@ TEST_F(LoaderTest, AtlasReadsPagesRegionsAndTextureCoordinates) {
     EXPECT_FLOAT_EQ(hand->v2, 10 / 64.0f);
     auto* region = static_cast<RegionAttachment*>(data->defaultSkin->getAttachment(data->findSlotIndex("hand"), "hand"));
     ASSERT_EQ(region->region->name, "hand");
-    EXPECT_EQ(region->uvs[0], hand->u);  // bottom left of the picture is the page's top left
-    EXPECT_EQ(region->uvs[1], hand->v);
+    // Packed turned counter-clockwise: the picture's bottom left is the packed bottom right, its
+    // top right the packed top left.
+    EXPECT_EQ(region->uvs[0], hand->u2);
+    EXPECT_EQ(region->uvs[1], hand->v2);
+    EXPECT_EQ(region->uvs[4], hand->u);
+    EXPECT_EQ(region->uvs[5], hand->v);
 }
 
 TEST_F(LoaderTest, MalformedFilesGiveNullAndOneLogLineWithTheReason) {
