@@ -156,9 +156,10 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 // --- picture
 
 void Sprite::setTexture(Texture2D* texture) {
-    const bool hadPicture = _texture && _rect.size != Size::ZERO;
     _texture = texture;
-    if (!hadPicture && texture) setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
+    // A new picture shows whole at its own size: a rectangle kept from the old one would crop or
+    // stretch it, and sizes derived from the content size would still be the old picture's.
+    if (texture) setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
 }
 
 void Sprite::setTexture(const std::string& file) {

@@ -6,8 +6,9 @@
 //             createSubclass<T>(file): a subclass whose initWithFile fails gives null
 // Init        init(); virtual initWithFile(file); initWithTexture(texture, rect, rotated);
 //             initWithSpriteFrame(frame)
-// Picture     setTexture(texture or file): keeps the texture rectangle (a sprite without one takes
-//             the whole picture); getTexture; setTextureRect(rect[, rotated, untrimmedSize]) in points:
+// Picture     setTexture(texture or file): the whole new picture becomes the rectangle and its size
+//             the content size (a missing file changes nothing); only setTextureRect or a sprite
+//             frame gives another size; getTexture; setTextureRect(rect[, rotated, untrimmedSize]) in points:
 //             a rectangle larger than the picture repeats it where the texture wraps with Repeat;
 //             getTextureRect; isTextureRectRotated
 // Frames      setSpriteFrame(frame) / setDisplayFrame(frame); setSpriteFrame(name);

@@ -97,27 +97,51 @@ TEST_F(SpriteTest, WithPlaceholdersOffAMissingPictureMakesCreationFail) {
     EXPECT_TRUE(ok->ownSetUpRan);
 }
 
-TEST_F(SpriteTest, SetTextureKeepsRectPositionAndScale) {
+TEST_F(SpriteTest, SetTextureShowsTheWholeNewPictureAndKeepsPositionAndScale) {
     root.addPng("small.png", 10, 10, kRed);
     root.addPng("big.png", 30, 20, kBlue);
-    Sprite* s = Sprite::create("small.png");
-    s->setPosition(Vec2(5, 6));
-    s->setScale(2);
-    s->setTexture("big.png");
-    EXPECT_EQ(s->getTexture(), TextureCache::getInstance()->addImage("big.png"));
-    EXPECT_EQ(s->getTextureRect(), Rect(0, 0, 10, 10));
-    EXPECT_EQ(s->getContentSize(), Size(10, 10));
-    EXPECT_EQ(s->getPosition(), Vec2(5, 6));
-    EXPECT_EQ(s->getScale(), 2);
+    root.addPng("strip.png", 4, 2, kRed);
+    struct Case {
+        const char* what;
+        const char* before;
+        bool byTexture;
+    };
+    const Case cases[] = {
+        {"smaller to larger, by name", "small.png", false},
+        {"smaller to larger, by texture", "small.png", true},
+        {"larger from a cut rectangle", "strip.png", false},
+    };
+    for (const Case& k : cases) {
+        Sprite* s = Sprite::create(k.before);
+        s->setTextureRect(Rect(1, 0, 2, 2));  // a part of the old picture
+        s->setFlippedX(true);
+        s->setPosition(Vec2(5, 6));
+        s->setScale(2);
+        if (k.byTexture) s->setTexture(TextureCache::getInstance()->addImage("big.png"));
+        else s->setTexture("big.png");
+        EXPECT_EQ(s->getTexture(), TextureCache::getInstance()->addImage("big.png")) << k.what;
+        EXPECT_EQ(s->getTextureRect(), Rect(0, 0, 30, 20)) << k.what;
+        EXPECT_EQ(s->getContentSize(), Size(30, 20)) << k.what;
+        EXPECT_EQ(s->getPosition(), Vec2(5, 6)) << k.what;
+        EXPECT_EQ(s->getScale(), 2) << k.what;
+        EXPECT_TRUE(s->isFlippedX()) << k.what;
+    }
 
-    // The full picture is a separate step.
-    s->setTextureRect(Rect(Vec2::ZERO, s->getTexture()->getContentSize()));
-    EXPECT_EQ(s->getContentSize(), Size(30, 20));
+    // A missing picture changes nothing; an explicit rectangle still gives its own size.
+    Sprite* s = Sprite::create("small.png");
+    TextureCache::getInstance()->setPlaceholdersEnabled(false);
+    s->setTexture("ghost.png");
+    TextureCache::getInstance()->setPlaceholdersEnabled(true);
+    EXPECT_EQ(s->getContentSize(), Size(10, 10));
+    EXPECT_EQ(s->getTexture(), TextureCache::getInstance()->addImage("small.png"));
+    s->setTexture("big.png");
+    s->setTextureRect(Rect(0, 0, 8, 4));
+    EXPECT_EQ(s->getContentSize(), Size(8, 4));
 
     Sprite* empty = Sprite::create();
     EXPECT_EQ(empty->getContentSize(), Size::ZERO);
     empty->setTexture("big.png");
-    EXPECT_EQ(empty->getContentSize(), Size(30, 20)) << "a sprite with no picture takes the whole new one";
+    EXPECT_EQ(empty->getContentSize(), Size(30, 20));
 }
 
 TEST_F(SpriteTest, FramesByNameAndFromFilesSetTheShownRectangle) {

@@ -198,4 +198,40 @@ TEST_F(Stage1Scenario, TheLockedFanIsSkippedWithTheDoneButtonAndItsHiddenBadgeOp
     expectTheEnd();
 }
 
+// The pear and the bitten pear, the oil bottle and the pouring bottle, written at sizes that
+// differ on both axes: each swap must show the whole new picture at its own size.
+TEST_F(Stage1Scenario, PictureSwapsShowTheWholeNewPictureAtItsOwnSize) {
+    harness.writePng("zbjm_xzt_li.png", 60, 80, Color4B(0, 160, 0, 255));
+    harness.writePng(kBittenPear, 44, 50, Color4B(200, 160, 0, 255));
+    harness.writePng("zbjm_xzt_jy.png", 40, 90, Color4B(0, 0, 200, 255));
+    harness.writePng("zbjm_jy_1.png", 96, 54, Color4B(0, 120, 200, 255));
+    auto expectWhole = [](const Sprite* sprite, const char* picture) {
+        ASSERT_TRUE(sprite->getTexture());
+        EXPECT_NE(sprite->getTexture()->getName().find(picture), std::string::npos) << picture;
+        const Size whole = sprite->getTexture()->getContentSize();
+        EXPECT_EQ(sprite->getContentSize(), whole) << picture;
+        EXPECT_EQ(sprite->getTextureRect(), Rect(Vec2::ZERO, whole)) << picture;
+    };
+    enterFromIntroCard();
+    harness.tapAt(Vec2(320, 480));
+    ASSERT_TRUE(waitFor([&] { return dragReady(kPearTag); }));
+    KLTouchableSprite* pear = home()->getTool(kPearTag);
+    expectWhole(pear, "zbjm_xzt_li.png");
+    careFor(kPearTag);
+    ASSERT_TRUE(waitFor([&] { return dragReady(kPearTag); }));
+    expectWhole(pear, kBittenPear);
+
+    // The oil bottle swaps its picture as a drag inside the oil pop-up starts; the pop-up is
+    // opened straight away rather than after the five tools before it.
+    ASSERT_TRUE(waitFor([&] { return !home()->isBusy(); }));
+    static_cast<TOV_HomeCareStage*>(home())->careOpenOilPopup(1);
+    auto* oil = findIn<TOV_GanLanYouLayer>(home()->getPopupLayer());
+    ASSERT_TRUE(oil);
+    ASSERT_TRUE(waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }));
+    expectWhole(oil->getOilBottle(), "zbjm_xzt_jy.png");
+    touch(worldCentre(oil->getOilBottle()), TouchPhase::Began);
+    expectWhole(oil->getOilBottle(), "zbjm_jy_1.png");
+    touch(worldCentre(oil->getOilBottle()), TouchPhase::Ended);
+}
+
 }  // namespace
