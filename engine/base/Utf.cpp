@@ -52,6 +52,10 @@ std::u16string Utf::utf8ToUtf16(const std::string& text) {
     return transcode<rapidjson::UTF8<char>, rapidjson::UTF16<char16_t>, char, char16_t>(text.data(), text.size());
 }
 
+std::u32string Utf::utf8ToCodePoints(const std::string& text) {
+    return transcode<rapidjson::UTF8<char>, rapidjson::UTF32<char32_t>, char, char32_t>(text.data(), text.size());
+}
+
 std::string Utf::utf16ToUtf8(const char16_t* units, size_t count) {
     return transcode<rapidjson::UTF16<char16_t>, rapidjson::UTF8<char>, char16_t, char>(units, count);
 }

@@ -5,6 +5,7 @@
 //                        becomes one U+FFFD
 //   utf16ToUtf8(units)   encodes UTF-16; surrogate pairs become 4-byte sequences, a lone
 //                        surrogate becomes U+FFFD
+//   utf8ToCodePoints(text)   decodes UTF-8 to code points, bad bytes as utf8ToUtf16 treats them
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ public:
     static constexpr char32_t kReplacement = 0xFFFD;
 
     static std::u16string utf8ToUtf16(const std::string& text);
+    static std::u32string utf8ToCodePoints(const std::string& text);
     static std::string utf16ToUtf8(const char16_t* units, size_t count);
     static std::string utf16ToUtf8(const std::u16string& units) {
         return utf16ToUtf8(units.data(), units.size());
