@@ -53,7 +53,11 @@ void JXBgLayer::setBackground(const std::string& file) {
 }
 
 void JXBgLayer::setBackground(engine::Texture2D* texture) {
-    if (_background && texture) _background->setTexture(texture);
+    if (!_background || !texture) return;
+    // The layer's rectangle stays whatever the new picture's size: the scale was chosen for it.
+    const engine::Rect rect = _background->getTextureRect();
+    _background->setTexture(texture);
+    _background->setTextureRect(rect);
 }
 
 engine::Texture2D* JXBgLayer::getBackgroundTexture() const { return _background ? _background->getTexture() : nullptr; }
