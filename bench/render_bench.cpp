@@ -57,8 +57,9 @@ std::vector<engine::SpriteQuad> makeSprites(const engine::Texture2D* texture) {
     return quads;
 }
 
-void BM_TwoHundredRotatedSprites(benchmark::State& state) {
+void drawFrames(benchmark::State& state, engine::TextureFilter filter) {
     engine::RefPtr<engine::Texture2D> texture = makeDisc();
+    texture->setFilter(filter);
     const auto quads = makeSprites(texture.get());
     engine::Canvas canvas(kScreenWidth, kScreenHeight);
     for (auto _ : state) {
@@ -70,6 +71,13 @@ void BM_TwoHundredRotatedSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSpriteCount);
     engine::AutoreleasePool::instance().drain();
 }
+
+// Pictures as textures come by default: nearest texel.
+void BM_TwoHundredRotatedSprites(benchmark::State& state) { drawFrames(state, engine::TextureFilter::Nearest); }
 BENCHMARK(BM_TwoHundredRotatedSprites)->Unit(benchmark::kMillisecond);
+
+// The same frame with every picture asking for bilinear filtering.
+void BM_TwoHundredRotatedSpritesLinear(benchmark::State& state) { drawFrames(state, engine::TextureFilter::Linear); }
+BENCHMARK(BM_TwoHundredRotatedSpritesLinear)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,8 +9,9 @@
 //   setContentScaleFactor / getContentScaleFactor   pixels per design point (the director sets it)
 //   getPixelsWide / getPixelsHigh / getContentSize  pixels, and points = pixels / factor
 //   setWrap(u, v) / getWrapU / getWrapV        clamp or repeat on each axis
-//   setFilter / getFilter                      linear (the default: scaled or turned pictures stay
-//                                              smooth) or nearest (hard pixel edges)
+//   setFilter / getFilter                      nearest (the default: each pixel shows one texel) or
+//                                              linear (scaled or turned pictures stay smooth, at
+//                                              about two and a half times the drawing cost)
 //   isPlaceholder / getName / pixels / texel   identity and raw texels
 //
 // Texels are stored premultiplied (see PixelOps.h); `texel(x, y)` returns the packed value.
@@ -76,7 +77,7 @@ private:
     std::vector<uint32_t> _texels;
     TextureWrap _wrapU = TextureWrap::Clamp;
     TextureWrap _wrapV = TextureWrap::Clamp;
-    TextureFilter _filter = TextureFilter::Linear;
+    TextureFilter _filter = TextureFilter::Nearest;
     bool _placeholder = false;
     std::string _name;
 };

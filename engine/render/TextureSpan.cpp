@@ -297,6 +297,78 @@ void bilinearSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64
     }
 }
 
+#ifdef __SSE2__
+// Four pixels at a time: positions, fractions and weights in 32-bit lanes, texel indices from
+// one multiply-add of 16-bit halves (as fourAtATime does), then two pixels per blend.
+template <Modulate M>
+int64_t bilinearFour(const SpanJob& job, uint32_t* dst, int64_t first, int64_t last, int64_t su, int64_t sv) {
+    if (last - first < kLanes || !job.smallSteps || su < 0 || sv < 0 || su >= kLaneLimit || sv >= kLaneLimit)
+        return first;
+    const int32_t su0 = static_cast<int32_t>(su), sv0 = static_cast<int32_t>(sv);
+    const int32_t du = static_cast<int32_t>(job.du), dv = static_cast<int32_t>(job.dv);
+    const uint32_t* const texels = job.texels;
+    const size_t stride = static_cast<size_t>(job.width);
+    const Modulation& m = job.modulation;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(static_cast<short>(pixel::kOpaque));
+    const __m128i one = _mm_set1_epi32(static_cast<int>(kWeightOne));
+    const __m128i fraction = _mm_set1_epi32(static_cast<int>(kWeightOne - 1));
+    const __m128i strideWeights = _mm_set1_epi32((job.width << 16) | 1);
+    const __m128i rowMask = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m128i factors = _mm_setr_epi16(static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b),
+                                           static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g),
+                                           static_cast<short>(m.b), static_cast<short>(m.a));
+    __m128i U = _mm_setr_epi32(su0, su0 + du, su0 + 2 * du, su0 + 3 * du);
+    __m128i V = _mm_setr_epi32(sv0, sv0 + dv, sv0 + 2 * dv, sv0 + 3 * dv);
+    const __m128i stepU = _mm_set1_epi32(du * kLanes), stepV = _mm_set1_epi32(dv * kLanes);
+    constexpr int kDrop = kFractionBits - kWeightBits;
+    alignas(16) uint32_t index[kLanes];
+    alignas(16) uint32_t upperWeights[kLanes], lowerWeights[kLanes];
+    int64_t i = first;
+    for (; i + kLanes <= last; i += kLanes) {
+        const __m128i uv = _mm_or_si128(_mm_srli_epi32(U, kFractionBits), _mm_and_si128(V, rowMask));
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(uv, strideWeights));
+        const __m128i fu = _mm_and_si128(_mm_srli_epi32(U, kDrop), fraction);
+        const __m128i fv = _mm_and_si128(_mm_srli_epi32(V, kDrop), fraction);
+        U = _mm_add_epi32(U, stepU);
+        V = _mm_add_epi32(V, stepV);
+        const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fu, fv), kWeightBits);
+        const __m128i w10 = _mm_sub_epi32(fu, w11), w01 = _mm_sub_epi32(fv, w11);
+        const __m128i w00 = _mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(one, fu), fv), w11);
+        _mm_store_si128(reinterpret_cast<__m128i*>(upperWeights), _mm_or_si128(w00, _mm_slli_epi32(w10, 16)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lowerWeights), _mm_or_si128(w01, _mm_slli_epi32(w11, 16)));
+        for (int k = 0; k < kLanes; k += 2) {
+            const uint32_t* a = texels + index[k];
+            const uint32_t* b = texels + index[k + 1];
+            const __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+            const __m128i bottom = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + stride)),
+                                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + stride)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) == 0xFFFF) continue;
+            // [w00 x4, w10 x4] for each pixel: its 32-bit weight word spread over the lanes.
+            auto spread = [](uint32_t word) {
+                const __m128i w = _mm_shuffle_epi32(_mm_cvtsi32_si128(static_cast<int>(word)), 0);
+                return _mm_shufflehi_epi16(_mm_shufflelo_epi16(w, _MM_SHUFFLE(0, 0, 0, 0)), _MM_SHUFFLE(1, 1, 1, 1));
+            };
+            const __m128i sumA = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), spread(upperWeights[k])),
+                                               _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), spread(lowerWeights[k])));
+            const __m128i sumB =
+                _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), spread(upperWeights[k + 1])),
+                              _mm_mullo_epi16(_mm_unpackhi_epi8(bottom, zero), spread(lowerWeights[k + 1])));
+            __m128i px = _mm_srli_epi16(
+                _mm_add_epi16(_mm_unpacklo_epi64(sumA, sumB), _mm_unpackhi_epi64(sumA, sumB)), kWeightBits);
+            if (M != Modulate::None) px = div255(_mm_mullo_epi16(px, factors));
+            const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            uint32_t* const out = dst + i + k;
+            const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
+            const __m128i mixed = _mm_add_epi16(px, div255(_mm_mullo_epi16(under, _mm_sub_epi16(full, alphas))));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, mixed));
+        }
+    }
+    return i;
+}
+#endif
+
 // Clamped on both axes: where all four texels lie inside the rectangle no index is clamped.
 template <Modulate M, BlendMode B>
 void bilinearClampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_t v) {
@@ -316,6 +388,14 @@ void bilinearClampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u
     const Modulation factors = job.modulation;
     int64_t su = u + first * du - kHalfTexel, sv = v + first * dv - kHalfTexel;
     constexpr int kDrop = kFractionBits - kWeightBits;
+#ifdef __SSE2__
+    if (B == BlendMode::Normal) {
+        const int64_t done = bilinearFour<M>(job, dst, first, last, su, sv);
+        su += (done - first) * du;
+        sv += (done - first) * dv;
+        first = done;
+    }
+#endif
     for (int64_t i = first; i < last; ++i) {
         const uint32_t* row0 = texels + (sv >> kFractionBits) * stride + (su >> kFractionBits);
         const uint32_t* row1 = row0 + stride;

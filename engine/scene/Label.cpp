@@ -166,6 +166,8 @@ Size Label::layoutFreeType(const std::vector<std::u32string>& lines) {
     }
     if (image.width > 0 && image.height > 0)
         _textPicture = Texture2D::createWithPixels(image.width, image.height, image.rgba, "label text");
+    // Scaled or turned text stays smooth; drawn at its own size it samples texel for texel anyway.
+    if (_textPicture) _textPicture->setFilter(TextureFilter::Linear);
     return Size(static_cast<float>(image.width) / f, static_cast<float>(image.height) / f);
 }
 

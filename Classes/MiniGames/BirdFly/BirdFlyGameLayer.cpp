@@ -93,6 +93,7 @@ void BirdFlyGameLayer::loadForeground() {
         return;
     }
     _foreground->getTexture()->setWrap(TextureWrap::Repeat, TextureWrap::Clamp);
+    _foreground->getTexture()->setFilter(TextureFilter::Linear);
     const Size strip = _foreground->getContentSize();
     _foreground->setTextureRect(Rect(0, 0, birdFlyWorldWidth(_design.width), strip.height));
     _foreground->setAnchorPoint(Vec2::ZERO);

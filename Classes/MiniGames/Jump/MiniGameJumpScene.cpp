@@ -80,6 +80,7 @@ void MiniGameJumpScene::loadSky() {
         return;
     }
     _sky->getTexture()->setWrap(TextureWrap::Clamp, TextureWrap::Repeat);
+    _sky->getTexture()->setFilter(TextureFilter::Linear);
     const Rect rect = _sky->getTextureRect();
     _sky->setTextureRect(Rect(rect.origin.x, rect.origin.y, rect.size.width, jumpWorldHeight(_design.height)));
     _sky->setAnchorPoint(Vec2::ZERO);
