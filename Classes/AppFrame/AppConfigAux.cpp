@@ -381,7 +381,9 @@ std::optional<CustomCBData> AppConfigAux::chooseLocked(const Offerable& offerabl
     const CustomCBList& list = listLocked();
     // The Java layer reads the chosen entry one field at a time: it stays the same entry, across new
     // lists and dealings, until it is marked shown or stops being available (its app was installed).
-    if (_chosen && availableLocked(*_chosen, offerable)) return _chosen;
+    // A chosen entry that the copy did not know was chosen by another caller meanwhile, after its
+    // own test: it stays, so the fields read one by one all come from that one entry.
+    if (_chosen && (!offerable.count(offerKey(*_chosen)) || availableLocked(*_chosen, offerable))) return _chosen;
     _chosen.reset();
     auto collect = [&] {
         std::set<CustomCBData> available;
