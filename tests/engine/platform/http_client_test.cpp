@@ -35,6 +35,7 @@ struct HttpClientTest : ::testing::Test {
         client->waitUntilIdle(kWaitLimit);
         HandOver::instance().runPending();
         client->setTimeout(HttpClient::kDefaultTimeout);
+        client->setLowSpeedLimit(HttpClient::kDefaultLowSpeedBytes, HttpClient::kDefaultLowSpeedSeconds);
     }
 
     // Sends a GET the way the game does: new, send, release.
@@ -208,7 +209,6 @@ TEST_F(HttpClientTest, TrickleBelowTheLowSpeedLimitFails) {
     const auto start = std::chrono::steady_clock::now();
     get(server.url("/trickle"));
     deliver();
-    client->setLowSpeedLimit(HttpClient::kDefaultLowSpeedBytes, HttpClient::kDefaultLowSpeedSeconds);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
     EXPECT_FALSE(seen[server.url("/trickle")].succeeded);
     EXPECT_EQ(seen[server.url("/trickle")].code, 0);
