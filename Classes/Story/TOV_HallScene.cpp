@@ -8,6 +8,7 @@
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -236,8 +237,12 @@ void TOV_HallScene::closeLevelTipAlert() {
 }
 
 int TOV_HallScene::createRandomInt(int a, int b) {
-    // An empty range, or one the draw below could never reach, gives its lower end.
-    if (b < a || b < 0) return a;
+    // The draw never goes below 0; a range it cannot reach would never end the loop.
+    const int low = a > 0 ? a : 0;
+    if (b < low) {
+        logError("stage map: createRandomInt with the empty range [%d, %d]", a, b);
+        return low;
+    }
     const long span = static_cast<long>(b) + 1;
     for (;;) {
         const long v = Random::random() % span;

@@ -122,6 +122,7 @@ TEST(MapRandomTest, DrawsUntilTheValueLiesInTheRange) {
         {2, 5, {7, 3, 4}, 3, 1},  // 7 % 6 = 1 is too small, 3 is kept
         {4, 4, {9}, 4, 0},
         {0, 9, {19}, 9, 0},
+        {-3, 2, {5}, 2, 0},       // the draw is never negative
         {5, 2, {1}, 5, 1},        // an empty range draws nothing and gives its lower end
     };
     for (const auto& c : cases) {
