@@ -113,7 +113,8 @@ TEST_F(LabelTest, BitmapFontLabelsTakeTheLineHeightOfTheirFile) {
 }
 
 // A font of two glyphs on one 8 x 6 page written here: 'A' is the red left half, 'B' the green
-// right half, each 4 x 6 texels, advancing 5 with the pair A-B kerned by -1.
+// right half, each 4 x 6 texels, advancing 5 with the pair A-B kerned by -1; B sits one texel
+// right of its pen.
 TEST_F(LabelTest, BitmapFontLabelDrawsItsOwnGlyphsFromItsPage) {
     const std::string dir = FileUtils::getInstance().getWritablePath();
     std::vector<uint8_t> page;
@@ -127,7 +128,7 @@ TEST_F(LabelTest, BitmapFontLabelDrawsItsOwnGlyphsFromItsPage) {
                                       "page id=0 file=\"two_page.png\"\n"
                                       "chars count=2\n"
                                       "char id=65 x=0 y=0 width=4 height=6 xoffset=0 yoffset=1 xadvance=5 page=0 chnl=15\n"
-                                      "char id=66 x=4 y=0 width=4 height=6 xoffset=0 yoffset=1 xadvance=5 page=0 chnl=15\n"
+                                      "char id=66 x=4 y=0 width=4 height=6 xoffset=1 yoffset=1 xadvance=5 page=0 chnl=15\n"
                                       "kernings count=1\n"
                                       "kerning first=65 second=66 amount=-1\n";
     Label* l = Label::createWithBMFont(dir + "two.fnt", "AB?A");
@@ -143,10 +144,10 @@ TEST_F(LabelTest, BitmapFontLabelDrawsItsOwnGlyphsFromItsPage) {
     // The box spans y 10..18; the glyphs start one row below its top and span y 11..17.
     EXPECT_EQ(at(10, 16), Color4B(255, 0, 0, 255)) << "A";
     EXPECT_EQ(at(13, 11), Color4B(255, 0, 0, 255)) << "A's last column, lowest row";
-    EXPECT_EQ(at(14, 16), Color4B(0, 255, 0, 255)) << "B starts one before A's advance";
-    EXPECT_EQ(at(17, 16), Color4B(0, 255, 0, 255)) << "B";
-    EXPECT_EQ(at(18, 16).a, 0) << "gap after B";
-    EXPECT_EQ(at(19, 16), Color4B(255, 0, 0, 255)) << "the last A follows B directly";
+    EXPECT_EQ(at(14, 16).a, 0) << "B's pen is kerned back to 14, its offset moves it to 15";
+    EXPECT_EQ(at(15, 16), Color4B(0, 255, 0, 255)) << "B";
+    EXPECT_EQ(at(18, 16), Color4B(0, 255, 0, 255)) << "B's last column";
+    EXPECT_EQ(at(19, 16), Color4B(255, 0, 0, 255)) << "the last A: B's advance, nothing for '?'";
     EXPECT_EQ(at(10, 17).a, 0) << "the line's first row is the glyphs' offset";
     EXPECT_EQ(at(10, 10).a, 0) << "below the glyphs";
 
