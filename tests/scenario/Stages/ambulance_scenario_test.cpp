@@ -59,6 +59,15 @@ TEST_F(AmbulanceScenario, TheLockedClothIsSkippedWithTheDoneButton) {
     EXPECT_FALSE(harness.settings().getBoolForKey(TOV_AmbulanceScene::kClothUnlockKey, false));
 }
 
+TEST_F(AmbulanceScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
+    enterFromIntroCard();
+    ASSERT_TRUE(findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer()));
+    calls.clear();
+    harness.pressBack();
+    harness.step();
+    EXPECT_EQ(calls.count("showExitConfirmDlg"), 1);
+}
+
 // The challenge itself is the bird game's own business; here the child comes back from a won one.
 TEST_F(AmbulanceScenario, TheClosedGateCoversTheRoadUntilItsChallengeIsWon) {
     enterFromIntroCard();
