@@ -212,7 +212,9 @@ void TOV_AmbulanceScene::onEnter() {
         _lockBadge->removeFromParentAndCleanup(true);
         _lockBadge = nullptr;
     }
-    if (isToolDone(kThermometerTag) && !isToolDone(kClothTag)) {
+    // Back from a screen over the stage (the hub, a video): the cloth is offered only when it is
+    // due; while a tool is in use its own steps decide when it is touchable again.
+    if (isToolDone(kThermometerTag) && !isToolDone(kClothTag) && !_busy && _currentIndex != kClothIndex) {
         KLTouchableSprite* cloth = getTool(kClothTag);
         if (cloth) {
             cloth->setTouchEnabled(true);
