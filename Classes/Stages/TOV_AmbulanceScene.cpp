@@ -125,7 +125,7 @@ const Color3B kGrey(50, 50, 50);
 Scene* TOV_AmbulanceScene::createScene() {
     Scene* scene = Scene::create();
     TOV_AmbulanceScene* layer = create();
-    if (!layer) return scene;
+    if (!layer) return StoryStageScenes::mapInstead("ambulance stage");
     scene->addChild(layer, kStageLayerZ);
     scene->addChild(layer->_contentLayer, kContentLayerZ);
     scene->addChild(layer->_uiLayer, kUILayerZ);
