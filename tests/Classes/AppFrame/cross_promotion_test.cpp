@@ -215,3 +215,20 @@ TEST_F(CrossPromotionTest, FetchedListStartsItsDownloadsAndClearsMarks) {
     EXPECT_EQ(server.requests("/img/n.png"), 1);
     EXPECT_EQ(aux->getLocalCustomCBDatas().size(), 2u);
 }
+
+TEST_F(CrossPromotionTest, AFetchedListWithoutTheChosenEntryDropsItAndDealsAgain) {
+    shipPicture("a.png");
+    shipPicture("n.png");
+    storeList({entry(1, "A", "http://h/a.png")}, {0});
+    ASSERT_EQ(shownId(), 1);  // chosen, and being read
+    server.set(versionPath("2.1"), 200, "{}");
+    server.set(listPath("1.0.0"), 200, "[" + entryJson(2, "N", "http://h/n.png") + "]");
+    config->doGetConfig("2.1");
+    pump();
+    ASSERT_EQ(aux->getLocalCustomCBDatas().size(), 1u);
+    for (int read = 0; read < 3; ++read) {
+        const CustomCBData shown = config->getCustomCBData();
+        EXPECT_EQ(shown.id, 2) << "read " << read;
+        EXPECT_EQ(shown.storeURL, "store2") << "read " << read;
+    }
+}
