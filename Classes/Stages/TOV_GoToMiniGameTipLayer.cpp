@@ -5,6 +5,7 @@
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/ShadedModal.h"
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/StagePopUpKit.h"
@@ -78,7 +79,7 @@ bool TOV_GoToMiniGameTipLayer::initWithPerson(int /*person: read again at play*/
     }
     if (!JXBaseScene::init()) return false;
     _boardShown = false;
-    _modalLayer = StagePopUpKit::shadedModalLayer(kShadeSeconds, StagePopUpKit::aspectBottom());
+    _modalLayer = ShadedModal::create(kShadeSeconds).layer;
     if (!_modalLayer) return false;
     _stage = stage;
     _listener = nullptr;
