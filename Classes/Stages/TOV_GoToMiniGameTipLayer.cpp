@@ -180,7 +180,7 @@ void TOV_GoToMiniGameTipLayer::clickUnLockStageByPlayCallback(Ref*) {
     }
     globle_GameId = MinigameGateGameIds[_stage - kFirstGatedStage];
     isMiniGamePractice = false;
-    targetScore = MinigameTargetScores[(person - 1) * kMiniGameGateGames + globle_GameId - 1];
+    targetScore = miniGameChallengeTarget(person, globle_GameId);
     Director::getInstance()->pushScene(MiniGameReminder::scene(globle_GameId));
     GameSharedService::getGameInstance()->setMiniGameLevelIndex(gateOfStage(_stage));
 }
