@@ -81,8 +81,6 @@ constexpr const char* kFingerPicture = "ui_finger.png";
 constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kButtonSound = "sub_button.mp3";
 constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
-constexpr const char* kBlinkKey[2] = {"clinic.boyBlink", "clinic.girlBlink"};
-constexpr const char* kDrinkKey[2] = {"clinic.boyDrink", "clinic.girlDrink"};
 
 const Vec2 kBackdropAt(348, 604);        // y measured down from the top
 const Vec2 kFrontBackdropAt(384, 880);

@@ -25,11 +25,10 @@ SwipeJudgement judgeSwipe(int slot, bool right, int boxes) {
     return {false, -1};
 }
 
-// The swipe must start low on the screen, where the queue stands (the height, not the width,
-// is compared with 0.4 of the height).
+// A swipe is a sideways move of more than a share of the width that starts in the left part of
+// the screen: the start's x (not its y) is compared with 0.4 of the height, so on a portrait
+// screen a swipe may start anywhere up and down the left three fifths.
 bool isSwipe(const engine::Vec2& start, const engine::Vec2& now, const engine::Size& design) {
-    // The start's x is held against a share of the height, as the game has always done: swipes count
-    // only from the left part of the screen, whatever their height.
     return std::fabs(now.x - start.x) > kSwipeOfWidth * design.width && start.x < kSwipeBelowOfHeight * design.height;
 }
 
