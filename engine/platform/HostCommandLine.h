@@ -1,6 +1,7 @@
 // The Linux host's command line:
 //   game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR]
-//              [--shot N[,N...]]   (a screenshot "frame-N.png" after each of those frames)
+//              [--shot N[,N...]] [--verbose]   (--shot: a screenshot "frame-N.png" after each of
+//              those frames; --verbose: the debug lines too)
 //
 //   parseHostCommandLine(args, options, error)   false with a one-line reason for a bad option
 //   kHostUsage                                   the usage line
@@ -18,7 +19,7 @@
 namespace engine {
 
 constexpr const char* kHostUsage =
-    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] [--shot N[,N...]]";
+    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] [--shot N[,N...]] [--verbose]";
 
 struct HostOptions {
     static constexpr float kDefaultWidth = 640;
@@ -34,6 +35,7 @@ struct HostOptions {
     bool capped = false;
     uint64_t frames = 0;
     bool help = false;
+    bool verbose = false;
 };
 
 // `args` are the words after the program name.

@@ -15,13 +15,14 @@ TEST(HostCommandLine, DefaultsWhenNothingIsGiven) {
     EXPECT_TRUE(o.script.empty());
     EXPECT_EQ(o.shots, "out");
     EXPECT_FALSE(o.capped);
+    EXPECT_FALSE(o.verbose);
 }
 
 TEST(HostCommandLine, ReadsEveryOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(parseHostCommandLine({"--size", "1536x2048", "--resources", "res dir", "--writable", "/w", "--frames",
-                                      "0", "--script", "s.txt", "--shots", "pics", "--shot", "30,120"},
+                                      "0", "--script", "s.txt", "--shots", "pics", "--shot", "30,120", "--verbose"},
                                      &o, &error))
         << error;
     EXPECT_EQ(o.frameSize, engine::Size(1536, 2048));
@@ -32,6 +33,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.shots, "pics");
     EXPECT_EQ(o.shotFrames, (std::vector<uint64_t>{30, 120}));
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(HostCommandLine, RefusesBadOptionsWithAReason) {
