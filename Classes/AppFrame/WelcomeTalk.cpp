@@ -2,12 +2,11 @@
 
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/PopUpTouches.h"
 #include "AppFrame/ShadedModal.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouch.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -68,13 +67,7 @@ bool WelcomeTalk::addBubble(bool firstFlag, bool secondFlag, const Look& look) {
 }
 
 void WelcomeTalk::listenToTouches() {
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);  // the modal layer beneath swallows them
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    PopUpTouches::listenBesideModal(this);
 }
 
 void WelcomeTalk::afterWelcomePeopleMoveToTargetCallBack() {

@@ -5,6 +5,7 @@
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/PopUpTouches.h"
 #include "AppFrame/ShadedModal.h"
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
@@ -14,8 +15,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouch.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -131,13 +130,7 @@ bool TOV_GoToMiniGameTipLayer::buildBoard() {
 }
 
 void TOV_GoToMiniGameTipLayer::listenToTouches() {
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);  // the modal layer beneath swallows them
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    PopUpTouches::listenBesideModal(this);
 }
 
 void TOV_GoToMiniGameTipLayer::onEnter() {
