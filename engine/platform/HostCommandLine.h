@@ -1,7 +1,9 @@
 // The Linux host's command line:
 //   game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR]
-//              [--shot N[,N...]] [--verbose]   (--shot: a screenshot "frame-N.png" after each of
-//              those frames; --verbose: the debug lines too)
+//              [--shot N[,N...]]   (a screenshot "frame-N.png" after each of those frames)
+//              [--seed N]          (the random source's seed, 0 to 4294967295)
+//              [--config-host HOST] (where the remote configuration is fetched; none by default)
+//              [--verbose]         (the debug lines too)
 //
 //   parseHostCommandLine(args, options, error)   false with a one-line reason for a bad option
 //   kHostUsage                                   the usage line
@@ -19,7 +21,8 @@
 namespace engine {
 
 constexpr const char* kHostUsage =
-    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] [--shot N[,N...]] [--verbose]";
+    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] "
+    "[--shot N[,N...]] [--seed N] [--config-host HOST] [--verbose]";
 
 struct HostOptions {
     static constexpr float kDefaultWidth = 640;
@@ -34,6 +37,9 @@ struct HostOptions {
     std::vector<uint64_t> shotFrames;
     bool capped = false;
     uint64_t frames = 0;
+    bool seeded = false;
+    uint32_t seed = 0;
+    std::string configHost;
     bool help = false;
     bool verbose = false;
 };
