@@ -42,7 +42,8 @@ protected:
         GameSharedService::getGameInstance()->resetState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
-        // The twins at sizes like the shipped pictures, so the cut piece falls out of view.
+        // The twins 420 by 500 and the cut piece 450 by 330: the prompts are placed in points of
+        // these pictures, and the cut piece is large enough to fall out of view.
         harness.writePng("body_boy_1.png", 420, 500, Color4B::WHITE);
         harness.writePng("body_girl_1.png", 420, 500, Color4B::WHITE);
         harness.writePng("delivery_tool_qd_2.png", 450, 330, Color4B::WHITE);

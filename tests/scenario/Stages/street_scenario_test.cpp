@@ -53,7 +53,8 @@ protected:
         GameSharedService::getGameInstance()->resetState();
         harness.stop();
     }
-    // The stage's and the pop-ups' pictures at sizes like the shipped ones.
+    // The stage's and the pop-ups' pictures at the sizes their layouts are set in: points are
+    // measured in these pictures, so the taps and drags below land on the buttons and tools.
     void pictures() {
         struct P {
             const char* name;
