@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -140,6 +141,30 @@ bool Image::initWithFile(const std::string& path) {
         return false;
     }
     return decode(bytes.data(), bytes.size(), path);
+}
+
+bool Image::readPngSize(const std::string& path, int* width, int* height) {
+    // Signature (8), IHDR length (4) and type (4), then width and height, big-endian.
+    constexpr size_t kHeader = 24;
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    uint8_t header[kHeader];
+    const bool complete = std::fread(header, 1, kHeader, file) == kHeader;
+    std::fclose(file);
+    if (!complete || std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    auto word = [&](int at) {
+        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
+               uint32_t(header[at + 3]);
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > kMaxDimension || h > kMaxDimension) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
 }
 
 bool Image::initWithData(const uint8_t* data, size_t size) {

@@ -3,6 +3,7 @@
 //   Image::initWithFile(path)          read a PNG file of any colour type and bit depth
 //   Image::initWithData(bytes, size)   the same from memory
 //   Image::initWithPixels(w, h, rgba)  adopt pixels made elsewhere
+//   Image::readPngSize(path, w, h)     the size a PNG declares, without decoding it
 //   Image::saveToFile(path)            write a PNG with alpha, through a temporary file
 //   getWidth / getHeight / getData     the pixels, 4 bytes each
 //
@@ -27,6 +28,9 @@ public:
     bool initWithFile(const std::string& path);
     bool initWithData(const uint8_t* data, size_t size);
     bool initWithPixels(int width, int height, std::vector<uint8_t> rgba);
+    // The size a PNG file declares, read from its first bytes only (nothing is decoded); false
+    // for anything but a regular file that starts as a PNG with sizes inside the limits.
+    static bool readPngSize(const std::string& path, int* width, int* height);
 
     // Writes to a temporary file beside the target, then renames it over the target. On failure
     // the target is removed as well, so a stale picture is never taken for the new one.

@@ -109,13 +109,13 @@ public:
 private:
     static void sizeFromPicture(AtlasPage& page) {
         const std::string full = FileUtils::getInstance().fullPathForFilename(page.path);
-        Image image;
-        if (full.empty() || !image.initWithFile(full)) {
+        int width = 0, height = 0;
+        if (full.empty() || !Image::readPngSize(full, &width, &height)) {
             logError("atlas: page %s names no size and its picture cannot be read", page.path.c_str());
             return;
         }
-        page.width = image.getWidth();
-        page.height = image.getHeight();
+        page.width = width;
+        page.height = height;
     }
 
     static void readPageField(AtlasPage& page, const std::string& key, const std::string& value, int line) {

@@ -278,3 +278,41 @@ TEST_F(ImageFiles, FailedWriteNeverLeavesTheOldPictureInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The declared size comes from the header alone; anything that is not a regular PNG file is
+// refused without reading it through (a device that never ends included).
+TEST_F(ImageFiles, PngSizeIsReadFromTheHeaderOnly) {
+    Image picture;
+    ASSERT_TRUE(picture.initWithPixels(7, 3, std::vector<uint8_t>(7 * 3 * 4, 200)));
+    ASSERT_TRUE(picture.saveToFile(path("seven.png")));
+    const std::vector<uint8_t> whole = readBytes(path("seven.png"));
+    writeBytes(path("header.png"), std::vector<uint8_t>(whole.begin(), whole.begin() + 24));
+    writeBytes(path("cut.png"), std::vector<uint8_t>(whole.begin(), whole.begin() + 20));
+    std::vector<uint8_t> huge(whole.begin(), whole.begin() + 24);
+    huge[16] = 0x7F;  // a width of about two thousand million
+    writeBytes(path("huge.png"), huge);
+    writeBytes(path("text.png"), std::vector<uint8_t>(32, 'x'));
+    struct Case {
+        const char* what;
+        std::string file;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"whole file", path("seven.png"), true},   {"header only", path("header.png"), true},
+        {"cut short", path("cut.png"), false},     {"absurd width", path("huge.png"), false},
+        {"not a PNG", path("text.png"), false},    {"a folder", dir, false},
+        {"missing", path("none.png"), false},      {"a device", "/dev/zero", false},
+    };
+    for (const Case& k : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(Image::readPngSize(k.file, &w, &h), k.ok) << k.what;
+        if (k.ok) {
+            EXPECT_EQ(w, 7) << k.what;
+            EXPECT_EQ(h, 3) << k.what;
+        }
+    }
+}
+
+}  // namespace
