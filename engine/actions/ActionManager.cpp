@@ -112,6 +112,7 @@ void ActionManager::update(double dt) {
         }
     }
     --_updating;
+    assert(_updating >= 0);
     if (_updating == 0) compact();
 }
 

@@ -157,7 +157,7 @@ void Director::checkSceneInvariants(bool settled) const {
     if (settled) {
         // Nothing was asked for during the move: the running scene is the top of the stack.
         assert(_dropped.empty());
-        assert(_stack.empty() ? !_running : _running == _stack.back());
+        assert(_stack.empty() ? !_running : _running.get() == _stack.back().get());
     }
     (void)settled;
 }

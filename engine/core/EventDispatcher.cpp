@@ -189,6 +189,7 @@ void EventDispatcher::touchFollowUp(int id, TouchPhase phase, const Vec2& locati
     // A handler may hand the touch over (cancelTouchForOthers), so walk a copy and skip the dropped.
     const std::vector<RefPtr<EventListener>> claimers = record->claimers;
     for (auto& l : claimers) {
+        assert(l->_kind == EventListener::Kind::TouchOneByOne);
         if (!isLive(l.get()) || !stillClaims(*record, l.get())) continue;
         callOneByOne(*record, l.get(), phase);
     }

@@ -74,6 +74,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
         }
     child->_tag = tag;
     insertChild(child, localZOrder);
+    assert(child->_parent == this);
     if (_running) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
