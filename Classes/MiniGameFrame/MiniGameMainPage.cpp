@@ -138,13 +138,14 @@ void MiniGameMainPage::update(float) {
 void MiniGameMainPage::closeMainPage(engine::Ref* sender) {
     if (!_ready) return;
     if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
+    // The hub is on its way out: a cell tapped during the close would open a game whose return
+    // finds the hub closing itself.
+    _ready = false;
     playMiniGameEffect(kMiniGameButtonSound);
     scheduleOnce(&MiniGameMainPage::goBack, kCloseDelay);
 }
 
-void MiniGameMainPage::goBack(float) {
-    if (_ready) engine::Director::getInstance()->popScene();
-}
+void MiniGameMainPage::goBack(float) { engine::Director::getInstance()->popScene(); }
 
 void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
     if (!_ready) return;

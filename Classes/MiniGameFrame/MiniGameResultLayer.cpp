@@ -58,7 +58,7 @@ bool MiniGameResultLayer::initResultLayer() {
         title->setScale(kTitleScale);
         _panel->addChild(title);
     }
-    _scoreLabel = makeDigits(kDigitPrefix, getScore(), at(kScoreShare));
+    _scoreLabel = makeDigits(kDigitPrefix, MiniGameUtil::shownScore(getScore()), at(kScoreShare));
     _highScoreLabel = makeDigits(kDigitPrefix, getHighScore(), at(kHighScoreShare));
     _targetLabel = makeDigits(kDigitPrefix, targetScore, at(kTargetShare));
 
@@ -103,4 +103,12 @@ void MiniGameResultLayer::Quit(engine::Ref*) {
 void MiniGameResultLayer::Restart(engine::Ref*) {
     playMiniGameEffect(kMiniGameButtonSound);
     MiniGameSceneFactory::replaceWithGame(getGameId());
+}
+
+void MiniGameResultLayer::upLoadData() {
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    const int gems = store.getIntegerForKey(kGemsKey, 0);
+    getCoin = getCoins();
+    store.setIntegerForKey(kGemsKey, gems + getCoins());
+    store.flush();
 }

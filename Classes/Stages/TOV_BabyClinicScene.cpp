@@ -141,7 +141,7 @@ Sprite* addPicture(Node* parent, const char* picture, const Vec2& at, int z) {
 Scene* TOV_BabyClinicScene::createScene() {
     Scene* scene = Scene::create();
     TOV_BabyClinicScene* stage = create();
-    if (!stage) return scene;
+    if (!stage) return StoryStageScenes::mapInstead("clinic stage");
     scene->addChild(stage, kStageZ);
     if (stage->_backgroundLayer) scene->addChild(stage->_backgroundLayer, kBackgroundZ);
     scene->addChild(stage->_topLayer, kTopZ);

@@ -146,12 +146,28 @@ void TOV_GoToMiniGameTipLayer::onEnter() {
     miniGameUnlockState = kMiniGameUnlockNone;
 }
 
-void TOV_GoToMiniGameTipLayer::onKeyPressed(int keyCode) {
-    // The stage beneath is a back-key layer too: one press asks for one exit dialog.
-    for (Node* up = getParent(); up; up = up->getParent()) {
-        auto* keyLayer = dynamic_cast<JXKeyPadScence*>(up);
-        if (keyLayer && keyLayer->isKeyboardEnabled()) return;
+namespace {
+
+// Another running back-key layer anywhere in the tree below `node`, other than `self`.
+bool holdsOtherKeyLayer(const Node* node, const Node* self) {
+    if (node != self) {
+        auto* keyLayer = dynamic_cast<const JXKeyPadScence*>(node);
+        if (keyLayer && keyLayer->isKeyboardEnabled() && keyLayer->isRunning()) return true;
     }
+    for (const Node* child : node->getChildren()) {
+        if (child != self && holdsOtherKeyLayer(child, self)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TOV_GoToMiniGameTipLayer::onKeyPressed(int keyCode) {
+    // The stage answers the back key too, wherever it put its pop-up layer (beside the stage
+    // layer or inside it): one press asks for one exit dialog.
+    const Node* root = this;
+    while (root->getParent()) root = root->getParent();
+    if (holdsOtherKeyLayer(root, this)) return;
     JXBaseScene::onKeyPressed(keyCode);
 }
 

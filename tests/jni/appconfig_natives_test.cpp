@@ -188,12 +188,14 @@ TEST_F(AppConfigNativesTest, WritableFolderIsSetFromJavaThreads) {
 }
 
 // Java threads read while this thread, standing in for the frame loop, stores new settings and
-// new lists; every read must see whole values and entries.
+// new lists; every read must see whole values and entries. The lists hold the same entries (in
+// another order, so each is a new dealing): a list that withdraws the chosen entry changes the
+// entry between two field reads, which no reader can be shielded from.
 TEST_F(AppConfigNativesTest, JavaThreadsReadWhileTheFrameLoopStores) {
     constexpr int kReaderRounds = 3000;
     constexpr int kWriterRounds = 300;
-    const std::vector<CustomCBData> listA = {entry(1), entry(2), entry(3)};
-    const std::vector<CustomCBData> listB = {entry(2), entry(4), entry(5), entry(6)};
+    const std::vector<CustomCBData> listA = {entry(1), entry(2), entry(3), entry(4)};
+    const std::vector<CustomCBData> listB = {entry(4), entry(2), entry(3), entry(1)};
     aux->setLocalAppConfigData(settings(5, 0.5f), "{}");
     aux->setLocalCustomCBDatas(listA, "[]");
     callJava(kAppConfigClass, "startReaders", "(I)V", [&](JniMethodInfo i) {
@@ -207,4 +209,25 @@ TEST_F(AppConfigNativesTest, JavaThreadsReadWhileTheFrameLoopStores) {
         aux->getShowingCustomCBData();
     }
     EXPECT_EQ(javaText(kAppConfigClass, "joinReaders"), "");
+}
+
+// The Java layer names the folder for screenshots and pictures after progress was saved; the
+// progress stays in the store it was saved to, and what is saved afterwards joins it there.
+TEST_F(AppConfigNativesTest, ProgressStaysInOneStoreWhenJavaNamesAnotherWritableFolder) {
+    TempDir other;
+    auto& store = engine::UserDefault::getInstance();
+    store.setIntegerForKey("UDK_PASS_1", 1);
+    store.flush();
+    javaWithText(kPubShareClass, "setWritablePahtFromThread", other.path() + "pictures");
+    EXPECT_EQ(FileUtils::getInstance().getWritablePath(), other.path() + "pictures/");
+    EXPECT_EQ(CustomCBImageDownload::getImageFolder(), other.path() + "pictures/" + CustomCBImageDownload::kImageFolder);
+    store.setIntegerForKey("UDK_HIGH_SCORE", 42);
+    store.flush();
+    EXPECT_EQ(store.getIntegerForKey("UDK_PASS_1"), 1);
+    EXPECT_EQ(store.getIntegerForKey("UDK_HIGH_SCORE"), 42);
+    const std::string file = TempDir::read(writable / engine::UserDefault::kFileName);
+    EXPECT_NE(file.find("UDK_PASS_1"), std::string::npos);
+    EXPECT_NE(file.find("UDK_HIGH_SCORE"), std::string::npos);
+    EXPECT_FALSE(FileUtils::getInstance().isFileExist(other.path() + "pictures/" + engine::UserDefault::kFileName));
+    FileUtils::getInstance().setWritablePath(writable.path());
 }

@@ -215,3 +215,34 @@ TEST_F(CrossPromotionTest, FetchedListStartsItsDownloadsAndClearsMarks) {
     EXPECT_EQ(server.requests("/img/n.png"), 1);
     EXPECT_EQ(aux->getLocalCustomCBDatas().size(), 2u);
 }
+
+// Dealing takes its draws from the one random source and leaves its stream alone, so the games'
+// draws after a dealing go on where they were.
+TEST_F(CrossPromotionTest, DealingDrawsFromTheOneSourceWithoutSeedingIt) {
+    Random::seed(77);
+    std::vector<long> stream;
+    for (int k = 0; k < 8; ++k) stream.push_back(Random::random());
+    Random::seed(77);
+    aux->setLocalCustomCBDatas({entry(1, "a", ""), entry(2, "b", ""), entry(3, "c", "")}, "[]");
+    aux->randomCustomCBWeight();
+    std::vector<long> after;
+    for (int k = 0; k < 2; ++k) after.push_back(Random::random());
+    EXPECT_EQ(after, std::vector<long>(stream.begin() + 6, stream.end()));
+}
+
+TEST_F(CrossPromotionTest, AFetchedListWithoutTheChosenEntryDropsItAndDealsAgain) {
+    shipPicture("a.png");
+    shipPicture("n.png");
+    storeList({entry(1, "A", "http://h/a.png")}, {0});
+    ASSERT_EQ(shownId(), 1);  // chosen, and being read
+    server.set(versionPath("2.1"), 200, "{}");
+    server.set(listPath("1.0.0"), 200, "[" + entryJson(2, "N", "http://h/n.png") + "]");
+    config->doGetConfig("2.1");
+    pump();
+    ASSERT_EQ(aux->getLocalCustomCBDatas().size(), 1u);
+    for (int read = 0; read < 3; ++read) {
+        const CustomCBData shown = config->getCustomCBData();
+        EXPECT_EQ(shown.id, 2) << "read " << read;
+        EXPECT_EQ(shown.storeURL, "store2") << "read " << read;
+    }
+}

@@ -179,6 +179,17 @@ TEST_F(StreetScenario, WithTheGateOpenFromTheIntroCardToTheDisplayScreen) {
     playFromTheFall();
 }
 
+TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
+    enterFromIntroCard();
+    TOV_GoToMiniGameTipLayer* gate = stage()->getGate();
+    ASSERT_TRUE(gate);
+    ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
+    calls.clear();
+    harness.pressBack();
+    harness.step();
+    EXPECT_EQ(calls.count("showExitConfirmDlg"), 1);
+}
+
 TEST_F(StreetScenario, ThroughTheClosedGateAndTheDoctorToTheDisplayScreen) {
     enterFromIntroCard();
     TOV_GoToMiniGameTipLayer* gate = stage()->getGate();
