@@ -91,8 +91,10 @@ TEST_F(GateScenario, TheFirstGateOpensOnceItsLadderChallengeIsWon) {
     h.step(kStartDelayFrames);
     ASSERT_NE(game(), nullptr);
     h.step(kCountDownFrames);
+    const uint64_t giveUp = h.frames() + kPlayFrames;
     while (game()->getPlay().score() < targetScore) {
         ASSERT_EQ(game()->getPlay().state(), 0) << "the careful child never lands on a bomb";
+        ASSERT_LT(h.frames(), giveUp) << "the target was never reached";
         jumpOnce();
     }
     h.step(kPlayFrames - game()->getPlay().clock().frameCount());

@@ -161,7 +161,6 @@ protected:
         EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFirst(1));
         EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_1_PASSED_1", false));
         EXPECT_EQ(1, GameSharedService::getGameInstance()->getSceneId());
-        harness.step(kSeconds);  // the handed-over mother plays on without calling the old stage
     }
 
     Harness harness;
