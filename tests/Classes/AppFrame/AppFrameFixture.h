@@ -3,8 +3,7 @@
 // values and the frame's slots to later classes put back after each test.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "AppFrame/AppFrameSeams.h"
@@ -17,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 class AppFrameTest : public EngineTest {
 protected:
@@ -24,9 +24,8 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "appframe-test-XXXXXX").string();
-        if (!mkdtemp(&pattern[0])) std::abort();
-        _writable = pattern + "/";
+        _folder.emplace("appframe-test");
+        _writable = _folder->path();
         engine::FileUtils::getInstance().setWritablePath(_writable);
         engine::UserDefault::getInstance().reloadFromDisk();
         engine::AudioEngine::getInstance().reset();
@@ -49,8 +48,7 @@ protected:
         engine::UserDefault::getInstance().reloadFromDisk();
         engine::FileUtils::getInstance().reset();
         engine::AudioEngine::getInstance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_writable, ec);
+        _folder.reset();
     }
 
     // Forgets what the store holds in memory: only flushed values come back.
@@ -68,6 +66,7 @@ protected:
     const std::string& writable() const { return _writable; }
 
 private:
+    std::optional<TempDir> _folder;
     std::string _writable;
     AppFrameSeams _savedSeams;
 };

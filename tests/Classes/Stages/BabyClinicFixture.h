@@ -1,4 +1,4 @@
-// The baby clinic's pictures at sizes like the shipped ones (the twins 300 by 500, tools about
+// The baby clinic's pictures at the sizes its layout is made for (the twins 300 by 500, tools about
 // 100 points), written by whatever fixture runs the stage, and the moves a child makes on it.
 #pragma once
 

@@ -42,7 +42,7 @@ protected:
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         miniGameUnlockState = kMiniGameUnlockNone;
         pictures();
-        shots = (std::filesystem::current_path() / "host-shots" / "stage3").string() + "/";
+        shots = harness.writableDir() + "shots/";  // removed with the harness's folder
         std::filesystem::create_directories(shots);
     }
     void TearDown() override {
@@ -53,7 +53,7 @@ protected:
         GameSharedService::getGameInstance()->resetState();
         harness.stop();
     }
-    // The stage's and the pop-ups' pictures at sizes like the shipped ones.
+    // The stage's and the pop-ups' pictures at the sizes their layouts are made for.
     void pictures() {
         struct P {
             const char* name;

@@ -32,7 +32,7 @@ protected:
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
-        shots = (std::filesystem::current_path() / "host-shots" / "stage2").string() + "/";
+        shots = harness.writableDir() + "shots/";  // removed with the harness's folder
         std::filesystem::create_directories(shots);
     }
     void TearDown() override {
