@@ -107,7 +107,6 @@ public:
     bool isWrapped(bool boy) const { return boy ? _boyWrapped : _girlWrapped; }
     bool isCrying(bool boy) const;
     float getBlinkInterval() const { return _blinkInterval; }
-    TOV_GoToMiniGameTipLayer* getGate() const { return _gate.get(); }
 
 protected:
     PEX_NewBornScene() = default;
@@ -223,5 +222,4 @@ private:
     engine::Sprite* _doneArrow = nullptr;
     bool _calmBoy = false;
     float _blinkInterval = 0;
-    engine::RefPtr<TOV_GoToMiniGameTipLayer> _gate;  // held, so tests may look at it once it has gone
 };

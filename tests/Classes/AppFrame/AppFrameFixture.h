@@ -16,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/GameState.h"
 #include "support/TempDir.h"
 
 class AppFrameTest : public EngineTest {
@@ -32,16 +33,15 @@ protected:
         engine::HandOver::instance().clear();
         engine::Clock::setFixed(kStartTime);
         engine::Application::setTargetPlatform(engine::Platform::Android);
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         // A launch in an earlier test may have adapted the design size.
         kSizeDevice = kMiniGameSizeDevice = engine::Size(640, 960);
         _savedSeams = AppFrameSeams::get();
-        AppFrameSeams::rearmReports();
     }
 
     void TearDown() override {
         AppFrameSeams::get() = _savedSeams;
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         engine::Application::setTargetPlatform(engine::Platform::Android);
         engine::Clock::useSystem();
         EngineTest::TearDown();

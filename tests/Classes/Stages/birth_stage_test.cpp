@@ -85,9 +85,10 @@ TEST_F(BirthTest, TheGateCoversTheStageUntilWonAndThenTheDoctorGreets) {
     openGate(false);
     miniGameUnlockState = kMiniGameUnlockWon;
     open();
-    TOV_GoToMiniGameTipLayer* gate = stage->getGate();
-    ASSERT_NE(gate, nullptr);
-    EXPECT_EQ(gate->getParent(), stage->getPopUpLayer());
+    TOV_GoToMiniGameTipLayer* gate = nullptr;
+    for (Node* n : stage->getPopUpLayer()->getChildren())
+        if (auto* g = dynamic_cast<TOV_GoToMiniGameTipLayer*>(n)) gate = g;
+    ASSERT_NE(gate, nullptr) << "the gate stands on the pop-up layer";
     EXPECT_EQ(gate->getLocalZOrder(), 20);
     EXPECT_EQ(gate->getStage(), 5);
     EXPECT_NE(stage->getTool(Tool::kMask), nullptr) << "the stage is built beneath";

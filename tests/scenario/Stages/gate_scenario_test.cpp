@@ -15,6 +15,7 @@
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 namespace {
@@ -37,7 +38,7 @@ protected:
         h.writePng("gb1.png", 60, 60, engine::Color4B(200, 60, 60, 255));
         h.writePng("ui_suo1.png", 120, 150, engine::Color4B(120, 120, 140, 255));
         h.writePng("zmys.png", 400, 700, engine::Color4B(250, 250, 255, 255));
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         miniGameUnlockState = kMiniGameUnlockNone;
     }
@@ -46,7 +47,7 @@ protected:
         isMiniGamePractice = true;
         targetScore = 0;
         miniGameUnlockState = kMiniGameUnlockNone;
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         h.stop();
     }
 

@@ -19,6 +19,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -28,7 +29,7 @@ namespace {
 class Stage2RoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
@@ -37,7 +38,7 @@ protected:
     }
     void TearDown() override {
         harness.stop();
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
     }
     template <class T>
     T* screen() {
