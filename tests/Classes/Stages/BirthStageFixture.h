@@ -20,7 +20,7 @@ protected:
         StagesTest::SetUp();
         engine::FileUtils::getInstance().addSearchPath(standin::kFolder);
         GameSharedService::getGameInstance()->setPeopleIndex(1);
-        // The twins at sizes like the shipped pictures: their prompts and cords are placed in
+        // The twins at the sizes their layout is made for: their prompts and cords are placed in
         // points of these pictures, and the cut piece must fall out of view.
         picture("body_boy_1.png", 420, 500);
         picture("body_girl_1.png", 420, 500);
