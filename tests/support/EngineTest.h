@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -15,6 +16,7 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
+        engine::Random::seed(engine::Random::kDefaultSeed);  // tests repeat exactly
         engine::Log::setEcho(false);
         director()->reset();
         engine::Log::clear();
