@@ -179,6 +179,7 @@ TEST_F(GameApplicationTest, EmptySlotsAreSkippedWithOneLogLineEach) {
             std::fprintf(stderr, "lines: %d %d %d, scene: %d\n", engine::Log::count("app frame: no shortcut offer yet"),
                          engine::Log::count("app frame: no configuration refresh yet"),
                          engine::Log::count("app frame: no start scene yet"), director()->getRunningScene() != nullptr);
+            TearDown();  // the child leaves by exit: its folder goes here
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "lines: 1 1 1, scene: 1");
