@@ -54,7 +54,8 @@ protected:
         resetGameSharedState();
         harness.stop();
     }
-    // The stage's and the pop-ups' pictures at the sizes their layouts are made for.
+    // The stage's and the pop-ups' pictures at the sizes their layouts are set in: points are
+    // measured in these pictures, so the taps and drags below land on the buttons and tools.
     void pictures() {
         struct P {
             const char* name;
@@ -178,6 +179,17 @@ TEST_F(StreetScenario, WithTheGateOpenFromTheIntroCardToTheDisplayScreen) {
     EXPECT_EQ(findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer()), nullptr);
     EXPECT_EQ(harness.scenesLogged().back(), "TOV_PregnentAccidentsScene");
     playFromTheFall();
+}
+
+TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
+    enterFromIntroCard();
+    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    ASSERT_TRUE(gate);
+    ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
+    calls.clear();
+    harness.pressBack();
+    harness.step();
+    EXPECT_EQ(calls.count("showExitConfirmDlg"), 1);
 }
 
 TEST_F(StreetScenario, ThroughTheClosedGateAndTheDoctorToTheDisplayScreen) {
