@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 
 #include "support/EngineTest.h"
@@ -116,7 +117,8 @@ TEST_F(LabelTest, BitmapFontLabelsTakeTheLineHeightOfTheirFile) {
 // right half, each 4 x 6 texels, advancing 5 with the pair A-B kerned by -1; B sits one texel
 // right of its pen.
 TEST_F(LabelTest, BitmapFontLabelDrawsItsOwnGlyphsFromItsPage) {
-    const std::string dir = FileUtils::getInstance().getWritablePath();
+    const TempDir folder("label-test");
+    const std::string dir = folder.path();
     std::vector<uint8_t> page;
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x) page.insert(page.end(), {uint8_t(x < 4 ? 255 : 0), uint8_t(x < 4 ? 0 : 255), 0, 255});
@@ -162,7 +164,7 @@ TEST_F(LabelTest, BitmapFontLabelDrawsItsOwnGlyphsFromItsPage) {
 // the proportional system face does not.
 TEST_F(LabelTest, TrueTypeLabelUsesTheFontFileItNames) {
     const std::string mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-    if (FileUtils::getInstance().fullPathForFilename(mono).empty()) GTEST_SKIP() << "no monospaced face installed";
+    if (!std::filesystem::exists(mono)) GTEST_SKIP() << "no monospaced face installed";
     Label* thin = Label::createWithTTF("iiii", mono, 20);
     Label* wide = Label::createWithTTF("MMMM", mono, 20);
     ASSERT_EQ(thin->getFace(), Label::Face::FreeType);

@@ -1,6 +1,6 @@
 // How atlas pages reach the screen: regions packed turned, pages without a size line, filtering,
 // pages saved premultiplied. Every page picture is written by the test.
-#include "../platform/TempDir.h"
+#include "support/TempDir.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
