@@ -3,6 +3,7 @@
 #   -DFRESH_DIR=dir          emptied before the run (a shots folder of the test's own)
 #   -DEXPECT_SCENES="A;B"    the "scene: NAME" lines, exactly these names in this order
 #   -DEXPECT_FILES="a;b"     files that must exist after the run
+#   -DREJECT_OUTPUT=regex    what the output must not hold
 if(DEFINED FRESH_DIR)
   file(REMOVE_RECURSE "${FRESH_DIR}")
   file(MAKE_DIRECTORY "${FRESH_DIR}")
@@ -13,6 +14,9 @@ if(NOT "${code}" STREQUAL "${EXPECT_CODE}")
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}':\n${out}${err}")
+endif()
+if(DEFINED REJECT_OUTPUT AND "${out}${err}" MATCHES "${REJECT_OUTPUT}")
+  message(FATAL_ERROR "output holds '${CMAKE_MATCH_0}' ('${REJECT_OUTPUT}')")
 endif()
 if(DEFINED EXPECT_SCENES)
   string(REGEX MATCHALL "scene: [A-Za-z0-9_]+" lines "${out}${err}")
