@@ -476,21 +476,9 @@ drag 320 480 320 480 20
 wait 18
 drag 320 480 320 480 20
 shot bird-play
-wait 49
+wait 45
 drag 320 480 320 480 20
-wait 31
-drag 320 480 320 480 20
-wait 18
-drag 320 480 320 480 20
-wait 19
-drag 320 480 320 480 20
-wait 19
-drag 320 480 320 480 20
-wait 18
-drag 320 480 320 480 20
-wait 19
-drag 320 480 320 480 20
-wait 76
+wait 23
 drag 320 480 320 480 20
 wait 19
 drag 320 480 320 480 20
@@ -502,23 +490,37 @@ wait 19
 drag 320 480 320 480 20
 wait 18
 drag 320 480 320 480 20
-wait 19
+wait 74
 drag 320 480 320 480 20
-wait 19
-drag 320 480 320 480 20
-wait 56
+wait 18
 drag 320 480 320 480 20
 wait 19
 drag 320 480 320 480 20
 wait 18
-drag 320 480 320 480 20
-wait 53
 drag 320 480 320 480 20
 wait 19
 drag 320 480 320 480 20
 wait 19
 drag 320 480 320 480 20
 wait 18
+drag 320 480 320 480 20
+wait 19
+drag 320 480 320 480 20
+wait 48
+drag 320 480 320 480 20
+wait 18
+drag 320 480 320 480 20
+wait 18
+drag 320 480 320 480 20
+wait 19
+drag 320 480 320 480 20
+wait 19
+drag 320 480 320 480 20
+wait 18
+drag 320 480 320 480 20
+wait 19
+drag 320 480 320 480 20
+wait 19
 drag 320 480 320 480 20
 wait 30
 shot bird-over
@@ -545,10 +547,10 @@ tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
-tilt -0.4 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.36 0 -1
 tilt 0 0 -1
 tilt 0 0 -1
 tilt 0 0 -1
@@ -621,8 +623,8 @@ tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
-tilt 0.6 0 -1
-tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
@@ -634,6 +636,20 @@ tilt -0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
@@ -646,14 +662,75 @@ tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
@@ -674,13 +751,123 @@ tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
-tilt 0.4 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.48 0 -1
 tilt 0 0 -1
 tilt 0 0 -1
 tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
@@ -689,13 +876,6 @@ tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
-tilt 0.2 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
@@ -704,33 +884,11 @@ tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
-tilt 0.2 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
-tilt 0.6 0 -1
-tilt 0.6 0 -1
-tilt 0.6 0 -1
-tilt 0.2 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0 0 -1
-tilt 0.6 0 -1
-tilt 0.6 0 -1
-tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
@@ -747,8 +905,6 @@ tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
@@ -781,6 +937,7 @@ tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
+tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
@@ -788,6 +945,15 @@ tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
@@ -802,6 +968,8 @@ tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
 tilt -0.6 0 -1
+tilt -0.6 0 -1
+tilt -0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
@@ -817,20 +985,6 @@ tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
@@ -855,143 +1009,133 @@ tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
 tilt 0.6 0 -1
-tilt 0.12 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt 0 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt 0 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
-tilt -0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
+tilt 0.6 0 -1
 wait 30
 shot jump-over
 tap 320 400
@@ -1006,240 +1150,279 @@ shot bricks-intro
 tap 520 900
 wait 31
 # The count-down, then the play.
-wait 18
-drag 320 60 407 60 3
-drag 407 60 430 60 3
-drag 430 60 453 60 3
-drag 453 60 476 60 3
-drag 476 60 499 60 3
-wait 15
-drag 499 60 591 60 3
-drag 591 60 614 60 3
-drag 614 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
-wait 19
-drag 620 60 588 60 3
-drag 588 60 565 60 3
-drag 565 60 542 60 3
-drag 542 60 519 60 3
-drag 519 60 496 60 3
-drag 496 60 473 60 3
-wait 15
-drag 473 60 382 60 3
-drag 382 60 359 60 3
-drag 359 60 336 60 3
-drag 336 60 313 60 3
-drag 313 60 290 60 3
-wait 14
-drag 290 60 203 60 3
-drag 203 60 180 60 3
-drag 180 60 157 60 3
-drag 157 60 134 60 3
-drag 134 60 111 60 3
-wait 16
-drag 111 60 20 60 3
-drag 20 60 20 60 3
-drag 20 60 20 60 3
-drag 20 60 20 60 3
-drag 20 60 20 60 3
-wait 15
-drag 20 60 70 60 3
-drag 70 60 93 60 3
-drag 93 60 116 60 3
-drag 116 60 139 60 3
-drag 139 60 162 60 3
-wait 15
-drag 162 60 254 60 3
-drag 254 60 277 60 3
-drag 277 60 300 60 3
-drag 300 60 323 60 3
-drag 323 60 346 60 3
-wait 19
-drag 346 60 456 60 3
-drag 456 60 479 60 3
-drag 479 60 502 60 3
-drag 502 60 525 60 3
-drag 525 60 548 60 3
-drag 548 60 570 60 3
-wait 15
-drag 570 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
-wait 34
-drag 620 60 469 60 3
+wait 58
+drag 320 60 86 60 3
+drag 92 60 114 60 3
+drag 114 60 142 60 3
+drag 142 60 170 60 3
+drag 170 60 198 60 3
+drag 198 60 225 60 3
+drag 225 60 253 60 3
+drag 253 60 281 60 3
+drag 281 60 309 60 3
+drag 309 60 337 60 3
+drag 337 60 364 60 3
+drag 364 60 392 60 3
+drag 392 60 420 60 3
+wait 68
+drag 420 60 376 60 3
+drag 376 60 403 60 3
+drag 403 60 431 60 3
+drag 431 60 459 60 3
+drag 459 60 487 60 3
+drag 487 60 515 60 3
+drag 515 60 542 60 3
+drag 542 60 570 60 3
+drag 548 60 598 60 3
+drag 548 60 576 60 3
 wait 2
-drag 469 60 483 60 3
-drag 483 60 505 60 3
-drag 505 60 528 60 3
-drag 528 60 551 60 3
-drag 551 60 574 60 3
-drag 574 60 597 60 3
-wait 23
-drag 597 60 620 60 3
-drag 620 60 620 60 3
-wait 1
-drag 620 60 606 60 3
-drag 606 60 583 60 3
-drag 583 60 561 60 3
-wait 31
-drag 561 60 395 60 3
-drag 395 60 372 60 3
-drag 372 60 349 60 3
-drag 349 60 326 60 3
-drag 326 60 304 60 3
-drag 304 60 281 60 3
-drag 281 60 258 60 3
+drag 548 60 537 60 3
+drag 537 60 509 60 3
+drag 509 60 481 60 3
+drag 481 60 454 60 3
+drag 454 60 426 60 3
+wait 59
+drag 426 60 70 60 3
+drag 92 60 42 60 3
+drag 92 60 64 60 3
+wait 2
+drag 92 60 103 60 3
+drag 103 60 131 60 3
+drag 131 60 159 60 3
+drag 159 60 186 60 3
+drag 186 60 214 60 3
+drag 214 60 242 60 3
+drag 242 60 270 60 3
+drag 270 60 298 60 3
+drag 298 60 325 60 3
+drag 325 60 353 60 3
+wait 69
+drag 353 60 437 60 3
+drag 437 60 409 60 3
+drag 409 60 381 60 3
+drag 381 60 353 60 3
+drag 353 60 326 60 3
+drag 326 60 298 60 3
+drag 298 60 270 60 3
+drag 270 60 242 60 3
+drag 242 60 215 60 3
+drag 215 60 187 60 3
+drag 187 60 159 60 3
+drag 159 60 131 60 3
+drag 131 60 103 60 3
+drag 103 60 76 60 3
+drag 92 60 48 60 3
+drag 92 60 59 60 3
+wait 58
 shot bricks-play
-wait 21
-drag 258 60 138 60 3
-drag 138 60 115 60 3
-drag 115 60 92 60 3
-drag 92 60 70 60 3
-drag 70 60 47 60 3
-drag 47 60 24 60 3
-wait 19
-drag 24 60 20 60 3
-wait 5
-drag 20 60 34 60 3
-drag 34 60 57 60 3
-drag 57 60 79 60 3
-wait 23
-drag 79 60 208 60 3
-drag 208 60 231 60 3
-drag 231 60 254 60 3
-drag 254 60 277 60 3
-drag 277 60 300 60 3
-drag 300 60 323 60 3
-wait 34
-drag 323 60 492 60 3
-drag 492 60 470 60 3
-drag 470 60 447 60 3
-drag 447 60 424 60 3
-drag 424 60 401 60 3
-drag 401 60 378 60 3
-drag 378 60 355 60 3
-drag 355 60 332 60 3
-wait 28
-drag 332 60 180 60 3
-drag 180 60 157 60 3
-drag 157 60 135 60 3
-drag 135 60 112 60 3
-drag 112 60 89 60 3
-drag 89 60 66 60 3
-drag 66 60 43 60 3
-wait 24
-drag 43 60 20 60 3
-wait 4
-drag 20 60 34 60 3
-drag 34 60 57 60 3
-drag 57 60 79 60 3
-drag 79 60 102 60 3
-drag 102 60 125 60 3
-wait 30
-drag 125 60 203 60 3
-drag 203 60 180 60 3
-drag 180 60 157 60 3
-drag 157 60 135 60 3
-drag 135 60 112 60 3
-drag 112 60 89 60 3
-drag 89 60 66 60 3
-drag 66 60 43 60 3
-wait 30
-drag 43 60 20 60 3
-drag 20 60 43 60 3
-drag 43 60 66 60 3
-drag 66 60 89 60 3
-drag 89 60 112 60 3
-drag 112 60 135 60 3
-drag 135 60 157 60 3
-wait 38
-drag 157 60 355 60 3
-drag 355 60 378 60 3
-drag 378 60 401 60 3
-drag 401 60 424 60 3
-drag 424 60 447 60 3
-drag 447 60 470 60 3
-drag 470 60 492 60 3
-drag 492 60 515 60 3
-drag 515 60 538 60 3
 wait 25
-drag 538 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
+drag 92 60 548 60 3
+drag 548 60 531 60 3
+drag 531 60 503 60 3
+drag 503 60 475 60 3
+drag 475 60 448 60 3
+drag 448 60 420 60 3
+drag 420 60 392 60 3
+drag 392 60 364 60 3
+drag 364 60 337 60 3
+drag 337 60 309 60 3
+drag 309 60 281 60 3
+drag 281 60 253 60 3
+drag 253 60 225 60 3
+drag 225 60 198 60 3
+drag 198 60 170 60 3
+drag 170 60 142 60 3
+drag 142 60 114 60 3
+drag 114 60 86 60 3
+wait 75
+drag 92 60 437 60 3
+drag 437 60 464 60 3
+drag 464 60 492 60 3
+drag 492 60 520 60 3
+drag 520 60 548 60 3
+drag 548 60 575 60 3
+drag 548 60 598 60 3
+drag 548 60 570 60 3
 wait 1
-drag 620 60 606 60 3
-drag 606 60 583 60 3
-wait 38
-drag 583 60 386 60 3
-drag 386 60 363 60 3
-drag 363 60 340 60 3
-drag 340 60 317 60 3
-drag 317 60 294 60 3
-drag 294 60 271 60 3
-drag 271 60 248 60 3
-drag 248 60 226 60 3
+drag 548 60 537 60 3
+drag 537 60 509 60 3
+drag 509 60 481 60 3
+drag 481 60 454 60 3
+drag 454 60 426 60 3
+drag 426 60 398 60 3
+drag 398 60 370 60 3
+drag 370 60 342 60 3
+drag 342 60 315 60 3
+drag 315 60 287 60 3
+drag 287 60 552 60 3
+wait 2
+drag 548 60 536 60 3
+drag 536 60 525 60 3
+drag 525 60 514 60 3
+wait 49
+drag 514 60 214 60 3
+drag 214 60 186 60 3
+drag 186 60 159 60 3
+drag 159 60 131 60 3
+drag 131 60 103 60 3
+drag 103 60 75 60 3
+drag 92 60 48 60 3
+drag 92 60 59 60 3
+wait 3
+drag 92 60 103 60 3
+drag 103 60 131 60 3
+drag 131 60 159 60 3
+drag 159 60 186 60 3
+drag 186 60 256 60 3
+drag 256 60 245 60 3
+drag 245 60 270 60 3
+wait 8
+drag 270 60 239 60 3
+drag 239 60 273 60 3
+wait 12
+drag 273 60 388 60 3
+drag 388 60 422 60 3
+drag 422 60 456 60 3
+drag 456 60 490 60 3
+drag 490 60 113 60 3
+drag 113 60 102 60 3
+drag 102 60 91 60 3
+drag 92 60 80 60 3
+drag 92 60 69 60 3
+drag 92 60 58 60 3
+drag 92 60 47 60 3
+drag 92 60 46 60 3
+drag 92 60 57 60 3
+drag 92 60 68 60 3
+drag 92 60 79 60 3
+drag 92 60 299 60 3
+drag 299 60 266 60 3
+drag 266 60 232 60 3
+drag 232 60 198 60 3
+drag 198 60 164 60 3
+drag 164 60 130 60 3
+drag 130 60 96 60 3
+drag 96 60 62 60 3
+drag 92 60 465 60 3
+drag 465 60 492 60 3
+drag 492 60 520 60 3
+drag 520 60 548 60 3
+drag 548 60 576 60 3
+drag 548 60 598 60 3
+drag 548 60 245 60 3
+drag 245 60 256 60 3
+wait 2
+drag 256 60 271 60 3
+drag 271 60 282 60 3
+drag 282 60 293 60 3
+drag 293 60 304 60 3
+drag 304 60 315 60 3
+drag 315 60 326 60 3
+drag 326 60 337 60 3
+drag 337 60 349 60 3
+drag 349 60 360 60 3
+drag 360 60 371 60 3
+drag 371 60 382 60 3
+drag 382 60 393 60 3
+drag 393 60 404 60 3
+drag 404 60 415 60 3
+drag 415 60 115 60 3
+drag 115 60 87 60 3
+drag 92 60 59 60 3
+drag 92 60 48 60 3
+drag 92 60 75 60 3
+drag 92 60 103 60 3
+drag 103 60 131 60 3
+drag 131 60 159 60 3
+drag 159 60 186 60 3
+drag 186 60 76 60 3
+drag 92 60 42 60 3
+drag 92 60 76 60 3
+drag 92 60 110 60 3
+drag 110 60 144 60 3
+drag 144 60 178 60 3
+drag 178 60 212 60 3
+drag 212 60 246 60 3
+drag 246 60 279 60 3
+drag 279 60 313 60 3
+drag 313 60 347 60 3
+drag 347 60 381 60 3
+drag 381 60 415 60 3
+drag 415 60 449 60 3
+drag 449 60 483 60 3
+drag 483 60 412 60 3
+drag 412 60 401 60 3
+drag 401 60 390 60 3
+drag 390 60 487 60 3
+drag 487 60 459 60 3
+drag 459 60 431 60 3
+drag 431 60 403 60 3
+drag 403 60 376 60 3
+drag 376 60 348 60 3
+drag 348 60 320 60 3
+drag 320 60 292 60 3
+drag 292 60 265 60 3
+drag 265 60 237 60 3
+drag 237 60 209 60 3
+wait 14
+drag 209 60 227 60 3
+drag 227 60 76 60 3
+drag 92 60 42 60 3
+drag 92 60 76 60 3
+drag 92 60 110 60 3
+drag 110 60 144 60 3
+drag 144 60 178 60 3
+drag 178 60 212 60 3
+drag 212 60 246 60 3
+drag 246 60 128 60 3
+drag 128 60 117 60 3
+drag 117 60 106 60 3
+drag 106 60 95 60 3
+drag 95 60 84 60 3
+drag 92 60 73 60 3
+drag 92 60 483 60 3
+drag 483 60 517 60 3
+drag 517 60 551 60 3
+drag 548 60 585 60 3
+drag 548 60 578 60 3
+drag 548 60 531 60 3
+drag 531 60 559 60 3
+drag 548 60 587 60 3
+drag 548 60 587 60 3
+drag 548 60 559 60 3
+drag 548 60 531 60 3
+drag 531 60 504 60 3
+drag 504 60 476 60 3
+drag 476 60 448 60 3
+drag 448 60 420 60 3
+drag 420 60 392 60 3
+drag 392 60 365 60 3
+drag 365 60 337 60 3
+drag 337 60 309 60 3
+drag 309 60 232 60 3
+drag 232 60 243 60 3
+drag 243 60 254 60 3
+drag 254 60 265 60 3
 wait 33
-drag 226 60 51 60 3
-drag 51 60 28 60 3
-drag 28 60 20 60 3
-drag 20 60 20 60 3
-drag 20 60 20 60 3
-drag 20 60 20 60 3
-drag 20 60 20 60 3
-wait 44
-drag 20 60 213 60 3
-drag 213 60 235 60 3
-drag 235 60 258 60 3
-drag 258 60 281 60 3
-drag 281 60 304 60 3
-drag 304 60 327 60 3
-drag 327 60 350 60 3
-drag 350 60 373 60 3
-drag 373 60 396 60 3
-wait 33
-drag 396 60 570 60 3
-drag 570 60 593 60 3
-drag 593 60 616 60 3
-drag 616 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
-drag 620 60 620 60 3
-wait 39
-drag 620 60 446 60 3
-drag 446 60 423 60 3
-drag 423 60 400 60 3
-drag 400 60 377 60 3
-drag 377 60 354 60 3
-drag 354 60 331 60 3
-drag 331 60 308 60 3
-drag 308 60 285 60 3
-drag 285 60 262 60 3
-wait 43
-drag 262 60 42 60 3
-drag 42 60 20 60 3
-drag 20 60 33 60 3
-drag 33 60 56 60 3
-drag 56 60 79 60 3
-drag 79 60 102 60 3
-drag 102 60 125 60 3
-drag 125 60 148 60 3
-drag 148 60 170 60 3
-drag 170 60 193 60 3
-wait 39
-drag 193 60 395 60 3
-drag 395 60 418 60 3
-drag 418 60 441 60 3
-drag 441 60 464 60 3
-drag 464 60 487 60 3
-drag 487 60 510 60 3
-drag 510 60 533 60 3
-drag 533 60 556 60 3
-drag 556 60 579 60 3
-wait 106
+drag 265 60 374 60 3
+drag 374 60 408 60 3
+drag 408 60 442 60 3
+drag 442 60 476 60 3
+drag 476 60 510 60 3
+drag 510 60 544 60 3
+drag 544 60 578 60 3
+drag 548 60 584 60 3
+wait 2
+drag 548 60 537 60 3
+drag 537 60 503 60 3
+drag 503 60 469 60 3
+drag 469 60 435 60 3
+drag 435 60 401 60 3
+drag 401 60 367 60 3
+drag 367 60 507 60 3
+drag 507 60 518 60 3
+drag 518 60 529 60 3
+wait 185
 shot bricks-over
 tap 320 400
 wait 40
@@ -1307,88 +1490,88 @@ wait 31
 wait 266
 tap 400 352
 wait 63
-tap 240 352
+tap 400 352
 wait 63
-tap 400 512
+tap 400 352
+wait 63
+tap 480 512
+wait 63
+tap 480 352
 wait 63
 tap 160 352
 wait 63
-tap 320 352
+tap 480 592
 wait 63
-tap 160 512
+tap 480 272
 wait 63
-tap 160 432
-wait 63
-tap 160 272
-wait 63
-tap 160 272
+tap 480 272
 shot odd-picture-play
 wait 63
 tap 400 592
 wait 63
-tap 240 592
+tap 240 272
 wait 63
-tap 80 432
+tap 400 272
+wait 63
+tap 80 512
+wait 63
+tap 560 672
 wait 63
 tap 240 192
 wait 63
-tap 560 192
-wait 63
-tap 80 672
-wait 63
-tap 560 512
-wait 63
-tap 560 672
-wait 63
-tap 560 672
+tap 80 352
 wait 63
 tap 400 192
 wait 63
-tap 240 512
+tap 80 352
 wait 63
-tap 560 512
+tap 400 352
+wait 63
+tap 560 192
+wait 63
+tap 400 512
 wait 63
 tap 560 672
 wait 63
 tap 400 512
 wait 63
+tap 240 192
+wait 63
+tap 560 192
+wait 63
+tap 240 352
+wait 63
 tap 240 672
 wait 63
 tap 560 192
 wait 63
-tap 80 672
-wait 63
-tap 240 672
-wait 63
-tap 80 512
-wait 63
-tap 80 352
-wait 63
-tap 80 512
-wait 63
-tap 240 192
-wait 63
-tap 400 512
-wait 63
 tap 560 192
 wait 63
-tap 80 352
+tap 400 672
 wait 63
-tap 240 672
-wait 63
-tap 240 672
-wait 63
-tap 400 512
-wait 63
-tap 240 192
-wait 63
-tap 80 672
-wait 63
-tap 560 352
+tap 400 192
 wait 63
 tap 80 192
 wait 63
+tap 240 352
+wait 63
+tap 400 672
+wait 63
+tap 80 512
+wait 63
+tap 560 192
+wait 63
+tap 80 512
+wait 63
+tap 80 672
+wait 63
+tap 240 192
+wait 63
+tap 400 192
+wait 63
 tap 400 512
+wait 63
+tap 560 352
 wait 35
 shot odd-picture-over
 tap 320 400
@@ -1406,38 +1589,38 @@ tap 520 900
 wait 31
 # The count-down, then the play.
 wait 241
-tap 383 467
-wait 20
-tap 383 137
-wait 110
-tap 133 137
-wait 20
-tap 508 137
-wait 110
-tap 133 467
-wait 20
-tap 133 302
-wait 110
-tap 508 632
+tap 258 467
 wait 20
 tap 258 302
 wait 110
-shot cards-play
-tap 383 632
-wait 20
-tap 258 467
-wait 110
-tap 508 302
-wait 20
-tap 258 137
-wait 110
-tap 133 632
+tap 508 632
 wait 20
 tap 383 302
 wait 110
-tap 258 632
+tap 133 632
 wait 20
 tap 508 467
+wait 110
+tap 508 302
+wait 20
+tap 508 137
+wait 110
+shot cards-play
+tap 133 467
+wait 20
+tap 258 137
+wait 110
+tap 383 632
+wait 20
+tap 383 137
+wait 110
+tap 258 632
+wait 20
+tap 133 137
+wait 110
+tap 383 467
+wait 20
+tap 133 302
 wait 140
 shot cards-over
 tap 320 400
@@ -1463,7 +1646,11 @@ drag 320 192 470 192 4
 wait 12
 drag 320 192 170 192 4
 wait 12
+drag 320 192 170 192 4
+wait 12
 drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
 wait 12
 drag 320 192 470 192 4
 wait 12
@@ -1472,10 +1659,6 @@ wait 12
 drag 320 192 170 192 4
 wait 12
 drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
 shot sorting-play
 wait 12
 drag 320 192 470 192 4
@@ -1486,68 +1669,6 @@ drag 320 192 470 192 4
 wait 12
 drag 320 192 470 192 4
 wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
 drag 320 192 470 192 4
 wait 12
 drag 320 192 170 192 4
@@ -1559,54 +1680,6 @@ wait 12
 drag 320 192 170 192 4
 wait 12
 drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 170 192 4
-wait 12
-drag 320 192 470 192 4
-wait 12
-drag 320 192 170 192 4
 wait 12
 drag 320 192 470 192 4
 wait 12
@@ -1751,6 +1824,116 @@ wait 12
 drag 320 192 170 192 4
 wait 12
 drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 470 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 170 192 4
+wait 12
+drag 320 192 470 192 4
 wait 12
 drag 320 192 170 192 4
 wait 39
@@ -1768,156 +1951,160 @@ tap 520 900
 wait 31
 # The count-down, then the play.
 wait 305
-tap 120 314
-wait 70
-tap 320 499
-wait 70
 tap 520 684
+tap 120 499
+wait 68
+tap 520 314
 wait 70
 tap 120 684
 wait 70
-tap 320 684
-tap 520 684
+tap 520 314
+wait 70
+tap 120 684
 shot whack-play
-wait 68
-tap 120 314
-tap 320 314
+tap 320 499
 wait 68
 tap 320 684
+tap 120 499
+wait 68
+tap 520 684
 tap 520 684
 tap 520 499
-tap 520 499
+tap 520 314
 wait 64
-tap 120 499
-tap 320 499
-tap 120 314
-wait 66
-tap 520 499
-tap 520 314
-wait 68
-tap 320 684
-tap 120 499
-tap 320 499
-wait 66
-tap 120 684
-tap 120 314
-wait 68
-tap 120 499
-wait 70
-tap 120 684
-wait 70
-tap 520 684
-tap 520 684
-wait 68
-tap 120 499
-tap 120 499
-tap 520 314
-wait 66
-tap 120 314
-wait 70
-tap 120 684
-tap 520 684
-wait 68
-tap 120 499
-wait 70
-tap 520 499
-wait 70
-tap 120 314
-tap 320 314
-wait 68
-tap 520 499
-tap 520 314
-wait 68
-tap 520 684
-wait 70
-tap 120 499
-tap 320 499
-wait 68
-tap 120 684
-tap 320 684
-wait 68
-tap 520 499
-tap 520 314
-wait 68
-tap 120 684
-tap 120 684
-tap 120 499
-wait 66
 tap 320 684
 wait 70
-tap 120 684
 tap 120 314
-wait 68
-tap 320 314
-tap 320 314
-wait 68
-tap 520 499
 wait 70
-tap 120 684
-tap 120 314
+tap 320 499
 tap 520 314
+wait 68
+tap 120 684
+tap 120 499
+wait 68
+tap 520 684
+wait 70
+tap 320 684
+tap 520 499
+wait 68
+tap 120 499
+tap 120 314
+tap 120 314
+wait 66
+tap 120 684
+tap 320 499
+tap 320 314
 wait 66
 tap 320 684
-tap 320 499
-tap 520 499
-wait 66
-tap 120 684
+tap 320 684
 tap 520 684
-tap 120 499
-wait 66
+tap 120 314
+wait 64
+tap 120 684
 tap 320 499
-tap 520 499
-tap 120 314
-tap 120 314
 tap 320 314
+tap 320 314
+tap 520 314
 wait 62
-tap 320 684
-tap 120 499
-tap 120 499
-wait 66
-tap 120 684
-tap 520 684
-tap 320 499
 tap 520 499
-wait 64
-tap 320 684
-tap 120 499
-tap 320 314
+wait 70
+tap 120 684
+tap 320 499
+tap 520 314
 wait 66
-tap 120 684
-tap 120 684
-tap 520 684
 tap 520 684
 tap 120 314
+tap 320 314
+wait 66
+tap 320 684
+tap 120 499
+tap 520 499
+wait 66
+tap 520 684
+wait 70
+tap 120 684
+wait 70
+tap 120 499
+tap 120 499
+wait 68
+tap 320 684
+tap 520 684
+tap 120 314
+tap 120 314
+wait 64
+tap 120 499
+wait 70
+tap 320 314
+wait 70
+tap 520 499
+tap 520 314
+wait 68
+tap 120 684
+tap 320 499
+tap 320 499
+tap 320 314
+wait 64
+tap 120 499
+tap 120 499
+tap 520 314
+wait 66
+tap 120 314
+tap 320 314
+wait 68
+tap 120 684
+tap 320 499
+tap 520 499
+wait 66
+tap 520 684
+tap 320 314
+wait 68
+tap 120 684
+tap 320 499
+wait 68
+tap 520 314
+wait 70
+tap 120 499
+tap 520 499
+wait 68
+tap 120 684
+tap 320 684
+tap 520 684
+tap 520 314
+wait 64
+tap 120 499
+tap 520 499
+tap 120 314
+wait 66
+tap 120 684
+tap 320 684
+tap 320 684
+tap 320 314
+tap 520 314
 tap 520 314
 wait 60
-tap 320 684
 tap 320 499
-tap 320 314
-wait 66
+tap 320 499
+wait 68
 tap 120 684
-tap 520 684
-tap 520 499
-wait 66
-tap 120 499
-tap 320 499
-tap 120 314
-wait 66
-tap 120 684
-tap 520 684
-tap 520 499
-wait 66
-tap 120 499
-tap 320 499
-tap 120 314
-wait 66
 tap 320 684
-tap 520 684
+tap 120 499
 tap 520 499
-tap 320 314
 wait 64
-tap 120 684
+tap 520 684
+tap 320 314
+wait 68
+tap 320 684
+tap 120 499
+wait 68
+tap 520 684
+tap 520 684
 tap 320 499
+tap 320 499
+tap 120 314
+tap 320 314
+wait 60
+tap 320 684
+tap 120 499
 wait 32
 shot whack-over
 tap 320 400

@@ -68,10 +68,10 @@ shortcut/ui_gb.png           60  60 red     X
 shortcut/ui_btn_1.png       220  80 green   OK
 shortcut/ui_btn_2.png       220  80 green*  OK
 common/privacy.png           90  40 white   PRIVACY
-common/ui_gift.png           80  80 gold    GIFT
+common/ui_gift.png            90  90 gold GIFT
 ui_battery_icon.png          40  20 green
-common/ui_ad.png             90  50 gold    AD
-common/ui_jt.png             80  80 red     >
+common/ui_ad.png             640 100 gold AD
+common/ui_jt.png              50  50 red >
 common/ui_qiqiu_1.png        90 120 red
 common/ui_qiqiu_2.png        90 120 orange
 common/ui_qiqiu_3.png        90 120 yellow
@@ -142,40 +142,40 @@ screen.png                  640 960 white
 pop.plist                   particles spark_pop.png
 spark_pop.png                16  16 yellow
 # --- welcome talk and stage widgets
-ui_dhk.png                  420 200 cream
-ui_dhnr1.png                380 150 white   HELLO
-ui_dhnr2.png                380 150 white   HELLO
-ui_dhnr3.png                380 150 white   HELLO
+ui_dhk.png                   300 200 cream
+ui_dhnr1.png                 200 100 white HELLO
+ui_dhnr2.png                 200 100 white HELLO
+ui_dhnr3.png                 200 100 white HELLO
 MiniGameTip/ui_dhk.png      420 200 cream
 MiniGameTip/ui_dhnr1.png    380 150 white   HELLO
 MiniGameTip/ui_dhnr2.png    380 150 white   HELLO
 MiniGameTip/ui_dhnr3.png    380 150 white   HELLO
-yisheng1_zuishuo1.png       220 320 white   DOCTOR
-yisheng1_zuishuo2.png       220 320 white*  DOCTOR
-zmys.png                    200  60 teal    DOCTOR
-ui_done_3.png               100 100 green   DONE
-ui_done_4.png               100 100 green*  DONE
-ui_finger.png                60  80 skin
-ui_video.png                 50  50 red     TV
-jiantou 2.png                60  60 red     V
+yisheng1_zuishuo1.png         40  20 white DOCTOR
+yisheng1_zuishuo2.png         40  24 white* DOCTOR
+zmys.png                     400 700 teal DOCTOR
+ui_done_3.png                120  80 green DONE
+ui_done_4.png                120  80 green* DONE
+ui_finger.png                 60  80 skin
+ui_video.png                  50  40 red TV
+jiantou 2.png                 40  50 red V
 jilu_ok.plist               particles spark_ok.png
 spark_ok.png                 16  16 gold
-ui_jt_1.png                  80  80 orange  >
+ui_jt_1.png                   98 100 orange >
 ui_jt_2.png                  80  80 orange* >
 ui_zz.png                   130 130 wood
-ui_zz_2.png                 130 130 wood
+ui_zz_2.png                  640 200 wood
 ui_zz_3.png                 130 130 wood
-ui_zz_4.png                 130 130 wood
-tool_tip.png                 60  60 yellow  !
+ui_zz_4.png                  640 200 wood
+tool_tip.png                  90  90 yellow !
 # --- gate pop-up
-xiaobanzi1.png              560 560 cream
-ui_wz_1.png                 400  80 white   PLAY TO OPEN
-anniu5.png                  240  90 green   PLAY
-anniu5_1.png                240  90 green*  PLAY
-gb1.png                      70  70 red     X
-gb2.png                      70  70 red*    X
-ui_suo1.png                 120 120 grey    LOCK
-ui_suo2.png                 120 120 gold    OPEN
+xiaobanzi1.png               600 560 cream
+ui_wz_1.png                  300  80 white PLAY TO OPEN
+anniu5.png                   200  90 green PLAY
+anniu5_1.png                 200  90 green* PLAY
+gb1.png                       60  60 red X
+gb2.png                       60  60 red* X
+ui_suo1.png                  120 150 grey LOCK
+ui_suo2.png                  140 170 gold OPEN
 # --- stage 1: the home
 ui_wz_4.png                 300  60 white
 zbjm_xzt_ej.png             110 110 violet  EAR
@@ -231,45 +231,45 @@ dressup_ui_6.png             70  70 mint*   PANTS
 dressup_ui_7.png             70  70 peach   SHOES
 dressup_ui_8.png             70  70 peach*  SHOES
 # --- stage 3: the accident in the street and the phone
-BJ0009.png                 1280 960 grey
-BJ3_2.jpg                   640 960 steel
-ui_bg_3_2.jpg               640 960 steel
-ui_bg_5.png                 640 960 white
-qiche.png                   300 160 red     CAR
-qiche1.png                  300 160 red
-qiche2.png                  300 160 red
-nose_ui_zj.png              110 110 white   TISSUE
-shigu_zhijin.png            110 110 white   TISSUE
-ssjm_sz_1.png               110 110 dark    PHONE
-ssjm_xzt_sj.png             110 110 dark    PHONE
-shou_tip.png                 60  80 skin
-ssjm_tool_sj_2.png          360 640 dark
-ssjm_tool_sj_3.png          360 640 dark
-ssjm_tool_sj_4.png          360 640 dark
-ssjm_tool_sz_1.png           80  80 white   1
-ssjm_tool_sz_9.png           80  80 white   9
-yyc_xzt_sj_7.png            110 110 green   CALL
-yyc_xzt_sj_8.png            110 110 green*  CALL
+BJ0009.png                   640 474 grey
+BJ3_2.jpg                    700 486 steel
+ui_bg_3_2.jpg                300 200 steel
+ui_bg_5.png                  640 960 white
+qiche.png                   1100 420 red CAR
+qiche1.png                   120 120 red
+qiche2.png                   120 120 red
+nose_ui_zj.png               150 120 white TISSUE
+shigu_zhijin.png              80  80 white TISSUE
+ssjm_sz_1.png                 60  60 dark PHONE
+ssjm_xzt_sj.png               90 140 dark PHONE
+shou_tip.png                  80 100 skin
+ssjm_tool_sj_2.png           430 760 dark
+ssjm_tool_sj_3.png           360 120 dark
+ssjm_tool_sj_4.png           180  90 dark
+ssjm_tool_sz_1.png            30  50 white 1
+ssjm_tool_sz_9.png            36  50 white 9
+yyc_xzt_sj_7.png             100 100 green CALL
+yyc_xzt_sj_8.png             100 100 green* CALL
 # --- stage 4: the ambulance
-jhc_tool_pz.png             110 110 white   BOTTLE
-jhc_xzt_hxj.png             110 110 blue    MASK
-jhc_xzt_sj.png              110 110 dark    PHONE
-jhc_xzt_twj.png             110 110 sky     THERMO
-jhc_xzt_txkcy.png           110 110 red     HEART
-jhc_xzt_zt.png              110 110 steel   STETHO
-jhc_hs_ym.png               640 960 mint
-jhc_s_1.png                 200 200 skin
-jhc_tool_hs_jd.png          110 110 white
-jhc_tool_hs_pz.png          110 110 white
-jhc_tool_hs_sy.png          110 110 white
-jhc_tool_hs_syg.png         110 110 white
-jhc_tool_hs_txjcy_1.png     300 200 dark
-jhc_tool_hs_txjcy_2.png     300 200 dark
-mianqianca.png              110 110 white   SWAB
+jhc_tool_pz.png              640 180 white BOTTLE
+jhc_xzt_hxj.png               90  90 blue MASK
+jhc_xzt_sj.png                90  90 dark PHONE
+jhc_xzt_twj.png               90  90 sky THERMO
+jhc_xzt_txkcy.png             90  90 red HEART
+jhc_xzt_zt.png                90  90 steel STETHO
+jhc_hs_ym.png                 90  90 mint
+jhc_s_1.png                  400 400 skin
+jhc_tool_hs_jd.png            90  90 white
+jhc_tool_hs_pz.png           640 120 white
+jhc_tool_hs_sy.png           560 640 white
+jhc_tool_hs_syg.png           29 120 white
+jhc_tool_hs_txjcy_1.png      260 200 dark
+jhc_tool_hs_txjcy_2.png      180  60 dark
+mianqianca.png                60  60 white SWAB
 # --- stage 5: the birth
 black.png                   640 960 black
-delivery_tool_qd_1.png      110 110 steel   CLAMP
-delivery_tool_qd_2.png      110 110 steel*  CLAMP
+delivery_tool_qd_1.png       120 200 steel CLAMP
+delivery_tool_qd_2.png       450 330 steel* CLAMP
 delivery_tool_zzj_1.png     110 110 steel   SCISSORS
 delivery_tool_zzj_2.png     110 110 steel*  SCISSORS
 niezi1_1_1.png               60 180 steel
@@ -301,10 +301,10 @@ fm_tool_gb_3.png            200 120 white
 fm_tool_gb_4.png            200 120 white
 fm_tool_gb_5.png            200 120 white
 shou.png                     60  80 skin
-body_boy_1.png              160 220 sky     BOY
-body_boy_2.png              160 220 sky
-body_girl_1.png             160 220 rose    GIRL
-body_girl_2.png             160 220 rose
+body_boy_1.png               300 500 sky BOY
+body_boy_2.png               300 500 sky
+body_girl_1.png              300 500 rose GIRL
+body_girl_2.png              300 500 rose
 body_boy_bqk_1.png          100  60 sky*
 body_boy_bqk_2.png          100  60 sky*
 body_boy_bqk_3.png          100  60 sky*
@@ -326,22 +326,24 @@ body_boy_bqyx_2.png         100  60 sky*
 body_girl_bqyx_1.png        100  60 rose*
 body_girl_bqyx_2.png        100  60 rose*
 # --- stage 6: the clinic
-hs_bg_2.png                 640 960 mint
-hs_bg_3.png                 640 960 mint
-hs_bz_1.png                 300 200 white
-hs_bz_2.png                 300 200 white
-zgbb_tool_c_5.png           200 200 steel
-zgbb_tool_np_2.png          110 110 white
-zgbb_tool_twj_2.png         110 110 sky
-zgbb_tool_tzj.png           200 200 steel
-zgbb_xzt_bz_1.png           110 110 white   CHART
-zgbb_xzt_bz_2.png           110 110 white*  CHART
-zgbb_xzt_c.png              110 110 steel   SCALE
-zgbb_xzt_np.png             110 110 white   BOTTLE
-zgbb_xzt_twj.png            110 110 sky     THERMO
-zgbb_xzt_tzj.png            110 110 steel   HEIGHT
-zgbb_tool_sz_d.png           20  36 black   .
-delivery_tool_number_11_19.png 24 36 white  1
+hs_bg_2.png                  768 200 mint
+hs_bg_3.png                  700 900 mint
+hs_bz_1.png                  280 260 white
+hs_bz_2.png                  280 260 white
+zgbb_tool_c_5.png            300 100 steel
+zgbb_tool_np_2.png            70 150 white
+zgbb_tool_twj_2.png           60 140 sky
+zgbb_tool_tzj.png            400 300 steel
+zgbb_xzt_bz_1.png            150 110 white CHART
+zgbb_xzt_bz_2.png            150 110 white* CHART
+zgbb_xzt_c.png               110 110 steel SCALE
+zgbb_xzt_np.png               60 130 white BOTTLE
+zgbb_xzt_twj.png              60 140 sky THERMO
+zgbb_xzt_tzj.png             140 110 steel HEIGHT
+zgbb_tool_sz_d.png            10  30 black .
+delivery_tool_number_11_19.png   10  30 white 1
+zgbb_tool_sz_10.png          200 100 white
+delivery_tool_number_10.png   30  30 white   10
 # --- mini-game hub and frame (the shared pictures)
 MiniGames/UICommon/bg.png           640 960 sky
 MiniGames/UICommon/gamebg.png       640 960 lilac
@@ -437,14 +439,14 @@ MiniGames/JumpLadder/yun5.png       140  50 white
 # --- bird flight
 MiniGames/BirdFly/beijing.png     640 960 sky
 MiniGames/BirdFly/qianjing.png     1280 200 green
-MiniGames/BirdFly/n1.png             90  70 yellow
-MiniGames/BirdFly/n2.png             90  70 yellow
-MiniGames/BirdFly/n3.png             90  70 yellow
-MiniGames/BirdFly/n4.png             90  70 yellow
-MiniGames/BirdFly/xin.png            50  50 red     +
-MiniGames/BirdFly/qiqiu1.png         60  90 pink
-MiniGames/BirdFly/qiqiu2.png         60  90 violet
-MiniGames/BirdFly/wuyun.png         140  80 dark
+MiniGames/BirdFly/n1.png      80  60 yellow
+MiniGames/BirdFly/n2.png      80  60 yellow
+MiniGames/BirdFly/n3.png      80  60 yellow
+MiniGames/BirdFly/n4.png      80  60 yellow
+MiniGames/BirdFly/xin.png     40  40 red +
+MiniGames/BirdFly/qiqiu1.png   50  70 pink
+MiniGames/BirdFly/qiqiu2.png   50  70 violet
+MiniGames/BirdFly/wuyun.png  120  80 dark
 MiniGames/BirdFly/xian1.png          10  80 white
 MiniGames/BirdFly/xian2.png          10  80 white
 MiniGames/BirdFly/dian1.png          30  30 white
@@ -454,7 +456,7 @@ MiniGames/BirdFly/add3.png           60  40 green   +3
 MiniGames/BirdFly/reduce3.png        60  40 red     -3
 # --- jump game
 MiniGames/Jump/bj1.png              640 960 sky
-MiniGames/Jump/bj3.png              640 960 navy
+MiniGames/Jump/bj3.png       320 480 navy
 MiniGames/Jump/dh1.png               80 100 pink
 MiniGames/Jump/dh2.png               80 100 pink
 MiniGames/Jump/dh3.png               80 100 pink
@@ -462,26 +464,26 @@ MiniGames/Jump/dh4.png               80 100 pink
 MiniGames/Jump/dh5.png               80 100 pink
 # --- brick breaker
 MiniGames/BreakOut/bj.png           640 960 navy
-MiniGames/BreakOut/tiao.png         640  80 steel
-MiniGames/BreakOut/hengtiao.png     160  30 white
-MiniGames/BreakOut/qiu.png           30  30 yellow
-MiniGames/BreakOut/daoju1.png        50  50 green   B
-MiniGames/BreakOut/daoju2.png        50  50 red     R
-MiniGames/BreakOut/daoju3.png        50  50 blue    L
+MiniGames/BreakOut/tiao.png  600  10 steel
+MiniGames/BreakOut/hengtiao.png  120  20 white
+MiniGames/BreakOut/qiu.png    20  20 yellow
+MiniGames/BreakOut/daoju1.png   30  30 green B
+MiniGames/BreakOut/daoju2.png   20  40 red R
+MiniGames/BreakOut/daoju3.png   30  30 blue L
 # --- fishing
-MiniGames/Fishing/bg.png            640 960 sky
-MiniGames/Fishing/sea.png           640 700 sea
-MiniGames/Fishing/chuan.png         240 140 brown   BOAT
-MiniGames/Fishing/gou.png            40  50 steel
-MiniGames/Fishing/xian.png            6 400 white
-MiniGames/Fishing/pao.png            30  30 white
+MiniGames/Fishing/bg.png     640 400 sky
+MiniGames/Fishing/sea.png    640 600 sea
+MiniGames/Fishing/chuan.png  200 100 brown BOAT
+MiniGames/Fishing/gou.png     20  30 steel
+MiniGames/Fishing/xian.png     2  10 white
+MiniGames/Fishing/pao.png     20  20 white
 MiniGames/Fishing/j5s.png            80  50 gold    +5s
-MiniGames/Fishing/beike1.png         70  60 pink
-MiniGames/Fishing/beike2.png         70  60 pink
-MiniGames/Fishing/beike3.png         70  60 pink
+MiniGames/Fishing/beike1.png   60  40 pink
+MiniGames/Fishing/beike2.png   60  40 pink
+MiniGames/Fishing/beike3.png   60  40 pink
 # --- find the differences
-MiniGames/FindDifferences/select1.png 150 150 green
-MiniGames/FindDifferences/select2.png 150 150 red
+MiniGames/FindDifferences/select1.png  140 180 green
+MiniGames/FindDifferences/select2.png  140 180 red
 # --- sorting
 MiniGames/Sorting/kuang.png         600 300 wood
 MiniGames/Sorting/xiangzi.png       160 160 brown
@@ -580,9 +582,9 @@ NUMBERED = [
     ("ui_sz_%d.png", 0, 9, 28, 40, "white", "%d"),
     ("ui_gold_%d.png", 1, 10, 28, 40, "gold", "%d-1"),
     ("ui_xsts_gk_%d.png", 1, 10, 28, 40, "white", "%d-1"),
-    ("delivery_tool_number_%d.png", 0, 10, 24, 36, "white", "%d"),
-    ("zgbb_tool_sz_%d.png", 0, 10, 20, 36, "black", "%d"),
-    ("zgbb_tool_jc_%d.png", 0, 9, 20, 36, "black", "%d"),
+    ("delivery_tool_number_%d.png", 0, 9, 20, 30, "white", "%d"),
+    ("zgbb_tool_sz_%d.png", 0, 9, 20, 30, "black", "%d"),
+    ("zgbb_tool_jc_%d.png", 0, 9, 150, 40, "white", "%d"),
     # the hub's cells: game icons, names and reminders
     ("MiniGames/UICommon/game%d.png", 1, 9, 180, 180, "teal", "GAME %d"),
     ("MiniGames/UICommon/name%d.png", 1, 9, 400, 70, "white", "GAME %d"),
@@ -596,11 +598,11 @@ NUMBERED = [
     ("MiniGames/BirdFly/yun%d.png", 1, 4, 160, 70, "white", ""),
     # jump game
     ("MiniGames/Jump/yun%d.png", 1, 4, 200, 90, "white", ""),
-    ("MiniGames/Jump/d%d.png", 1, 16, 120, 30, "green", ""),
+    ("MiniGames/Jump/d%d.png", 1, 16, 100, 30, "green", ""),
     # brick breaker
-    ("MiniGames/BreakOut/zhuankuai%d.png", 1, 8, 64, 32, "orange", ""),
+    ("MiniGames/BreakOut/zhuankuai%d.png", 1, 8, 48, 24, "orange", ""),
     # fishing: fish kinds, their swimming frames and points
-    ("MiniGames/Fishing/y%d.png", 1, 16, 90, 50, "orange", "%d"),
+    ("MiniGames/Fishing/y%d.png", 1, 16, 80, 40, "orange", "%d"),
     ("MiniGames/Fishing/j%d.png", 1, 20, 60, 40, "gold", "+%d"),
     # find the differences and the memory cards
     ("MiniGames/FindDifferences/a%d.png", 1, 40, 140, 140, "violet", "%d"),

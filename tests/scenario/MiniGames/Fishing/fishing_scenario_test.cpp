@@ -6,7 +6,7 @@
 
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
-#include "FishingFixture.h"
+#include "Classes/MiniGames/Fishing/FishingFixture.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
 #include "MiniGameFrame/MiniGameReminder.h"
