@@ -2115,4 +2115,146 @@ wait 30
 # The hub's close button brings the start screen back.
 tap 600 900
 wait 46
+# Play: the stage map.
+tap 416 390
+wait 30
+shot map
+# Stage 1: its button on the map, the intro card and its start button.
+tap 160 810
+wait 40
+shot stage1-card
+tap 585 910
+wait 96
+shot stage1-title
+# A tap skips the title card; the pear goes to the mother twice.
+tap 320 480
+wait 143
+drag 128 150 256 544 8
+wait 105
+drag 128 150 362 578 8
+wait 93
+shot stage1
+# The juicer's pop-up: fruit, lid, start, then the jar poured twice.
+tap 320 150
+wait 30
+shot stage1-juice
+drag 202 240 319 661 8
+wait 10
+drag 379 240 321 603 8
+wait 29
+tap 315 368
+wait 312
+drag 320 545 202 261 8
+wait 151
+drag 320 545 379 261 8
+wait 211
+# The two cups, then the headphones twice (the prenatal music plays).
+wait 12
+drag 128 150 278 616 8
+wait 94
+drag 320 150 366 633 8
+wait 166
+drag 512 150 233 394 8
+wait 93
+drag 512 150 448 394 8
+# The oil, twice: the bottle onto the mother, poured in its pop-up, then rubbed in.
+wait 309
+drag 192 150 233 394 8
+wait 80
+shot stage1-oil
+drag 320 190 320 482 8
+wait 189
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+wait 126
+drag 192 150 448 394 8
+wait 81
+drag 320 190 320 482 8
+wait 189
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+drag 280 482 360 482 7
+wait 144
+# The fan is locked: a tap asks for a video, its completion unlocks it.
+tap 448 150
+video-completed
+wait 2
+drag 448 150 356 633 8
+wait 398
+shot stage1-balloons
+wait 122
+shot stage1-display
+tap 320 63
+wait 30
+shot stage1-map
+# Stage 2: its button on the map, the intro card and its start button.
+tap 480 810
+wait 40
+shot stage2-card
+tap 585 910
+# The mother walks in, and the dressing room fades in.
+wait 40
+shot stage2-walk-in
+wait 146
+shot stage2-room
+# Each category's first piece onto a figure's arrow.
+tap 39 526
+wait 30
+drag 64 77 223 454 8
+wait 100
+tap 39 435
+wait 30
+drag 64 77 450 495 8
+wait 100
+tap 602 526
+wait 30
+drag 64 76 407 332 8
+wait 100
+tap 602 435
+wait 30
+drag 64 76 142 89 8
+wait 100
+shot stage2-dressed
+# The third shoes wait for a video: a tap asks for it, its completion opens them.
+tap 320 76
+video-completed
+wait 3
+drag 320 76 418 85 8
+wait 100
+# Done: the lights, the camera and the balloons.
+tap 580 800
+wait 140
+shot stage2-photo
+wait 85
+shot stage2-balloons
+wait 122
+shot stage2-display
+tap 320 63
+wait 30
+shot stage2-map
 )";

@@ -37,13 +37,27 @@
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
 #include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "MiniGames/WhackBoo/MiniGameWhackItem.h"
+#include "AppFrame/KLTouchableSprite.h"
+#include "AppFrame/UI_CheerfulBalloon.h"
+#include "Story/DressingRoomTables.h"
+#include "Story/TOV_DisplayScene.h"
+#include "Story/TOV_DressingRoomScene.h"
+#include "Story/TOV_GanLanYouLayer.h"
+#include "Story/TOV_HallScene.h"
+#include "Story/TOV_HomeCareSequence.h"
+#include "Story/TOV_HomeScene.h"
+#include "Story/TOV_MakeOrageLayer.h"
+#include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
+#include "engine/core/Touch.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/platform/AppFactory.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Menu.h"
 #include "support/Harness.h"
 
 using engine::Vec2;
+using namespace HomeCare;
 
 namespace {
 
@@ -93,6 +107,23 @@ public:
         _h.drag(from, to, frames);
         return true;
     }
+    // A drag whose end is known only once the finger is down (a stage places its target when a
+    // tool is grabbed): the same touches the host's drag gives, written as one drag line.
+    bool dragOnto(Vec2 from, const std::function<Vec2()>& target, int frames = 8) {
+        if (!inside(from)) return false;
+        from = rounded(from);
+        touch(from, engine::TouchPhase::Began);
+        Vec2 to = rounded(target());
+        if (!inside(to)) to = from;
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            touch(i == frames ? to : from + (to - from) * t, engine::TouchPhase::Moved);
+        }
+        touch(to, engine::TouchPhase::Ended);
+        flush();
+        _out << "drag " << n(from.x) << " " << n(from.y) << " " << n(to.x) << " " << n(to.y) << " " << frames << "\n";
+        return true;
+    }
     void tilt(double x, double y, double z) {
         x = std::round(x * 100) / 100;
         flush();
@@ -123,6 +154,10 @@ public:
     const std::vector<std::string>& shots() const { return _shotNames; }
 
 private:
+    void touch(const Vec2& p, engine::TouchPhase phase) {
+        _h.host().queueTouch(engine::HostScriptRunner::kTouchId, _h.host().toViewPixels(p), phase);
+        _h.step();
+    }
     static Vec2 rounded(Vec2 p) { return Vec2(std::round(p.x), std::round(p.y)); }
     static long n(float v) { return static_cast<long>(v); }
     bool inside(const Vec2& p) {
@@ -169,10 +204,176 @@ public:
         if (!hub) return r.fail("not back on the hub");
         r.tapNode(hub->getCloseItem());
         r.wait(46);
+        if (r.failed()) return false;
+
+        r.say("Play: the stage map.");
+        r.tapNode(on<TOV_StartScene>()->getPlayItem());
+        r.wait(30);
+        r.shot("map");
+        if (!stage1() || !stage2()) return false;
         return !r.failed();
     }
 
 private:
+    static constexpr int kPatience = 20 * 60;
+
+    Vec2 centre(const engine::Node* n) const { return centreOf(n); }
+
+    // The stage's intro card from the map, and its start button once it shows.
+    bool enterStage(int stage, const std::string& name) {
+        auto* map = on<TOV_HallScene>();
+        if (!map) return r.fail("no stage map before stage " + std::to_string(stage));
+        r.say("Stage " + std::to_string(stage) + ": its button on the map, the intro card and its start button.");
+        r.tapNode(map->getStageItem(stage));
+        auto* card = on<TOV_SelectLevelTipLayer>();
+        if (!card) return r.fail("no intro card for stage " + std::to_string(stage));
+        r.waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }, kPatience);
+        r.wait(40);
+        r.shot(name + "-card");
+        r.tapNode(card->getStartItem());
+        return !r.failed();
+    }
+
+    // The balloons, the display screen and its done button back to the map.
+    bool finishStage(const std::string& name, int stage) {
+        if (!r.waitFor([&] { return findLayer<UI_CheerfulBalloon>(h.runningScene()) != nullptr; }, kPatience))
+            return r.fail("no balloons after " + name);
+        r.wait(40);
+        r.shot(name + "-balloons");
+        if (!r.waitFor([&] { return on<TOV_DisplayScene>() != nullptr; }, kPatience))
+            return r.fail("no display screen after " + name);
+        r.wait(60);
+        r.shot(name + "-display");
+        r.tapNode(on<TOV_DisplayScene>()->getDoneItem());
+        if (!r.waitFor([&] { return on<TOV_HallScene>() != nullptr; }, kPatience)) return r.fail("no map after " + name);
+        r.wait(30);
+        r.shot(name + "-map");
+        (void)stage;
+        return !r.failed();
+    }
+
+    TOV_HomeScene* home() const { return on<TOV_HomeScene>(); }
+    bool toolReady(int tag) const {
+        KLTouchableSprite* t = home() ? home()->getTool(tag) : nullptr;
+        return t && t->isVisible() && t->isTouchEnabled() && !home()->isBusy() && t->getNumberOfRunningActions() <= 1;
+    }
+    Vec2 homeArrow() const { return home()->getMother()->convertToWorldSpace(home()->getPromptArrow()->getPosition()); }
+    bool careFor(int tag) {
+        if (!r.waitFor([&] { return toolReady(tag); }, kPatience)) return r.fail("tool " + std::to_string(tag) + " never ready");
+        r.dragOnto(centre(home()->getTool(tag)), [&] { return homeArrow(); });
+        return !r.failed();
+    }
+
+    bool stage1() {
+        if (!enterStage(1, "stage1")) return false;
+        if (!r.waitFor([&] { return home() != nullptr; }, 3 * 60)) return r.fail("no home");
+        r.wait(60);
+        r.shot("stage1-title");
+        r.say("A tap skips the title card; the pear goes to the mother twice.");
+        r.tap(Vec2(320, 480));
+        careFor(kPearTag);
+        careFor(kPearTag);
+        r.waitFor([&] { return home()->getFinger() != nullptr; }, kPatience);
+        r.waitFor([&] { return !home()->isBusy(); }, kPatience);
+        r.shot("stage1");
+        r.say("The juicer's pop-up: fruit, lid, start, then the jar poured twice.");
+        r.tapNode(home()->getTool(kJuicerTag));
+        auto* juice = findLayer<TOV_MakeOrageLayer>(home()->getPopupLayer());
+        if (!juice) return r.fail("no juice pop-up");
+        r.wait(30);
+        r.shot("stage1-juice");
+        auto marker = [&] { return juice->getPanel()->convertToWorldSpace(juice->getTargetMarker()->getPosition()); };
+        r.dragOnto(centre(juice->getFruit()), marker);
+        r.waitFor([&] { return juice->getLid()->isTouchEnabled(); }, kPatience);
+        r.dragOnto(centre(juice->getLid()), marker);
+        r.waitFor([&] { return juice->getStartItem()->isEnabled(); }, kPatience);
+        r.tapNode(juice->getStartItem());
+        r.waitFor([&] { return juice->getPourTarget() == 1 && juice->getJar()->isTouchEnabled(); }, kPatience);
+        r.dragOnto(centre(juice->getJar()), marker);
+        r.waitFor([&] {
+            return juice->getPourTarget() == 2 && juice->getJar()->isTouchEnabled() &&
+                   juice->getJar()->getNumberOfRunningActions() == 0;
+        }, kPatience);
+        r.dragOnto(centre(juice->getJar()), marker);
+        if (!r.waitFor([&] { return findLayer<TOV_MakeOrageLayer>(home()->getPopupLayer()) == nullptr; }, kPatience))
+            return r.fail("the juice pop-up stayed");
+        r.say("The two cups, then the headphones twice (the prenatal music plays).");
+        careFor(kFirstCupTag);
+        careFor(kSecondCupTag);
+        careFor(kHeadphonesTag);
+        careFor(kHeadphonesTag);
+        r.say("The oil, twice: the bottle onto the mother, poured in its pop-up, then rubbed in.");
+        for (int picture = 1; picture <= 2; ++picture) {
+            careFor(kOilBottleTag);
+            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer()) != nullptr; }, kPatience))
+                return r.fail("no oil pop-up");
+            auto* oil = findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer());
+            r.waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }, kPatience);
+            if (picture == 1) r.shot("stage1-oil");
+            r.dragOnto(centre(oil->getOilBottle()),
+                       [&] { return oil->getFrame()->convertToWorldSpace(oil->getPourTarget()->getPosition()); });
+            r.waitFor([&] { return oil->isRubbingEnabled(); }, kPatience);
+            const Vec2 c = centre(oil->getOilSheen());
+            for (int i = 0; i < 60 && findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer()) == oil && oil->isRubbingEnabled(); ++i)
+                r.drag(c + Vec2(-40, 0), c + Vec2(40, 0), 7);
+            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer()) == nullptr; }, kPatience))
+                return r.fail("the oil pop-up stayed");
+        }
+        r.waitFor([&] { return home()->isToolDone(kOilBottleTag) && !home()->isBusy(); }, kPatience);
+        r.say("The fan is locked: a tap asks for a video, its completion unlocks it.");
+        r.tapNode(home()->getTool(kFanTag));
+        r.videoCompleted();
+        r.wait(2);
+        careFor(kFanTag);
+        return finishStage("stage1", 1);
+    }
+
+    TOV_DressingRoomScene* room() const { return on<TOV_DressingRoomScene>(); }
+    Vec2 arrowOn(int category, int side) const {
+        engine::SkeletonAnimation* figures = room()->getFigures();
+        const DressingRoom::ArrowPlaces& places = DressingRoom::kArrowPlaces[category];
+        const DressingRoom::ArrowPlace& place = side == DressingRoom::kLeftFigure ? places.left : places.right;
+        engine::skeleton::Bone* bone = figures->findBone(place.bone);
+        return figures->convertToWorldSpace(Vec2(bone->worldX, bone->worldY) + place.offset);
+    }
+    bool dress(int category, size_t item, int side) {
+        r.tapNode(room()->getCategoryButton(category));
+        r.wait(30);
+        if (room()->getItems(category).size() <= item) return r.fail("no piece to wear");
+        KLTouchableSprite* piece = room()->getItems(category)[item];
+        r.dragOnto(centre(piece), [&] { return arrowOn(category, side); });
+        r.wait(100);
+        return !r.failed();
+    }
+
+    bool stage2() {
+        if (!enterStage(2, "stage2")) return false;
+        r.say("The mother walks in, and the dressing room fades in.");
+        r.wait(40);
+        r.shot("stage2-walk-in");
+        if (!r.waitFor([&] { return room() != nullptr; }, 5 * 60)) return r.fail("no dressing room");
+        r.wait(30);
+        r.shot("stage2-room");
+        r.say("Each category's first piece onto a figure's arrow.");
+        dress(DressingRoom::kDress, 0, DressingRoom::kLeftFigure);
+        dress(DressingRoom::kTop, 0, DressingRoom::kRightFigure);
+        dress(DressingRoom::kTrousers, 0, DressingRoom::kRightFigure);
+        dress(DressingRoom::kShoes, 0, DressingRoom::kLeftFigure);
+        r.shot("stage2-dressed");
+        r.say("The third shoes wait for a video: a tap asks for it, its completion opens them.");
+        r.tapNode(room()->getItems(DressingRoom::kShoes).at(2));
+        r.videoCompleted();
+        r.wait(3);
+        KLTouchableSprite* shoes = room()->getItems(DressingRoom::kShoes).at(2);
+        r.dragOnto(centre(shoes), [&] { return arrowOn(DressingRoom::kShoes, DressingRoom::kRightFigure); });
+        r.wait(100);
+        r.say("Done: the lights, the camera and the balloons.");
+        r.tapNode(room()->getDoneItem());
+        r.wait(140);
+        r.shot("stage2-photo");
+        return finishStage("stage2", 2);
+    }
+
     // A game from its cell: the intro, its start button, the count-down, a real play, the
     // game-over panel's OK, the result and its done button back to the hub.
     bool playFromHub(int id, const std::string& name) {
@@ -438,6 +639,7 @@ int main(int argc, char** argv) {
     Demo demo(h, r);
     const bool ok = demo.run();
     const std::string text = header(r.script());
+    if (!ok && !check) std::ofstream(file + ".failed", std::ios::binary) << text;
     for (const std::string& line : h.log()) {
         if (line.find("missing picture") != std::string::npos || line.find("not found") != std::string::npos)
             std::fprintf(stderr, "demo-maker: %s\n", line.c_str());

@@ -1,13 +1,14 @@
 # Runs the host once and checks its exit code and what it printed.
 #   -DHOST=... -DARGS="a;b" -DEXPECT_CODE=N -DEXPECT_OUTPUT=regex
-#   -DFRESH_DIR=dir          emptied before the run (a shots folder of the test's own)
+#   -DFRESH_DIR="a;b"        emptied before the run (a shots or writable folder of the test's own)
 #   -DEXPECT_SCENES="A;B"    the "scene: NAME" lines, exactly these names in this order
 #   -DEXPECT_FILES="a;b"     files that must exist after the run
 #   -DREJECT_OUTPUT=regex    what the output must not hold
-if(DEFINED FRESH_DIR)
-  file(REMOVE_RECURSE "${FRESH_DIR}")
-  file(MAKE_DIRECTORY "${FRESH_DIR}")
-endif()
+#   -DSETTINGS=file -DEXPECT_TRUE_KEYS="a;b"   keys the settings store holds as true after the run
+foreach(dir IN LISTS FRESH_DIR)
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+endforeach()
 execute_process(COMMAND ${HOST} ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT "${code}" STREQUAL "${EXPECT_CODE}")
   message(FATAL_ERROR "exit ${code}, expected ${EXPECT_CODE}\n${out}${err}")
@@ -28,6 +29,15 @@ if(DEFINED EXPECT_SCENES)
   if(NOT "${scenes}" STREQUAL "${EXPECT_SCENES}")
     message(FATAL_ERROR "scenes were\n  ${scenes}\nexpected\n  ${EXPECT_SCENES}")
   endif()
+endif()
+if(DEFINED EXPECT_TRUE_KEYS)
+  file(READ "${SETTINGS}" settings)
+  foreach(key IN LISTS EXPECT_TRUE_KEYS)
+    string(FIND "${settings}" "\"${key}\":true" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the settings store does not hold ${key} as true:\n${settings}")
+    endif()
+  endforeach()
 endif()
 foreach(file IN LISTS EXPECT_FILES)
   if(NOT EXISTS "${file}")

@@ -181,44 +181,44 @@ ui_wz_4.png                 300  60 white
 zbjm_xzt_ej.png             110 110 violet  EAR
 zbjm_xzt_fs.png             110 110 sky     FAN
 zbjm_xzt_juice.png          110 110 orange  JUICE
-zbjm_xzt_jy.png             110 110 gold    OIL
+zbjm_xzt_jy.png               90 170 gold OIL
 zbjm_xzt_li.png             110 110 green   PEAR
 zbjm_xzt_pg.png             110 110 red     APPLE
 zbjm_xzt_zzj.png            110 110 grey    JUICER
-zbjm_bjk.png                640 300 cream
-zbjm_jy_1.png               140 220 gold    OIL
-zbjm_jy_2.png               140 220 gold
-zbjm_jy_3.png               140 220 gold
-zbjm_jy_4.png               140 220 gold
-zbjm_yf_1.png               240 160 skin
-zbjm_yf_2.png               240 160 skin
-zbjm_yf_3.png               240 160 skin
-zbjm_yf_4.png               240 160 skin
-zbjm_yf_5.png               240 160 skin
-zbjm_yf_6.png               240 160 skin
-zbjm_yf_zz.png              240 160 wood
+zbjm_bjk.png                 600 800 cream
+zbjm_jy_1.png                 90 170 gold OIL
+zbjm_jy_2.png                 20  30 gold
+zbjm_jy_3.png                200 120 gold
+zbjm_jy_4.png                200 120 gold
+zbjm_yf_1.png                600 800 skin
+zbjm_yf_2.png                600 800 skin
+zbjm_yf_3.png                600 800 skin
+zbjm_yf_4.png                600 800 skin
+zbjm_yf_5.png                600 800 skin
+zbjm_yf_6.png                600 800 skin
+zbjm_yf_zz.png               600 120 wood
 jindutiao1.png              400  40 grey
 jindutiao2.png              400  40 green
-zbjm_zz_tool_bz_2.png       120 120 white   CUP
-zbjm_zz_tool_bz_3.png       120 120 orange  CUP
-zbjm_zz_tool_hg.png         200 100 steel   LID
-zbjm_zz_tool_juice.png      120 160 orange  JUICE
-zbjm_zz_tool_k.png           90  90 red     START
-zbjm_zz_tool_zz_1.png       220 320 steel   JUICER
-zbjm_zz_tool_zz_2.png       220 320 steel
-zbjm_zz_tool_zz_3.png       220 320 steel
-zbjm_zz_tool_zz_4.png       220 320 steel
-zbjm_zz_tool_zz_5.png       220 320 steel
-zbjm_zz_tool_zz_6.png       220 320 steel
-zbjm_zz_tool_zz_7.png       220 320 steel
-zbjm_zz_tool_zz_8.png       220 320 steel
-zbjm_zz_tool_zz_9.png       220 320 steel
-zbjm_zz_tool_zzj_1.png      160 220 orange
-zbjm_zz_tool_zzj_2.png      160 220 orange
-zbjm_zz_tool_zzj_3.png      160 220 orange
-zbjm_zz_tool_zzj_4.png      160 220 orange
-zbjm_zz_tool_zzj_5.png      160 220 orange
-zbjm_zz_tool_zzj_6.png      160 220 orange
+zbjm_zz_tool_bz_2.png        120 160 white CUP
+zbjm_zz_tool_bz_3.png        120 160 orange CUP
+zbjm_zz_tool_hg.png          120 120 red FRUIT
+zbjm_zz_tool_juice.png       100 120 orange JUICE
+zbjm_zz_tool_k.png           590 760 cream
+zbjm_zz_tool_zz_1.png        200 260 steel JUICER
+zbjm_zz_tool_zz_2.png        200 260 steel
+zbjm_zz_tool_zz_3.png        200 260 steel
+zbjm_zz_tool_zz_4.png        200 260 steel
+zbjm_zz_tool_zz_5.png        200 260 steel
+zbjm_zz_tool_zz_6.png        200 260 steel
+zbjm_zz_tool_zz_7.png        200 260 steel
+zbjm_zz_tool_zz_8.png         20 230 steel
+zbjm_zz_tool_zz_9.png         20 230 steel
+zbjm_zz_tool_zzj_1.png       300 300 orange
+zbjm_zz_tool_zzj_2.png       160  60 steel LID
+zbjm_zz_tool_zzj_3.png       250 340 orange
+zbjm_zz_tool_zzj_4.png       250 340 white JAR
+zbjm_zz_tool_zzj_5.png       120  60 green START
+zbjm_zz_tool_zzj_6.png       120  60 green* START
 # --- stage 2: the dressing room
 ui_cw_3.png                  70 160 wood
 ui_cw_4.png                  70 160 wood*
