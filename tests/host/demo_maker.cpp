@@ -32,6 +32,7 @@
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "MiniGames/FindDifferences/MiniGameFindDiffScene.h"
 #include "MiniGames/Fishing/MiniGameFishingScene.h"
+#include "MiniGames/Jump/JumpRules.h"
 #include "MiniGames/Jump/MiniGameJumpScene.h"
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
@@ -39,6 +40,16 @@
 #include "MiniGames/WhackBoo/MiniGameWhackItem.h"
 #include "AppFrame/KLTouchableSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
+#include "MiniGameFrame/MiniGameResultLayer.h"
+#include "Stages/BabyClinicTables.h"
+#include "Stages/PEX_NewBornScene.h"
+#include "Stages/TOV_AmbulanceScene.h"
+#include "Stages/TOV_BabyClinicScene.h"
+#include "Stages/TOV_DialNumberLayer.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Stages/TOV_PregnentAccidentsScene.h"
+#include "Stages/TOV_PromptSp.h"
+#include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/DressingRoomTables.h"
 #include "Story/TOV_DisplayScene.h"
 #include "Story/TOV_DressingRoomScene.h"
@@ -210,7 +221,7 @@ public:
         r.tapNode(on<TOV_StartScene>()->getPlayItem());
         r.wait(30);
         r.shot("map");
-        if (!stage1() || !stage2()) return false;
+        if (!stage1() || !stage2() || !stage3() || !stage4() || !stage5() || !stage6()) return false;
         return !r.failed();
     }
 
@@ -236,10 +247,12 @@ private:
 
     // The balloons, the display screen and its done button back to the map.
     bool finishStage(const std::string& name, int stage) {
-        if (!r.waitFor([&] { return findLayer<UI_CheerfulBalloon>(h.runningScene()) != nullptr; }, kPatience))
-            return r.fail("no balloons after " + name);
-        r.wait(40);
-        r.shot(name + "-balloons");
+        r.waitFor([&] { return findLayer<UI_CheerfulBalloon>(h.runningScene()) != nullptr || on<TOV_DisplayScene>(); },
+                  kPatience);
+        if (findLayer<UI_CheerfulBalloon>(h.runningScene())) {
+            r.wait(40);
+            r.shot(name + "-balloons");
+        }
         if (!r.waitFor([&] { return on<TOV_DisplayScene>() != nullptr; }, kPatience))
             return r.fail("no display screen after " + name);
         r.wait(60);
@@ -374,6 +387,281 @@ private:
         return finishStage("stage2", 2);
     }
 
+    // A closed gate: its board, Play, the challenge won through the game's intro, play, game-over
+    // panel and result, back on the stage, where the lock opens and the doctor talks until a tap.
+    bool openGate(const std::string& name) {
+        auto* gate = findLayer<TOV_GoToMiniGameTipLayer>(h.runningScene());
+        if (!gate) return r.fail("no gate on " + name);
+        r.say("The gate is closed: its board, and Play for the challenge.");
+        if (!r.waitFor([&] { return gate->isBoardShown(); }, kPatience)) return r.fail("no gate board on " + name);
+        r.wait(20);
+        r.shot(name + "-gate");
+        r.tapNode(gate->getPlayItem());
+        if (!r.waitFor([&] { return on<MiniGameReminder>() != nullptr; }, 2 * 60)) return r.fail("no challenge for " + name);
+        r.wait(30);
+        r.shot(name + "-challenge");
+        const int id = globle_GameId;
+        const int goal = targetScore;
+        r.tapNode(on<MiniGameReminder>()->getStartItem());
+        r.wait(31);
+        r.say("The challenge: game " + std::to_string(id) + ", " + std::to_string(goal) + " points to reach.");
+        play(id, name + "-challenge", goal);
+        if (!r.waitFor([&] { return on<MiniGameGameOver>() != nullptr; }, 60 * 180)) return r.fail("the challenge did not end");
+        r.wait(30);
+        r.tapNode(on<MiniGameGameOver>()->getOkItem());
+        r.wait(40);
+        auto* result = on<MiniGameResultLayer>();
+        if (!result) return r.fail("no challenge result on " + name);
+        if (!result->isSuccess()) return r.fail("the challenge of " + name + " was lost");
+        r.shot(name + "-challenge-won");
+        r.tapNode(result->getDoneItem());
+        r.say("Back on the stage: the lock opens and the doctor talks; a tap sends her off.");
+        if (!r.waitFor([&] { return findLayer<TOV_WelcomePeopleTalk>(h.runningScene()) != nullptr; }, kPatience))
+            return r.fail("no doctor on " + name);
+        r.wait(60);
+        r.shot(name + "-doctor");
+        r.tap(Vec2(320, 480));
+        if (!r.waitFor([&] { return findLayer<TOV_WelcomePeopleTalk>(h.runningScene()) == nullptr; }, kPatience))
+            return r.fail("the doctor stayed on " + name);
+        return !r.failed();
+    }
+
+    using Street = TOV_PregnentAccidentsScene;
+    Street* street() const { return findLayer<Street>(h.runningScene()); }
+    bool streetReady(int index) const {
+        KLTouchableSprite* t = street() ? street()->getTool(index) : nullptr;
+        return t && t->isVisible() && t->isTouchEnabled() && !street()->isBusy();
+    }
+    // The tool is taken where it can be grabbed and its centre brought onto the mark.
+    bool bringToMark(int index) {
+        if (!r.waitFor([&] { return streetReady(index); }, kPatience)) return r.fail("street tool never ready");
+        KLTouchableSprite* tool = street()->getTool(index);
+        const Vec2 from = tool->getTag() == Street::kTissueTag ? tool->convertToWorldSpace(Vec2::ZERO) : centre(tool);
+        r.dragOnto(from, [&] {
+            const Vec2 mark = street()->getHolder()->convertToWorldSpace(street()->getArrow()->getPosition());
+            return from + (mark - centre(tool));
+        });
+        return !r.failed();
+    }
+
+    bool stage3() {
+        if (!enterStage(3, "stage3")) return false;
+        if (!r.waitFor([&] { return street() != nullptr; }, 3 * 60)) return r.fail("no street");
+        if (!openGate("stage3")) return false;
+        r.say("The mother has fallen: the tissue twice, then the phone.");
+        r.waitFor([&] { return streetReady(Street::kTissueIndex); }, kPatience);
+        r.shot("stage3");
+        bringToMark(Street::kTissueIndex);
+        bringToMark(Street::kTissueIndex);
+        bringToMark(Street::kPhoneIndex);
+        TOV_DialNumberLayer* pad = nullptr;
+        if (!r.waitFor([&] { return (pad = findLayer<TOV_DialNumberLayer>(street()->getPopUpLayer())) != nullptr; }, kPatience))
+            return r.fail("no dial pad");
+        r.waitFor([&] { return pad->getStep() == TOV_DialNumberLayer::kStepNine; }, kPatience);
+        r.shot("stage3-dial-pad");
+        r.say("Nine, one, one and the call key.");
+        r.tapNode(pad->getNineKey());
+        r.tapNode(pad->getOneKey());
+        r.tapNode(pad->getOneKey());
+        r.tapNode(pad->getCallKey());
+        if (!r.waitFor([&] { return street()->getCar() != nullptr; }, kPatience)) return r.fail("no ambulance");
+        r.wait(120);
+        r.shot("stage3-ambulance");
+        if (!r.waitFor([&] { return street()->getDoneItem()->isVisible(); }, kPatience)) return r.fail("no done on stage 3");
+        r.shot("stage3-road");
+        r.tapNode(street()->getDoneItem());
+        return finishStage("stage3", 3);
+    }
+
+    using Ambulance = TOV_AmbulanceScene;
+    Ambulance* ambulance() const { return findLayer<Ambulance>(h.runningScene()); }
+    static Vec2 boxCentreInWorld(const engine::Node* n) {
+        const engine::Rect box = n->getBoundingBox();
+        return n->getParent()->convertToWorldSpace(
+            Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    }
+    // The tool grabbed at its centre and moved so that its position lands on the target.
+    bool dropOnto(const engine::Node* tool, const std::function<const engine::Node*()>& target) {
+        const Vec2 from = centre(tool);
+        r.dragOnto(from, [&] {
+            const engine::Node* t = target();
+            if (!t) return from;
+            return from + (boxCentreInWorld(t) - tool->getParent()->convertToWorldSpace(tool->getPosition()));
+        }, 6);
+        return !r.failed();
+    }
+    bool ambulanceDue(int tag) const {
+        KLTouchableSprite* t = ambulance()->getTool(tag);
+        return t && t->isVisible() && t->isTouchEnabled() && !ambulance()->isBusy() && !ambulance()->isPopUpOpen();
+    }
+    bool drop(int tag) {
+        if (!r.waitFor([&] { return ambulanceDue(tag); }, kPatience)) return r.fail("ambulance tool never due");
+        return dropOnto(ambulance()->getTool(tag), [&] { return ambulance()->getTargetArrow(); });
+    }
+    bool ambulanceCare(int tag) {
+        drop(tag);
+        drop(tag);
+        if (tag == Ambulance::kDripTag) {
+            r.waitFor([&] { return ambulance()->isPopUpOpen(); }, kPatience);
+            r.wait(20);
+            r.shot("stage4-drip");
+            for (int popUpTag : {Ambulance::kSwabTag, Ambulance::kNeedleTag, Ambulance::kTapeTag}) {
+                if (!r.waitFor([&] {
+                        KLTouchableSprite* t = ambulance()->getPopUpTool(popUpTag);
+                        return ambulance()->isPopUpOpen() && t && t->isTouchEnabled() && !ambulance()->isPopUpBusy();
+                    }, kPatience))
+                    return r.fail("drip tool never due");
+                dropOnto(ambulance()->getPopUpTool(popUpTag), [&] { return ambulance()->getPopUpArrow(); });
+            }
+            r.waitFor([&] { return !ambulance()->isPopUpOpen(); }, kPatience);
+        }
+        if (!r.waitFor([&] { return ambulance()->isToolDone(tag) && !ambulance()->isBusy(); }, kPatience))
+            return r.fail("ambulance tool not done");
+        return !r.failed();
+    }
+
+    bool stage4() {
+        if (!enterStage(4, "stage4")) return false;
+        if (!r.waitFor([&] { return ambulance() != nullptr; }, 3 * 60)) return r.fail("no ambulance stage");
+        if (!openGate("stage4")) return false;
+        r.say("A tap on the road takes the mother inside the ambulance.");
+        r.tap(Vec2(320, 300));
+        if (!r.waitFor([&] { return ambulance()->isInside(); }, 3 * 60)) return r.fail("not inside the ambulance");
+        r.wait(30);
+        r.shot("stage4");
+        r.say("The respirator, the drip with its pop-up, the monitor and the thermometer, each twice.");
+        ambulanceCare(Ambulance::kRespiratorTag);
+        ambulanceCare(Ambulance::kDripTag);
+        ambulanceCare(Ambulance::kMonitorTag);
+        drop(Ambulance::kThermometerTag);
+        drop(Ambulance::kThermometerTag);
+        if (r.waitFor([&] { return ambulance()->getThermometerBoard() != nullptr; }, kPatience)) {
+            r.wait(20);
+            r.shot("stage4-thermometer");
+        }
+        r.waitFor([&] { return ambulance()->getThermometerBoard() == nullptr; }, kPatience);
+        r.waitFor([&] { return ambulance()->isToolDone(Ambulance::kThermometerTag) && !ambulance()->isBusy(); }, kPatience);
+        r.say("The cloth is locked: a tap asks for a video, its completion unlocks it.");
+        r.tapNode(ambulance()->getTool(Ambulance::kClothTag));
+        r.videoCompleted();
+        r.wait(2);
+        ambulanceCare(Ambulance::kClothTag);
+        if (!r.waitFor([&] { return ambulance()->getDoneItem()->isVisible(); }, kPatience)) return r.fail("no done on stage 4");
+        r.tapNode(ambulance()->getDoneItem());
+        return finishStage("stage4", 4);
+    }
+
+    using Birth = PEX_NewBornScene;
+    using BirthTool = PEX_NewBornScene::Tool;
+    Birth* birth() const { return findLayer<Birth>(h.runningScene()); }
+    bool birthDue(int tool) const {
+        KLTouchableSprite* t = birth()->getTool(tool);
+        return t->isTouchEnabled() && t->getPosition().distance(birth()->getHomeSpot(tool)) < 0.5f;
+    }
+    static Vec2 worldOf(const engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+    // The tool picked up, then carried to the prompt in the slot, which the pick-up shows.
+    bool careWith(int tool, int slot) {
+        if (!r.waitFor([&] { return birthDue(tool); }, kPatience)) return r.fail("birth tool never due");
+        KLTouchableSprite* t = birth()->getTool(tool);
+        const Vec2 from = centre(t);
+        r.dragOnto(from, [&] {
+            TOV_PromptSp* prompt = birth()->getPrompt(slot);
+            if (!prompt) return from;
+            const engine::Rect box = prompt->getBoundingBox();
+            return from + (prompt->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY())) - worldOf(t));
+        });
+        return !r.failed();
+    }
+    bool cutTheCord() {
+        if (!r.waitFor([&] { return birth()->getTapPrompt() != nullptr; }, kPatience)) return r.fail("no cut prompt");
+        r.tapNode(birth()->getTool(BirthTool::kScissors));
+        return !r.failed();
+    }
+
+    bool stage5() {
+        if (!enterStage(5, "stage5")) return false;
+        if (!r.waitFor([&] { return birth() != nullptr; }, 3 * 60)) return r.fail("no birth stage");
+        r.wait(1);
+        if (!openGate("stage5")) return false;
+        r.shot("stage5");
+        r.say("The mask and the cloth, each on both slots.");
+        careWith(BirthTool::kMask, 0);
+        careWith(BirthTool::kMask, 1);
+        careWith(BirthTool::kCloth, 0);
+        careWith(BirthTool::kCloth, 1);
+        if (!r.waitFor([&] { return birth()->getBabiesNode() && birthDue(BirthTool::kClampA); }, 5 * 60))
+            return r.fail("no babies");
+        r.wait(30);
+        r.shot("stage5-babies");
+        r.say("For each baby: the two clamps, the scissors and the cut.");
+        for (int baby = 0; baby < 2; ++baby) {
+            if (!r.waitFor([&] { return birth()->getCurrentBaby() == baby; }, kPatience)) return r.fail("no next baby");
+            careWith(BirthTool::kClampA, 0);
+            careWith(BirthTool::kClampB, 2);
+            careWith(BirthTool::kScissors, 1);
+            cutTheCord();
+        }
+        careWith(BirthTool::kGauzeA, 1);
+        careWith(BirthTool::kGauzeB, 2);
+        if (!r.waitFor([&] { return birth()->getStepFlag(6); }, kPatience)) return r.fail("the gauze left the step open");
+        r.say("Towel A is locked: a tap asks for a video, its completion opens it.");
+        r.tapNode(birth()->getTool(BirthTool::kTowelA));
+        r.videoCompleted();
+        r.wait(2);
+        careWith(BirthTool::kTowelA, 1);
+        careWith(BirthTool::kTowelB, 2);
+        return finishStage("stage5", 5);
+    }
+
+    TOV_BabyClinicScene* clinic() const { return findLayer<TOV_BabyClinicScene>(h.runningScene()); }
+    bool clinicReady(int i) const {
+        KLTouchableSprite* t = clinic()->getTool(i);
+        return t->isVisible() && t->isTouchEnabled() && !clinic()->isBusy() && t->getNumberOfRunningActions() <= 1;
+    }
+    // The tool's grip (the thermometer's tip, any other tool's centre) onto the prompt over the twin.
+    bool useOn(int i, int twin, bool whenReady = true) {
+        if (whenReady && !r.waitFor([&] { return clinicReady(i); }, kPatience)) return r.fail("clinic tool " + std::to_string(i) + " never ready");
+        KLTouchableSprite* t = clinic()->getTool(i);
+        const engine::Size s = t->getContentSize();
+        const Vec2 grip = i == BabyClinic::kThermometer ? Vec2(18, 68) : Vec2(s.width / 2, s.height / 2);
+        const Vec2 from = centre(t);
+        const Vec2 prompt = clinic()->getFront(twin)->convertToWorldSpace(BabyClinic::kPromptPoints[i]);
+        r.drag(from, from + prompt - t->convertToWorldSpace(grip), 8);
+        return !r.failed();
+    }
+
+    bool stage6() {
+        if (!enterStage(6, "stage6")) return false;
+        if (!r.waitFor([&] { return clinic() != nullptr; }, 3 * 60)) return r.fail("no clinic");
+        r.wait(2);
+        if (!openGate("stage6")) return false;
+        r.shot("stage6");
+        r.say("The thermometer, the tape, the scale and the bottle, each on both twins.");
+        const int firstTwin[4] = {BabyClinic::kBoy, BabyClinic::kGirl, BabyClinic::kBoy, BabyClinic::kGirl};
+        for (int i : {BabyClinic::kThermometer, BabyClinic::kTape, BabyClinic::kScale, BabyClinic::kBottle}) {
+            useOn(i, firstTwin[i]);
+            if (i == BabyClinic::kScale) r.shot("stage6-scale");
+            useOn(i, firstTwin[i] == BabyClinic::kBoy ? BabyClinic::kGirl : BabyClinic::kBoy);
+        }
+        r.say("The towels are locked: a tap asks for a video, its completion opens them; both twins wrapped.");
+        KLTouchableSprite* towel1 = clinic()->getTool(BabyClinic::kTowel1);
+        r.waitFor([&] { return towel1->getPosition().distance(clinic()->getHomeSpot(BabyClinic::kTowel1)) < 0.5f; }, kPatience);
+        r.tapNode(towel1);
+        r.videoCompleted();
+        r.wait(3);
+        useOn(BabyClinic::kTowel1, BabyClinic::kBoy);
+        KLTouchableSprite* towel2 = clinic()->getTool(BabyClinic::kTowel2);
+        r.waitFor([&] { return towel2->isVisible() && towel2->getNumberOfRunningActions() == 0; }, kPatience);
+        useOn(BabyClinic::kTowel2, BabyClinic::kGirl, false);
+        r.waitFor([&] { return !clinic()->isWrapPhase(); }, kPatience);
+        r.shot("stage6-wrapped");
+        for (int i : {BabyClinic::kTowel2, BabyClinic::kTowel1}) {
+            const Vec2 from = centre(clinic()->getTool(i));
+            r.drag(from, from + Vec2(0, 120), 8);
+        }
+        return finishStage("stage6", 6);
+    }
+
     // A game from its cell: the intro, its start button, the count-down, a real play, the
     // game-over panel's OK, the result and its done button back to the hub.
     bool playFromHub(int id, const std::string& name) {
@@ -419,7 +707,9 @@ private:
         return g && on<Game>() == g && g->getPlay().state() == 0;
     }
 
-    void play(int id, const std::string& name) {
+    // A real play; a challenge plays on until its target is reached where the child can keep a
+    // game going (the flight, the climb, the bricks).
+    void play(int id, const std::string& name, int target = 0) {
         const int countDown = 241;
         const std::string shotName = name + "-play";
         switch (id) {
@@ -441,7 +731,7 @@ private:
             auto* g = on<MiniGameBirdFlyScene>();
             r.tap(Vec2(320, 480));
             bool pictured = false;
-            for (int frames = 0; playing(g) && frames < 40 * 60;) {
+            for (int frames = 0; playing(g) && (frames < 40 * 60 || (g->getPlay().score() < target && frames < 180 * 60));) {
                 if (g->getPlayLayer()->getBird()->getPositionY() < 350) {
                     r.drag(Vec2(320, 480), Vec2(320, 480), 20);
                     frames += 22;
@@ -460,7 +750,7 @@ private:
             auto* g = on<MiniGameJumpScene>();
             r.tap(Vec2(320, 480));
             r.wait(1);
-            for (int frames = 0; playing(g) && frames < 20 * 60; ++frames) {
+            for (int frames = 0; playing(g) && (frames < 20 * 60 || (g->getPlay().score() < target && frames < 180 * 60)); ++frames) {
                 r.tilt(tiltTowardsNextPad(g), 0, -1);
                 if (frames == 90) r.shot(shotName);
             }
@@ -470,7 +760,7 @@ private:
         case kMiniGameBreakOut: {
             auto* g = on<MiniGameBreakOutScene>();
             bool pictured = false;
-            for (int frames = 0; playing(g) && frames < 30 * 60;) {
+            for (int frames = 0; playing(g) && (frames < 30 * 60 || (g->getPlay().score() < target && frames < 180 * 60));) {
                 const BreakOut::Ball* ball = fallingBall(g);
                 const float paddle = g->getPaddle()->getPositionX();
                 if (ball && std::fabs(ball->getPositionX() - paddle) > 10) {
@@ -580,14 +870,19 @@ private:
         return best;
     }
 
+    // Steers the figure over the pad it will come down on: the highest pad below the top of its
+    // current jump (a fall under gravity from the speed it has now).
     static double tiltTowardsNextPad(MiniGameJumpScene* g) {
         JumpGameLayer* layer = g->getPlayLayer();
         const Jumper* figure = layer->getFigure();
+        const float y = figure->getPositionY();
+        const float v = figure->getVerticalSpeed();
+        const float top = v > 0 ? y + v * v / (2 * Jump::kGravity) : y;
         const GameElement* best = nullptr;
         for (engine::Node* node : layer->getChildren()) {
             auto* pad = dynamic_cast<GameElement*>(node);
-            if (!pad || pad->isCloud() || pad->getPositionY() < figure->getPositionY() - 40) continue;
-            if (!best || pad->getPositionY() < best->getPositionY()) best = pad;
+            if (!pad || pad->isCloud() || pad->getPositionY() > top - 10 || pad->getPositionY() < y - 400) continue;
+            if (!best || pad->getPositionY() > best->getPositionY()) best = pad;
         }
         if (!best) return 0;
         const double dx = best->getPositionX() - figure->getPositionX();

@@ -146,6 +146,7 @@ ui_dhk.png                   300 200 cream
 ui_dhnr1.png                 200 100 white HELLO
 ui_dhnr2.png                 200 100 white HELLO
 ui_dhnr3.png                 200 100 white HELLO
+ui_dhnr4.png                380 150 white   PLAY FOR THE GOAL
 MiniGameTip/ui_dhk.png      420 200 cream
 MiniGameTip/ui_dhnr1.png    380 150 white   HELLO
 MiniGameTip/ui_dhnr2.png    380 150 white   HELLO
@@ -457,11 +458,11 @@ MiniGames/BirdFly/reduce3.png        60  40 red     -3
 # --- jump game
 MiniGames/Jump/bj1.png              640 960 sky
 MiniGames/Jump/bj3.png       320 480 navy
-MiniGames/Jump/dh1.png               80 100 pink
-MiniGames/Jump/dh2.png               80 100 pink
-MiniGames/Jump/dh3.png               80 100 pink
-MiniGames/Jump/dh4.png               80 100 pink
-MiniGames/Jump/dh5.png               80 100 pink
+MiniGames/Jump/dh1.png   60  80 pink
+MiniGames/Jump/dh2.png   60  80 pink
+MiniGames/Jump/dh3.png   60  80 pink
+MiniGames/Jump/dh4.png   60  80 pink
+MiniGames/Jump/dh5.png   60  80 pink
 # --- brick breaker
 MiniGames/BreakOut/bj.png           640 960 navy
 MiniGames/BreakOut/tiao.png  600  10 steel
@@ -580,6 +581,7 @@ NUMBERED = [
     ("MiniGames/UICommon/greenNumber_%d.png", 0, 9, 28, 40, "green", "%d"),
     ("MiniGames/UICommon/redNumber_%d.png", 0, 9, 28, 40, "red", "%d"),
     ("ui_sz_%d.png", 0, 9, 28, 40, "white", "%d"),
+    ("ui_szt_%d.png", 0, 9, 28, 40, "gold", "%d"),
     ("ui_gold_%d.png", 1, 10, 28, 40, "gold", "%d-1"),
     ("ui_xsts_gk_%d.png", 1, 10, 28, 40, "white", "%d-1"),
     ("delivery_tool_number_%d.png", 0, 9, 20, 30, "white", "%d"),
@@ -594,11 +596,11 @@ NUMBERED = [
     ("MiniGames/JumpLadder/daoju%d.png", 1, 10, 50, 50, "gold", "%d"),
     ("MiniGames/JumpLadder/beidaoju%d.png", 1, 10, 50, 50, "gold*", "%d"),
     # bird flight: backdrops and clouds
-    ("MiniGames/BirdFly/bj%d.png", 1, 4, 300, 400, "mint", ""),
+    ("MiniGames/BirdFly/bj%d.png", 1, 6, 300, 400, "mint", ""),
     ("MiniGames/BirdFly/yun%d.png", 1, 4, 160, 70, "white", ""),
     # jump game
     ("MiniGames/Jump/yun%d.png", 1, 4, 200, 90, "white", ""),
-    ("MiniGames/Jump/d%d.png", 1, 16, 100, 30, "green", ""),
+    ("MiniGames/Jump/d%d.png", 1, 16, 60, 20, "green", ""),
     # brick breaker
     ("MiniGames/BreakOut/zhuankuai%d.png", 1, 8, 48, 24, "orange", ""),
     # fishing: fish kinds, their swimming frames and points
