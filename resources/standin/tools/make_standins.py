@@ -24,6 +24,8 @@ OUT_DIR = os.path.normpath(os.path.join(HERE, ".."))
 
 BORDER = 2
 PIXELS_PER_POINT = 0.5
+MAX_LABEL_SCALE = 4  # pixels per font pixel: a label stays a label on the largest pictures
+TRANSLUCENT = 90     # the alpha of a colour written with a trailing "~" (glass, shades)
 
 PALETTE = {
     "sky": (120, 190, 230), "grass": (140, 210, 150), "sand": (250, 230, 180), "rose": (250, 170, 200),
@@ -216,7 +218,7 @@ zbjm_zz_tool_zz_8.png         20 230 steel
 zbjm_zz_tool_zz_9.png         20 230 steel
 zbjm_zz_tool_zzj_1.png       300 300 orange
 zbjm_zz_tool_zzj_2.png       160  60 steel LID
-zbjm_zz_tool_zzj_3.png       250 340 orange
+zbjm_zz_tool_zzj_3.png       250 340 white~
 zbjm_zz_tool_zzj_4.png       250 340 white JAR
 zbjm_zz_tool_zzj_5.png       120  60 green START
 zbjm_zz_tool_zzj_6.png       120  60 green* START
@@ -623,12 +625,15 @@ FISH_FRAMES = (1, 16, 1, 4)  # y<kind>_<frame>.png for kinds 1..10, frames 1..4
 
 
 def colour_of(text):
-    """'name' is a palette colour; each '*' after it darkens it (a pressed or a locked state)."""
+    """'name' is a palette colour; each '*' after it darkens it (a pressed or a locked state); a
+    trailing '~' makes it see-through. Gives (r, g, b, a)."""
+    alpha = TRANSLUCENT if text.endswith("~") else 255
+    text = text.rstrip("~")
     stars = len(text) - len(text.rstrip("*"))
     colour = PALETTE[text.rstrip("*")]
     for _ in range(stars):
         colour = tuple(int(c * 0.6) for c in colour)
-    return colour
+    return colour + (alpha,)
 
 
 def read_table():
@@ -689,20 +694,22 @@ FONT = {
 
 
 def text_colour(colour):
-    return (255, 255, 255) if sum(colour) < 300 else (20, 20, 30)
+    return (255, 255, 255) if sum(colour[:3]) < 300 else (20, 20, 30)
 
 
-def draw(width, height, colour, label):
+def draw(width, height, rgba, label):
     """RGBA rows of one picture: the block, its border, its label centred at the largest scale that fits."""
-    edge = tuple(int(c * 0.6) for c in colour) if sum(colour) > 0 else colour
+    colour, alpha = rgba[:3], rgba[3]
+    edge = (tuple(int(c * 0.6) for c in colour) if sum(colour) > 0 else colour) + (255,)
+    colour = colour + (alpha,)
     pixels = [[edge if (x < BORDER or y < BORDER or x >= width - BORDER or y >= height - BORDER) else colour
                for x in range(width)] for y in range(height)]
     label = label.upper()
     if label:
         cols = len(label) * 6 - 1
-        scale = max(1, min((width - 2 * BORDER - 2) // cols, (height - 2 * BORDER - 2) // 7))
+        scale = max(1, min((width - 2 * BORDER - 2) // cols, (height - 2 * BORDER - 2) // 7, MAX_LABEL_SCALE))
         if cols * scale <= width - 2 * BORDER and 7 * scale <= height - 2 * BORDER:
-            ink = text_colour(colour)
+            ink = text_colour(colour[:3]) + (255,)
             left = (width - cols * scale) // 2
             top = (height - 7 * scale) // 2
             for i, ch in enumerate(label):
@@ -722,7 +729,7 @@ def write_png(path, width, height, colour, label):
     for line in draw(width, height, colour, label):
         rows.append(0)
         for px in line:
-            rows.extend(px + (255,))
+            rows.extend(px)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
