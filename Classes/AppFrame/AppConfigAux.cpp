@@ -37,9 +37,19 @@ void storeString(const char* key, const std::string& value) {
 }  // namespace
 
 AppConfigAux* AppConfigAux::getInstance() {
-    static AppConfigAux* instance = new AppConfigAux();
+    static AppConfigAux* instance = [] {
+        auto* aux = new AppConfigAux();
+        aux->setConfigHost(buildConfigHost());
+        return aux;
+    }();
     return instance;
 }
+
+#ifndef GAME_CONFIG_HOST
+#define GAME_CONFIG_HOST ""
+#endif
+
+std::string AppConfigAux::buildConfigHost() { return GAME_CONFIG_HOST; }
 
 // --- values -------------------------------------------------------------------------------------
 
@@ -119,6 +129,24 @@ void AppConfigAux::handleError(const std::string&) {}
 
 // --- addresses ----------------------------------------------------------------------------------
 
+// No host is assumed: answers are trusted, so they may only come from a host the build names.
+void AppConfigAux::setConfigHost(const std::string& host) {
+    Lock lock(_mutex);
+    _configHost = host;
+    _configBaseURL = host.empty() ? std::string() : "http://" + host + kConfigPath;
+    _listBaseURL = host.empty() ? std::string() : "https://" + host + kListPath;
+}
+
+std::string AppConfigAux::getConfigHost() const {
+    Lock lock(_mutex);
+    return _configHost;
+}
+
+bool AppConfigAux::isConfigured() const {
+    Lock lock(_mutex);
+    return !_configBaseURL.empty() && !_listBaseURL.empty();
+}
+
 void AppConfigAux::setConfigBaseURL(const std::string& url) {
     Lock lock(_mutex);
     _configBaseURL = url;
@@ -168,6 +196,12 @@ void AppConfigAux::doRefreshConfig(float) {
     std::string ccbVersion;
     {
         Lock lock(_mutex);
+        if (_configBaseURL.empty() || _listBaseURL.empty()) {
+            if (!_loggedUnconfigured)
+                engine::log("config: no configuration host is set; the cached or shipped copies are used");
+            _loggedUnconfigured = true;
+            return;
+        }
         if (_attempts >= kMaxAttempts) return;
         ++_attempts;
         _lastRequestTime = engine::Clock::time();
@@ -200,6 +234,7 @@ HttpRequest* AppConfigAux::send(const std::string& url, void (AppConfigAux::*han
     auto* request = new HttpRequest();
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
+    request->setMaxBodyBytes(appconfig::kMaxDocumentBytes);
     request->setResponseCallback([this, handler](HttpClient* c, HttpResponse* r) { (this->*handler)(c, r); });
     HttpClient::getInstance()->send(request);
     request->release();  // the client holds it until its answer has been handled
@@ -218,6 +253,7 @@ Fn AppConfigAux::takeCallback(std::map<HttpRequest*, Fn>& callbacks, HttpRespons
 }
 
 void AppConfigAux::requestWebAppConfigVersion(VersionCallback callback) {
+    if (!isConfigured()) return;
     if (!appconfig::isSafeVersionText(getAppVersion())) {
         engine::log("config: app version \"%s\" cannot name a document", getAppVersion().c_str());
         return;
@@ -229,12 +265,14 @@ void AppConfigAux::requestWebAppConfigVersion(VersionCallback callback) {
 }
 
 void AppConfigAux::requestWebAppConfig(ConfigCallback callback) {
+    if (!isConfigured()) return;
     if (!appconfig::isSafeVersionText(getAppVersion())) return;
     Lock lock(_mutex);
     _configCallbacks[send(getAppConfigURL(), &AppConfigAux::webAppConfigCallback)] = std::move(callback);
 }
 
 void AppConfigAux::requestWebCustomCBConfig(const std::string& ccbVersion, ListCallback callback) {
+    if (!isConfigured()) return;
     if (!appconfig::isSafeVersionText(ccbVersion)) {
         engine::log("config: list version \"%s\" cannot name a document", ccbVersion.c_str());
         return;
@@ -302,9 +340,7 @@ void AppConfigAux::randomCustomCBWeight() {
 }
 
 void AppConfigAux::dealLocked() {
-    // Seeded once per process: seeding before each draw would give every draw the same value.
-    static const bool seeded = (engine::Random::srand48(static_cast<long>(engine::Clock::time())), true);
-    (void)seeded;
+    // The one random source, seeded at launch: seeding it here would restart every game's stream.
     _shown.clear();
     std::vector<int> pool(_list.size());
     for (size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<int>(i);
@@ -315,20 +351,44 @@ void AppConfigAux::dealLocked() {
     }
 }
 
-bool AppConfigAux::availableLocked(const CustomCBData& entry) const {
-    return entry.isOfferable() && _shown.count(entry.bundleId) == 0;
+std::string AppConfigAux::offerKey(const CustomCBData& entry) {
+    return std::to_string(entry.id) + '\n' + entry.bundleId + '\n' + entry.imageURL;
 }
 
-std::optional<CustomCBData> AppConfigAux::chooseLocked() {
+// The installed-app test calls into Java and the picture test may start a download: both run on a
+// copy, without the lock, so a slow or re-entering Java layer holds up no frame and no other caller.
+AppConfigAux::Offerable AppConfigAux::findOfferable() {
+    CustomCBList entries;
+    {
+        Lock lock(_mutex);
+        entries = listLocked();
+        if (_chosen) entries.push_back(*_chosen);
+    }
+    Offerable offerable;
+    for (const CustomCBData& entry : entries) {
+        const std::string key = offerKey(entry);
+        if (!offerable.count(key)) offerable[key] = entry.isOfferable();
+    }
+    return offerable;
+}
+
+bool AppConfigAux::availableLocked(const CustomCBData& entry, const Offerable& offerable) const {
+    auto it = offerable.find(offerKey(entry));
+    return it != offerable.end() && it->second && _shown.count(entry.bundleId) == 0;
+}
+
+std::optional<CustomCBData> AppConfigAux::chooseLocked(const Offerable& offerable) {
     const CustomCBList& list = listLocked();
     // The Java layer reads the chosen entry one field at a time: it stays the same entry, across new
     // lists and dealings, until it is marked shown or stops being available (its app was installed).
-    if (_chosen && availableLocked(*_chosen)) return _chosen;
+    // A chosen entry that the copy did not know was chosen by another caller meanwhile, after its
+    // own test: it stays, so the fields read one by one all come from that one entry.
+    if (_chosen && (!offerable.count(offerKey(*_chosen)) || availableLocked(*_chosen, offerable))) return _chosen;
     _chosen.reset();
     auto collect = [&] {
         std::set<CustomCBData> available;
         for (const CustomCBData& entry : list)
-            if (availableLocked(entry)) available.insert(entry);
+            if (availableLocked(entry, offerable)) available.insert(entry);
         return available;
     };
     std::set<CustomCBData> available = collect();
@@ -341,14 +401,16 @@ std::optional<CustomCBData> AppConfigAux::chooseLocked() {
 }
 
 CustomCBData AppConfigAux::getShowingCustomCBData() {
+    const Offerable offerable = findOfferable();
     Lock lock(_mutex);
-    const std::optional<CustomCBData> chosen = chooseLocked();
+    const std::optional<CustomCBData> chosen = chooseLocked(offerable);
     return chosen ? *chosen : CustomCBData();
 }
 
 void AppConfigAux::setCurrentCustomCBShowed() {
+    const Offerable offerable = findOfferable();
     Lock lock(_mutex);
-    const std::optional<CustomCBData> chosen = chooseLocked();
+    const std::optional<CustomCBData> chosen = chooseLocked(offerable);
     if (!chosen) return;
     _shown[chosen->bundleId] = true;
     _chosen.reset();
@@ -378,6 +440,6 @@ void AppConfigAux::resetForTests() {
     _listCallbacks.clear();
     _lastRequestTime = 0;
     _attempts = 0;
-    _configBaseURL = kDefaultConfigBaseURL;
-    _listBaseURL = kDefaultListBaseURL;
+    _loggedUnconfigured = false;
+    setConfigHost(buildConfigHost());
 }

@@ -4,7 +4,11 @@
 //
 //   AppConfigAux::getInstance()
 //   setAppVersion(v) / getAppVersion()               a piece of the version and configuration addresses
-//   setConfigBaseURL(u) / setListBaseURL(u)          where the documents live (defaults: the app's host)
+//   setConfigHost(h) / getConfigHost()               the host both bases are built on; the build's
+//                                                    GAME_CONFIG_HOST, empty unless the build sets one
+//   setConfigBaseURL(u) / setListBaseURL(u)          replace one base (tests point them at loopback)
+//   isConfigured()                                   both bases known; else nothing is requested
+//                                                    and the cached or shipped copies are used
 //   refreshConfig()                                  frame loop: a refresh, dropped within 90 s of the last
 //   doRefreshConfig(dt)                              one attempt (also the 45 s retry timer)
 //   getAppConfigVersionURL() / getAppConfigURL() / getCustomCBConfigURL(ccbVersion)
@@ -23,7 +27,10 @@
 //
 // Threads: HTTP answers and timers run on the frame loop; the getters and the entry calls may come
 // from the Java layer's thread. One lock guards the record, the list, the marks, the chosen entry
-// and the callback maps, and the getters hand out copies.
+// and the callback maps, and the getters hand out copies. No Java call is made with the lock held:
+// the installed-app test and the picture lookups run on a copy of the list, outside it.
+//
+// Every document request takes at most appconfig::kMaxDocumentBytes of body.
 #pragma once
 
 #include "AppFrame/AppConfigData.h"
@@ -51,9 +58,8 @@ public:
     using ConfigCallback = std::function<void(const AppConfigData& record, const std::string& raw)>;
     using ListCallback = std::function<void(const CustomCBList& list, const std::string& raw)>;
 
-    static constexpr const char* kConfigHost = "config.fennixgames.com";
-    static constexpr const char* kDefaultConfigBaseURL = "http://config.fennixgames.com/tarvores/projconfig/test";
-    static constexpr const char* kDefaultListBaseURL = "https://config.fennixgames.com/tarvores/ccbconfig/configzc";
+    static constexpr const char* kConfigPath = "/tarvores/projconfig/test";
+    static constexpr const char* kListPath = "/tarvores/ccbconfig/configzc";
     static constexpr const char* kPlatform = "android";
     static constexpr const char* kVersionCacheKey = "kAppConfigVersionCache";
     static constexpr const char* kConfigCacheKey = "kAppConfigCache";
@@ -75,6 +81,10 @@ public:
     virtual CustomCBList getLocalCustomCBDatas();
     virtual void setLocalCustomCBDatas(const CustomCBList& list, const std::string& raw);
 
+    static std::string buildConfigHost();
+    void setConfigHost(const std::string& host);
+    std::string getConfigHost() const;
+    bool isConfigured() const;
     void setConfigBaseURL(const std::string& url);
     std::string getConfigBaseURL() const;
     void setListBaseURL(const std::string& url);
@@ -117,8 +127,12 @@ private:
     const AppConfigData& configLocked();
     CustomCBList& listLocked();
     void dealLocked();
-    bool availableLocked(const CustomCBData& entry) const;
-    std::optional<CustomCBData> chooseLocked();
+    // Whether each entry of the list (and the chosen one) may be offered, found without the lock.
+    using Offerable = std::map<std::string, bool>;
+    static std::string offerKey(const CustomCBData& entry);
+    Offerable findOfferable();
+    bool availableLocked(const CustomCBData& entry, const Offerable& offerable) const;
+    std::optional<CustomCBData> chooseLocked(const Offerable& offerable);
 
     // Sends a GET whose answer goes to handler; returns the request (a key of the callback maps).
     engine::HttpRequest* send(const std::string& url,
@@ -139,6 +153,8 @@ private:
     std::map<engine::HttpRequest*, ListCallback> _listCallbacks;
     std::int64_t _lastRequestTime = 0;
     int _attempts = 0;
-    std::string _configBaseURL = kDefaultConfigBaseURL;
-    std::string _listBaseURL = kDefaultListBaseURL;
+    std::string _configHost = buildConfigHost();
+    std::string _configBaseURL;
+    std::string _listBaseURL;
+    bool _loggedUnconfigured = false;
 };

@@ -76,6 +76,9 @@ void CustomCBImageDownload::send(const std::string& url) {
     auto* request = new engine::HttpRequest();
     request->setUrl(url);
     request->setRequestType(engine::HttpRequest::Type::GET);
+    // Pictures travel on the bulk lane so that they never hold up the configuration's documents.
+    request->setMaxBodyBytes(kMaxPictureBytes);
+    request->setLane(engine::HttpRequest::Lane::Bulk);
     request->setResponseCallback(
         [this](engine::HttpClient* client, engine::HttpResponse* response) { imageDownloadCallback(client, response); });
     engine::HttpClient::getInstance()->send(request);

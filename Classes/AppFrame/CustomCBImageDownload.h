@@ -10,6 +10,7 @@
 //   imageDownloadCallback(client, response)   the frame loop: store a good picture, else nothing
 //   isStarted(url) / reset()    tests
 //
+// Downloads run on the HTTP client's bulk lane and stop as soon as a body passes kMaxPictureBytes.
 // A picture is only written when the answer is 200, its body is a PNG or JPEG of at most
 // kMaxPictureBytes, and it went to a temporary file that was then renamed over the name, so a
 // half-written or foreign file never passes for a picture. A failed download stays marked started

@@ -16,6 +16,9 @@
 #include "engine/platform/Host.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <cstdint>
+
 engine::Size kSizeDevice(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
 engine::Size kMiniGameSizeDevice(GameApplication::kDesignWidth, GameApplication::kDesignHeight);
 
@@ -88,7 +91,8 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::log("---applicationDidEnterBackground");
-    _backgroundTime = static_cast<int32_t>(engine::Clock::time());
+    // Saturated into the field's range rather than wrapped, so a far clock still reads as late.
+    _backgroundTime = static_cast<int32_t>(std::clamp<int64_t>(engine::Clock::time(), INT32_MIN, INT32_MAX));
     _inBackground = true;
 }
 
@@ -103,7 +107,9 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 void GameApplication::showAddShortcutDialog() {
-    const int64_t away = engine::Clock::time() - _backgroundTime;
+    int64_t away = 0;
+    const int64_t now = engine::Clock::time();
+    if (__builtin_sub_overflow(now, static_cast<int64_t>(_backgroundTime), &away)) away = now > 0 ? INT64_MAX : INT64_MIN;
     if (away > kShortcutAbsenceSeconds) AppFrameSeams::offerShortcut(false);
 }
 

@@ -2,9 +2,12 @@
 
 #include <new>
 
+#include "AppFrame/GameDataService.h"
 #include "engine/base/Log.h"
+#include "engine/core/NotificationCenter.h"
 #include "MiniGameFrame/MiniGameBoxScene.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameSceneFactory.h"
 #include "MiniGameFrame/MiniGameSharedService.h"
 #include "MiniGameFrame/MiniGameSound.h"
 #include "MiniGameFrame/MiniGameUtil.h"
@@ -104,4 +107,41 @@ void MiniGameResult::Quit(engine::Ref*) {
     }
     removeFromParentAndCleanup(true);
     running->addChild(box, kPrizeBoxZ);
+}
+
+void MiniGameResult::initGameOver() {
+    _gameOverPicture = engine::Sprite::create(common("gameOver.png"));
+    if (!_gameOverPicture) return;
+    _gameOverPicture->setPosition(_design.width / 2, _design.height / 2);
+    _gameOverPicture->setScale(kGameOverStartScale);
+    _gameOverPicture->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kGameOverGrowSeconds, kGameOverEndScale), engine::FadeOut::create(kGameOverFadeSeconds)));
+    getPopLayer()->addChild(_gameOverPicture);
+    getPopLayer()->setOpacity(0);
+    getPopLayer()->runAction(engine::FadeTo::create(kGameOverFadeSeconds, kDimOpacity));
+}
+
+void MiniGameResult::Restart(engine::Ref*) {
+    if (getFrameCounter() <= kReadyFrames) return;
+    playMiniGameEffect(kMiniGameButtonSound);
+    upLoadData();
+    MiniGameSceneFactory::replaceWithGame(getGameId());
+}
+
+void MiniGameResult::upLoadData() {
+    GameDataService* data = GameDataService::getGameInstance();
+    const int balance = data->getCurrentCoins();
+    getCoin = getCoins();
+    data->setCurrentCoins(balance + getCoins());
+}
+
+void MiniGameResult::QuitAndLevelUp(engine::Ref*) {
+    if (!isReady() || getFrameCounter() <= kReadyFrames) return;
+    playMiniGameEffect(kMiniGameButtonSound);
+    GameDataService::getGameInstance()->setCurrentMiniGameGetCoins(getCoins());
+    engine::Director* director = engine::Director::getInstance();
+    director->popScene();
+    director->popScene();
+    getCoin = 0;
+    engine::NotificationCenter::getInstance()->postNotification(kLevelUpNotification);
 }

@@ -104,3 +104,11 @@ void MiniGameResultLayer::Restart(engine::Ref*) {
     playMiniGameEffect(kMiniGameButtonSound);
     MiniGameSceneFactory::replaceWithGame(getGameId());
 }
+
+void MiniGameResultLayer::upLoadData() {
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    const int gems = store.getIntegerForKey(kGemsKey, 0);
+    getCoin = getCoins();
+    store.setIntegerForKey(kGemsKey, gems + getCoins());
+    store.flush();
+}

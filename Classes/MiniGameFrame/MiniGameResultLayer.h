@@ -6,6 +6,7 @@
 //   MiniGameResultLayer::scene(score, coins, high)   an empty scene node holding it at z 0
 //   MiniGameResultLayer::create() / initResultLayer()
 //   Done(sender) / Quit(sender) / Restart(sender)
+//   upLoadData()                      the play's coins added to the saved "My_Gems" (no screen calls it)
 //   getDoneItem / getQuitItem / getRestartItem / getScoreLabel / getHighScoreLabel / getTargetLabel
 #pragma once
 
@@ -21,6 +22,7 @@ class MiniGameResultLayer : public MiniGameResultBase {
 public:
     static constexpr float kFailMenuScale = 0.65f;
     static constexpr float kFailMenuPadding = -30.0f;
+    static constexpr const char* kGemsKey = "My_Gems";
 
     static MiniGameResultLayer* create();
     static engine::Scene* scene(int score, int coins, int highScore);
@@ -29,6 +31,7 @@ public:
     void Done(engine::Ref* sender);
     void Quit(engine::Ref* sender);
     void Restart(engine::Ref* sender);
+    void upLoadData();
 
     engine::MenuItemImage* getDoneItem() const { return _doneItem; }
     engine::MenuItemImage* getQuitItem() const { return _quitItem; }

@@ -4,6 +4,7 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/VWAD.h"
+#include "Stages/SkeletonSlotKit.h"
 #include "Stages/StackedMoveBy.h"
 #include "Stages/StagePopUpKit.h"
 #include "Story/HomeCareKit.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
@@ -73,8 +75,14 @@ constexpr const char* kAfterSecondWipe = "SG_2_hanshui_4";
 constexpr const char* kPhoneTaken = "SG_3_dianhua_1";
 constexpr const char* kOnThePhone = "SG_3_dianhua_2";
 constexpr const char* kCallMade = "SG_3_dianhua_3";
+constexpr const char* kDieDao = "YF_diedao";
+constexpr const char* kSitDown = "SG_daiji";
+constexpr const char* kTreeStreet = "BJ000.jpg";
+constexpr const char* kTree = "SM01.png";
 constexpr int kActionTrack = 0;
 constexpr int kPoseTrack = 1;
+constexpr int kSpeakTrack = 2;
+constexpr int kTouchStateAfterCall = 2;
 
 // Layout, in design units.
 constexpr float kBackgroundY = 472;
@@ -676,4 +684,77 @@ bool TOV_PregnentAccidentsScene::onTouchBegan(Touch* touch, Event*) {
 void TOV_PregnentAccidentsScene::CheerfulBalloonActionEnd() {
     if (_doneItem) _doneItem->setVisible(false);
     endStage();
+}
+
+// ---- reached by no path of the story
+
+// A black layer over the stage fades in, does the change beneath it, holds, and fades away.
+void TOV_PregnentAccidentsScene::blackFlash(FiniteTimeAction* middle) {
+    LayerColor* black = LayerColor::create(Color4B(0, 0, 0, 255), _winSize.width, _winSize.height);
+    black->setOpacity(0);
+    _doneLayer->addChild(black);
+    black->runAction(Sequence::create(FadeTo::create(kBlackFadeSeconds, 255), middle, DelayTime::create(kBlackHoldSeconds),
+                                      FadeTo::create(kBlackFadeSeconds, 0),
+                                      CallFuncN::create(this, &TOV_PregnentAccidentsScene::removPhotoLightLayer)));
+}
+
+void TOV_PregnentAccidentsScene::jingYaAnimationEndCallback() {
+    unschedule(&TOV_PregnentAccidentsScene::moveRoad);
+    unschedule(&TOV_PregnentAccidentsScene::moveBg);
+    blackFlash(CallFunc::create(this, &TOV_PregnentAccidentsScene::changeToTreeSceneCallback));
+}
+
+void TOV_PregnentAccidentsScene::changeToTreeSceneCallback() {
+    if (Sprite* street = Sprite::create(kTreeStreet)) {
+        street->setAnchorPoint(Vec2::ZERO);
+        street->setPosition(Vec2::ZERO);
+        _contentLayer->addChild(street, 0, kTreeStreetTag);
+    }
+    if (Sprite* tree = Sprite::create(kTree)) {
+        tree->setAnchorPoint(Vec2(1, 0));
+        tree->setPosition(Vec2(616, _winSize.height - 704));
+        _contentLayer->addChild(tree, 1, kTreeTag);
+    }
+    if (!_mother) return;
+    _mother->setPositionX(_winSize.width + 240);
+    _mother->runAction(Sequence::create(DelayTime::create(kTreeWalkWait),
+                                        MoveTo::create(kTreeWalkSeconds, Vec2(303, _winSize.height - 745)),
+                                        CallFunc::create(this, &TOV_PregnentAccidentsScene::accidentCallback)));
+}
+
+void TOV_PregnentAccidentsScene::accidentCallback() {
+    blackFlash(CallFunc::create(this, &TOV_PregnentAccidentsScene::changeToTrafficSceneCallback));
+}
+
+void TOV_PregnentAccidentsScene::changeToTrafficSceneCallback() { initSweatSuit(); }
+
+void TOV_PregnentAccidentsScene::removPhotoLightLayer(Node* layer) {
+    if (layer) layer->removeFromParentAndCleanup(true);
+}
+
+void TOV_PregnentAccidentsScene::dieDaoSchedule(float) {
+    if (_mother) _mother->setAnimation(kActionTrack, kDieDao, false);
+}
+
+void TOV_PregnentAccidentsScene::changeToWomanSiteDownGroud() {
+    if (_mother) _mother->setAnimation(kActionTrack, kSitDown, true);
+    if (KLTouchableSprite* tissue = getTool(kTissueIndex)) suitMoveBackDesk(tissue);
+}
+
+void TOV_PregnentAccidentsScene::dialNumberSpeakFinish() {
+    if (_mother) _mother->clearTrack(kSpeakTrack);
+    if (_walkEntry) _walkEntry->timeScale = 1;
+    _touchState = kTouchStateAfterCall;
+}
+
+void TOV_PregnentAccidentsScene::waitForEmergencyCar() { changeToEmergencyCarMoveIn(); }
+
+void TOV_PregnentAccidentsScene::HomeChangePrompt() {
+    if (!_prompts[0]) return;
+    _prompts[0]->removeFromParentAndCleanup(true);
+    _prompts[0] = nullptr;
+}
+
+Rect TOV_PregnentAccidentsScene::getSlotBoxRectByParentNode(const std::string& slotName, const Node* node) const {
+    return SkeletonSlotKit::slotBoxInNode(_mother.get(), slotName, node);
 }

@@ -16,9 +16,16 @@
 //              pickUpPepoleCallBack, emergencyCarMoveOut, moveRoad / moveBg (every frame),
 //              finishCallback
 // End          doneMenuItemCallback (and CheerfulBalloonActionEnd, the balloons' end)
+// Unreached    no path of the story calls these: jingYaAnimationEndCallback and its chain
+//              (changeToTreeSceneCallback, accidentCallback, changeToTrafficSceneCallback,
+//              removPhotoLightLayer): two black flashes that move the mother to a street with a
+//              tree and then build the tray; dieDaoSchedule, changeToWomanSiteDownGroud,
+//              dialNumberSpeakFinish, waitForEmergencyCar, HomeChangePrompt,
+//              getSlotBoxRectByParentNode(slot, node), manZhaYanAnimationCallback
 // Tests        the getters at the end
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "AppFrame/JXBaseScene.h"
@@ -33,6 +40,7 @@
 namespace engine {
 class Action;
 class Event;
+class FiniteTimeAction;
 class Layer;
 class MenuItemImage;
 class Scene;
@@ -64,6 +72,12 @@ public:
     static constexpr float kRoadStep = 10;  // per frame
     static constexpr float kBgStep = 2;     // per frame
     static constexpr float kWrapAt = -10;
+    static constexpr float kBlackFadeSeconds = 0.2f;
+    static constexpr float kBlackHoldSeconds = 1.0f;
+    static constexpr int kTreeStreetTag = 1000;
+    static constexpr int kTreeTag = 1002;
+    static constexpr float kTreeWalkWait = 1.5f;
+    static constexpr float kTreeWalkSeconds = 1.0f;
 
     static engine::Scene* createScene();
     static TOV_PregnentAccidentsScene* create();
@@ -108,6 +122,19 @@ public:
     void finishCallback(float dt);
     void doneMenuItemCallback(engine::Ref* sender);
 
+    void jingYaAnimationEndCallback();
+    void changeToTreeSceneCallback();
+    void accidentCallback();
+    void changeToTrafficSceneCallback();
+    void removPhotoLightLayer(engine::Node* layer);
+    void dieDaoSchedule(float dt);
+    void changeToWomanSiteDownGroud();
+    void dialNumberSpeakFinish();
+    void waitForEmergencyCar();
+    void HomeChangePrompt();
+    engine::Rect getSlotBoxRectByParentNode(const std::string& slotName, const engine::Node* node) const;
+    void manZhaYanAnimationCallback() {}
+
     // --- for tests
     engine::Layer* getTopLayer() const { return _topLayer.get(); }
     engine::Layer* getPopUpLayer() const { return _popUpLayer.get(); }
@@ -134,6 +161,7 @@ public:
     int getWipeCount() const { return _wipeCount; }
     bool isBusy() const { return _busy; }
     int getPeopleIndex() const { return _peopleIndex; }
+    int getTouchState() const { return _touchState; }
 
 protected:
     TOV_PregnentAccidentsScene() = default;
@@ -146,6 +174,7 @@ private:
     engine::Vec2 markerInHolder() const;
     int toolIndex(const engine::Node* tool) const;
     void endStage();
+    void blackFlash(engine::FiniteTimeAction* middle);
 
     engine::RefPtr<engine::Layer> _topLayer;  // held until createScene has put them in the scene
     engine::RefPtr<engine::Layer> _popUpLayer;
@@ -179,4 +208,5 @@ private:
     engine::MenuItemImage* _doneItem = nullptr;
     engine::RefPtr<TOV_GoToMiniGameTipLayer> _gate;  // held for the tests; it removes itself
     int _touchState = 0;  // nothing in the story sets the state that lets a tap on the car cheer
+    engine::Sprite* _prompts[2] = {};  // never made by the stage; HomeChangePrompt removes the first
 };

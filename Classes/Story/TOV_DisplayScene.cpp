@@ -15,11 +15,13 @@
 #include "Story/TOV_HallScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -196,3 +198,66 @@ void TOV_DisplayScene::fbLoginDidFailed(const std::string&) { VWSharers::hideAct
 void TOV_DisplayScene::fbLoginDidFinish(const std::string&, const std::string&, const std::string&,
                                         const std::string&, const std::string&, double) {}
 void TOV_DisplayScene::clickDrawButton() { StoryKit::playClick(StoryKit::kMainButtonSound); }
+
+void TOV_DisplayScene::screenshotsClickCallBack(Ref*) {
+    Vector<Node*> nodes;
+    if (_backgroundLayer) nodes.pushBack(_backgroundLayer);
+    if (_pictureLayer) nodes.pushBack(_pictureLayer);
+    const std::string path = getPicturePath();
+    (void)path;
+}
+
+void TOV_DisplayScene::showStarAnimation() {
+    for (int i = 0; i < kStarCount; ++i) addStar();
+}
+
+void TOV_DisplayScene::removeStarCallFunc(Node* star) {
+    if (star) star->removeFromParentAndCleanup(true);
+    addStar();
+}
+
+// A star grows in and fades in, holds a moment, shrinks out and fades out, then hands over to a
+// new one somewhere else: the stars never stop.
+void TOV_DisplayScene::addStar() {
+    if (!_starLayer) return;
+    Sprite* star = Sprite::create(kStarPicture);
+    if (!star) return;
+    star->setPosition(Vec2(_windowSize.width * Random::rand01(), _windowSize.height * Random::rand01()));
+    star->setOpacity(0);
+    star->setScale(0);
+    _starLayer->addChild(star);
+    star->runAction(Sequence::create(
+        Spawn::create(ScaleTo::create(Random::rand01(), 1.0f), FadeIn::create(Random::rand01())),
+        DelayTime::create(kStarHoldSeconds),
+        Spawn::create(ScaleTo::create(Random::rand01(), 0.0f), FadeOut::create(Random::rand01())),
+        CallFuncN::create(this, &TOV_DisplayScene::removeStarCallFunc)));
+}
+
+// Moves a node under a new parent without stopping what it runs.
+static void reparent(Node* node, Node* parent, int z) {
+    if (!node || !parent || node->getParent() == parent) return;
+    RefPtr<Node> keep(node);
+    node->removeFromParentAndCleanup(false);
+    parent->addChild(node, z);
+}
+
+Node* TOV_DisplayScene::backgroundNode(Layer*) {
+    reparent(_backgroundLayer, _pictureHolder, kBackgroundInPictureZ);
+    return _pictureHolder;
+}
+
+Node* TOV_DisplayScene::coverDoodleNode(Layer*) { return _doodleNode; }
+
+void TOV_DisplayScene::didDoodleFinish(Node* node, Node* cover) {
+    if (!node) return;
+    Node* oldHolder = _pictureHolder;
+    _pictureHolder = node;
+    if (_backgroundLayer && oldHolder && _backgroundLayer->getParent() == oldHolder && getParent())
+        reparent(_backgroundLayer, getParent(), 0);
+    reparent(node, _pictureLayer, kDoodleZ);
+    node->setPosition(Vec2(kSizeDevice.width / 2, kSizeDevice.height / 2));
+    if (!cover) return;
+    _doodleNode = cover;
+    reparent(cover, _pictureLayer, kDoodleCoverZ);
+    cover->setPosition(node->getPosition());
+}

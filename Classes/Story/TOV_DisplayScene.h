@@ -16,7 +16,11 @@
 //   getPicturePath()                     the saved int "picture" as "<n>.png"
 //   Unreached by the game's screens: openzantoClick, addToScreen, emailClickCallBack,
 //   replayClickCallBack, fbSharePictureDidFailed / DidFinish, fbLoginDidFailed / DidFinish,
-//   clickDrawButton
+//   clickDrawButton, screenshotsClickCallBack (the two layers and the picture path, then nothing)
+//   showStarAnimation / removeStarCallFunc(star)   five stars twinkling for ever on the star layer
+//   backgroundNode(layer) / coverDoodleNode(layer) / didDoodleFinish(node, cover)   the doodle
+//                                        hooks: the background into the picture, the drawn picture
+//                                        and its cover in place of the picture holder
 //   getBackgroundLayer / getPictureLayer / getPictureHolder / getShareItem / getDoneItem (tests)
 //   getButtonLayer / getPortalBadge / getShortcutButton
 //
@@ -49,6 +53,12 @@ public:
     static constexpr int kExtraZ = 5;
     static constexpr int kBurstZ = 10;
     static constexpr const char* kScreenshotName = "screen.png";
+    static constexpr const char* kStarPicture = "ui_gy.png";
+    static constexpr int kStarCount = 5;
+    static constexpr float kStarHoldSeconds = 0.1f;
+    static constexpr int kBackgroundInPictureZ = -500;
+    static constexpr int kDoodleZ = 0;
+    static constexpr int kDoodleCoverZ = 100;
 
     static engine::Scene* scene(engine::Node* content, engine::Node* snapshot, engine::Node* extra);
     ENGINE_CREATE_FUNC(TOV_DisplayScene)
@@ -73,6 +83,12 @@ public:
     virtual void fbLoginDidFinish(const std::string& a, const std::string& b, const std::string& c,
                                   const std::string& d, const std::string& e, double f);
     void clickDrawButton();
+    void screenshotsClickCallBack(engine::Ref* sender);
+    void showStarAnimation();
+    void removeStarCallFunc(engine::Node* star);
+    virtual engine::Node* backgroundNode(engine::Layer* layer);
+    virtual engine::Node* coverDoodleNode(engine::Layer* layer);
+    virtual void didDoodleFinish(engine::Node* node, engine::Node* cover);
 
     engine::Layer* getBackgroundLayer() const { return _backgroundLayer; }
     engine::Layer* getPictureLayer() const { return _pictureLayer; }
@@ -82,6 +98,8 @@ public:
     engine::Layer* getButtonLayer() const { return _buttonLayer; }
     JXzantoSprite* getPortalBadge() const { return _portalBadge; }
     JXAddShortcutSprite* getShortcutButton() const { return _shortcutButton; }
+    engine::Layer* getStarLayer() const { return _starLayer; }
+    engine::Node* getDoodleNode() const { return _doodleNode; }
 
 protected:
     TOV_DisplayScene() = default;
@@ -91,6 +109,7 @@ private:
     void addDoneButton();
     void addShellWidgets();
     void shareSaved(const std::string& path, bool saved);
+    void addStar();
 
     engine::Layer* _backgroundLayer = nullptr;
     engine::Layer* _pictureLayer = nullptr;
@@ -103,6 +122,7 @@ private:
     JXzantoSprite* _portalBadge = nullptr;
     JXAddShortcutSprite* _shortcutButton = nullptr;
     engine::Node* _pictureHolder = nullptr;
+    engine::Node* _doodleNode = nullptr;  // not owned
     engine::Size _windowSize;
     engine::Vector<engine::Node*> _heldNodes;  // until scene() has added them
 };

@@ -4,6 +4,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/VWAD.h"
+#include "Stages/SkeletonSlotKit.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -39,6 +40,10 @@ constexpr const char* kCameraEvent = "photo_camera";
 constexpr const char* kButtonSound = "sub_button.mp3";
 constexpr const char* kShutterSound = "take_photo.mp3";
 constexpr const char* kSparkle = "jilu_ok.plist";
+constexpr const char* kSpread = "jjy_spread.plist";
+constexpr const char* kWalkBackground = "ui_bg_3.jpg";
+constexpr const char* kWalkAnimation = "photo_2_walk";
+const Vec2 kWalkStart(0.7f, 230);  // x as a share of the width, y in points
 
 constexpr int kStandTrack = 0;
 constexpr int kDressingTrack = 1;
@@ -234,11 +239,7 @@ void TOV_DressingRoomScene::initBody() {
     if (!_figures) return;  // logged by the loader; the room works without figures to dress
     _figures->setPosition(Vec2(_winSize.width * kFiguresPlace.x, kFiguresPlace.y));
     _figureNode->addChild(_figures.get());
-    _figures->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
-    _figures->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
-    _figures->setCompleteListener([this](int track, int loops) { SkeletonAnimationCompleteListener(track, loops); });
-    _figures->setEventListener(
-        [this](int track, const skeleton::Event& event) { SkeletonAnimationEventListener(track, event); });
+    bindFigureListeners();
     _figures->setAnimation(kStandTrack, kStandAnimation, true);
     _figures->scheduleUpdate();
     _figures->update(0);
@@ -560,4 +561,91 @@ void TOV_DressingRoomScene::undoneItemCallBack(Ref*) {
     AudioEngine::getInstance().playEffect(kButtonSound);
     setShown(_redoItem, false);
     Director::getInstance()->replaceScene(createScene());
+}
+
+// ---- reached by no screen
+
+void TOV_DressingRoomScene::bindFigureListeners() {
+    _figures->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
+    _figures->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
+    _figures->setCompleteListener([this](int track, int loops) { SkeletonAnimationCompleteListener(track, loops); });
+    _figures->setEventListener(
+        [this](int track, const skeleton::Event& event) { SkeletonAnimationEventListener(track, event); });
+}
+
+void TOV_DressingRoomScene::InitWalk() {
+    const float W = _winSize.width, H = _winSize.height;
+    _figureNode = Node::create();
+    _figureNode->setAnchorPoint(Vec2::ZERO);
+    _figureNode->setPosition(Vec2::ZERO);
+    _figureLayer->addChild(_figureNode, 1);
+    if (Sprite* street = Sprite::create(kWalkBackground)) {
+        const Size size = street->getContentSize();
+        street->setPosition(Vec2(W / 2, H / 2));
+        if (size.width > 0 && size.height > 0) {
+            street->setScaleX(W / size.width);
+            street->setScaleY(H / size.height);
+        }
+        _spareLayer->addChild(street, kWalkBackgroundZ);
+    }
+    _peopleIndex = GameSharedService::getGameInstance()->getPeopleIndex();
+    _figures = SkeletonAnimation::createWithFile(kFiguresJson, kFiguresAtlas, kWalkScale);
+    if (!_figures) return;
+    _figures->setPosition(Vec2(kWalkStart.x * W, kWalkStart.y));
+    _figureNode->addChild(_figures.get());
+    bindFigureListeners();
+    _figures->setSkin(std::to_string(_peopleIndex));
+    _figures->setAnimation(kStandTrack, kWalkAnimation, true);
+    _figures->scheduleUpdate();
+    _figures->runAction(MoveTo::create(kWalkSeconds, Vec2(W / 2, kWalkStart.y)));
+}
+
+void TOV_DressingRoomScene::WalkEnd() {
+    if (_figures) _figures->pause();
+    LayerColor* cover = LayerColor::create(Color4B(0, 0, 0, 255), _winSize.width, _winSize.height);
+    cover->setAnchorPoint(Vec2::ZERO);
+    cover->setPosition(Vec2::ZERO);
+    _flashLayer->addChild(cover);
+    // Under the black the walk's street and walker make way, so the dressing starts in a clean room.
+    cover->runAction(Sequence::create(DelayTime::create(kWalkCoverHold),
+                                      CallFunc::create(this, &TOV_DressingRoomScene::clearWalk),
+                                      CallFunc::create(this, &TOV_DressingRoomScene::BeginDressing),
+                                      FadeOut::create(kWalkCoverFadeSeconds),
+                                      CallFunc::create(this, &TOV_DressingRoomScene::WalkEndCallback)));
+}
+
+// The dressing that follows builds figures and category buttons anew; none may be left twice.
+void TOV_DressingRoomScene::clearWalk() {
+    _spareLayer->removeAllChildrenWithCleanup(true);
+    if (_figures) _figures->clearListeners();
+    _figureLayer->removeAllChildrenWithCleanup(true);
+    _figureNode = nullptr;
+    _categoryLayer->removeAllChildrenWithCleanup(true);
+    _categoryMenu = nullptr;
+    _openCategoryItem = nullptr;
+    for (MenuItemImage*& button : _categoryButtons) button = nullptr;
+}
+
+void TOV_DressingRoomScene::WalkEndCallback() { _flashLayer->removeAllChildrenWithCleanup(true); }
+
+bool TOV_DressingRoomScene::checkToolUsedFinish() const {
+    for (bool used : _categoryUsed)
+        if (!used) return false;
+    return true;
+}
+
+void TOV_DressingRoomScene::afterMoveToolToTarget(Node*) {
+    for (int i = 0; i < kSpreadCount; ++i) playEffection();
+}
+
+void TOV_DressingRoomScene::playEffection() {
+    ParticleSystem* spread = ParticleSystem::create(kSpread);
+    if (!spread) return;
+    spread->setPosition(Vec2(_winSize.width / 2, _winSize.height / 2));
+    spread->setAutoRemoveOnFinish(true);
+    _clothesLayer->addChild(spread, kSparkleZ);
+}
+
+Rect TOV_DressingRoomScene::getSlotBoxRectByParentNode(const std::string& slotName, const Node* node) const {
+    return SkeletonSlotKit::slotBoxInNode(_figures.get(), slotName, node);
 }

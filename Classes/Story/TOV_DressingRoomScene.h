@@ -16,9 +16,14 @@
 // Ending       doneItemCallBack, the skeleton's complete and event listeners (lights, camera,
 //              flash), removPhotoLightLayer, CheerfulBalloonActionEnd (stage passed, display screen)
 // Redo         undoneItemCallBack: a fresh room
+// Unreached    no screen calls these: InitWalk / WalkEnd / WalkEndCallback (a walk-in of the room's
+//              own, which covers its change-over to the dressing with a black flash),
+//              checkToolUsedFinish (every category put on at least once), afterMoveToolToTarget /
+//              playEffection (sparkles), getSlotBoxRectByParentNode(slot, node)
 // Tests        the getters at the end
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "AppFrame/JXBaseScene.h"
@@ -52,6 +57,12 @@ public:
     static constexpr int kArrowZ = 5;
     static constexpr int kBalloonZ = 160;
     static constexpr int kStageId = 2;
+    static constexpr float kWalkScale = 0.75f;
+    static constexpr float kWalkSeconds = 1.8f;
+    static constexpr int kWalkBackgroundZ = 1;
+    static constexpr float kWalkCoverHold = 0.1f;
+    static constexpr float kWalkCoverFadeSeconds = 0.3f;
+    static constexpr int kSpreadCount = 5;
 
     static engine::Scene* createScene();
     ENGINE_CREATE_FUNC(TOV_DressingRoomScene)
@@ -99,6 +110,14 @@ public:
     void SkeletonAnimationEventListener(int track, const engine::skeleton::Event& event);
     void removPhotoLightLayer(engine::Node* node);
 
+    void InitWalk();
+    void WalkEnd();
+    void WalkEndCallback();
+    bool checkToolUsedFinish() const;
+    void afterMoveToolToTarget(engine::Node* node);
+    void playEffection();
+    engine::Rect getSlotBoxRectByParentNode(const std::string& slotName, const engine::Node* node) const;
+
     // --- for tests
     engine::SkeletonAnimation* getFigures() const { return _figures.get(); }
     engine::Node* getFigureNode() const { return _figureNode; }
@@ -111,6 +130,8 @@ public:
     engine::MenuItemImage* getMiniGameItem() const { return _miniGameItem; }
     engine::Sprite* getArrow(int hitFigure) const { return hitFigure == 1 ? _leftArrow : _rightArrow; }
     engine::Layer* getFlashLayer() const { return _flashLayer; }
+    engine::Layer* getSpareLayer() const { return _spareLayer; }
+    engine::Layer* getClothesLayer() const { return _clothesLayer; }
     const DressingRoom::WornFlags& getWorn(int hitFigure) const { return hitFigure == 1 ? _leftWorn : _rightWorn; }
     int getLockedItemTag() const { return _lockedItemTag; }
     bool isBusy() const { return _isBusy; }
@@ -125,6 +146,8 @@ private:
     int openCategory() const;
     DressingRoom::WornFlags& worn(int hitFigure) { return hitFigure == 1 ? _leftWorn : _rightWorn; }
     engine::Vec2 arrowPointIn(engine::Sprite* arrow, engine::Node* space) const;
+    void bindFigureListeners();
+    void clearWalk();
 
     engine::Layer* _figureLayer = nullptr;  // the six sub-layers: retained until createScene adds them
     engine::Layer* _categoryLayer = nullptr;

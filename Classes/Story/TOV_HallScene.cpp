@@ -8,6 +8,8 @@
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
@@ -203,4 +205,47 @@ void TOV_HallScene::goToLevelScene() {
 void TOV_HallScene::leftMenuCallBack(Ref*) {
     StoryKit::playClick(StoryKit::kBackButtonSound);
     Director::getInstance()->replaceScene(TOV_StartScene::scene());
+}
+
+void TOV_HallScene::initWelcomePeopleSp() {
+    if (_doctorShown) return;
+    GameSharedService* shared = GameSharedService::getGameInstance();
+    const bool newMother = _savedPersonIndex < _personIndex;
+    if (!newMother && shared->getlevelIndexCarIn(_personIndex) != 0) return;
+    TOV_WelcomePeopleTalk* doctor = TOV_WelcomePeopleTalk::create(_personIndex, !newMother, false);
+    if (!doctor) return;
+    _doctorShown = true;
+    if (_listener) _listener->setEnabled(false);
+    if (_backItem) _backItem->setEnabled(false);
+    _doctor = doctor;
+    _overlays[kDoctorOverlay]->addChild(doctor, kDoctorZ);
+    doctor->setWelcomePlepleTalkDelegate(this);
+}
+
+void TOV_HallScene::closeLevelTipAlert() {
+    _doctorShown = false;
+    _doctor = nullptr;
+    if (_savedPersonIndex < _personIndex) {
+        Director::getInstance()->replaceScene(TOV_StartScene::scene());
+        return;
+    }
+    GameSharedService* shared = GameSharedService::getGameInstance();
+    if (shared->getlevelIndexCarIn(_personIndex) == 0) shared->setLevelIndexCarIn(1, _personIndex);
+    // The map stays: what the doctor switched off while she spoke works again.
+    if (_listener) _listener->setEnabled(true);
+    if (_backItem) _backItem->setEnabled(true);
+}
+
+int TOV_HallScene::createRandomInt(int a, int b) {
+    // The draw never goes below 0; a range it cannot reach would never end the loop.
+    const int low = a > 0 ? a : 0;
+    if (b < low) {
+        logError("stage map: createRandomInt with the empty range [%d, %d]", a, b);
+        return low;
+    }
+    const long span = static_cast<long>(b) + 1;
+    for (;;) {
+        const long v = Random::random() % span;
+        if (v >= a && v <= b) return static_cast<int>(v);
+    }
 }

@@ -10,9 +10,15 @@
 //   initMenu()                         stage buttons, arrow, back button
 //   selectedLevel(item) / goToLevelScene() / leftMenuCallBack(sender)
 //   getStageItem(stage) / getArrow() / getBackItem() / getMapPicture() / getAdStrip()
+//   No screen calls these, which greet a mother with the doctor pop-up:
+//   initWelcomePeopleSp()              the doctor over the map, once, for a new mother or a first visit
+//   closeLevelTipAlert()               the doctor gone: a new mother goes back to the start screen,
+//                                      a first visit is remembered
+//   createRandomInt(a, b)              a random integer in [a, b]
 #pragma once
 
 #include "AppFrame/JXBaseScene.h"
+#include "Stages/TOV_WelcomePeopleTalk.h"
 #include "engine/base/Vector.h"
 #include "engine/core/EventListenerTouch.h"
 
@@ -22,7 +28,7 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class TOV_HallScene : public JXBaseScene {
+class TOV_HallScene : public JXBaseScene, public TOV_WelcomePeopleTalkDelegate {
 public:
     static constexpr int kStageTagBase = 100;
     static constexpr int kOverlayCount = 8;
@@ -32,6 +38,8 @@ public:
     static constexpr float kArrowFrameSeconds = 0.3f;
     static constexpr float kBackItemX = 0.6f;  // of the back button's width
     static constexpr int kDefaultPersonIndex = 1;
+    static constexpr int kDoctorOverlay = 1;
+    static constexpr int kDoctorZ = 20;
 
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(TOV_HallScene)
@@ -44,6 +52,9 @@ public:
     void selectedLevel(engine::Ref* item);
     void goToLevelScene();
     void leftMenuCallBack(engine::Ref* sender);
+    void initWelcomePeopleSp();
+    void closeLevelTipAlert() override;
+    static int createRandomInt(int a, int b);
 
     engine::MenuItemImage* getStageItem(int stage) const;
     engine::Sprite* getArrow() const { return _arrow; }
@@ -51,6 +62,9 @@ public:
     engine::Sprite* getMapPicture() const { return _map; }
     engine::Sprite* getAdStrip() const { return _adStrip; }
     int getSelectedLevel() const { return _selectedLevel; }
+    TOV_WelcomePeopleTalk* getDoctor() const { return _doctor; }
+    bool isDoctorShown() const { return _doctorShown; }
+    bool isTouchOn() const { return _listener && _listener->isEnabled(); }
 
 protected:
     TOV_HallScene() = default;
@@ -77,4 +91,6 @@ private:
     engine::MenuItemImage* _backItem = nullptr;
     engine::MenuItemImage* _stageItems[6] = {};
     engine::RefPtr<engine::EventListenerTouchOneByOne> _listener;
+    TOV_WelcomePeopleTalk* _doctor = nullptr;  // not owned; it removes itself
+    bool _doctorShown = false;
 };

@@ -4,6 +4,8 @@
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
+#include "Stages/SkeletonSlotKit.h"
 #include "Story/HomeCareKit.h"
 #include "Story/StoryKit.h"
 #include "Story/StoryStageScenes.h"
@@ -543,6 +545,16 @@ void TOV_HomeScene::ganLanYouFinish(int pictureNumber) {
 void TOV_HomeScene::closeLevelTipAlert() {
     runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create(this, &TOV_HomeScene::DonnotTouchBlackInfoLayer),
                                DelayTime::create(1.0f), CallFunc::create(this, &TOV_HomeScene::showAfterPressAction)));
+}
+
+void TOV_HomeScene::unlockStageSucceeded() { miniGameUnlockState = kMiniGameUnlockNone; }
+
+void TOV_HomeScene::addMiniGameTipLayer(float) {
+    for (int gate = 1; gate <= 2; ++gate) (void)TOV_GoToMiniGameTipLayer::bMiniGameLevelUnlocked(_peopleIndex, gate);
+}
+
+Rect TOV_HomeScene::getSlotBoxRectByParentNode(const std::string& slotName, const Node* node) const {
+    return SkeletonSlotKit::slotBoxInNode(_mother, slotName, node);
 }
 
 void TOV_HomeScene::CheerfulBalloonActionEnd() {

@@ -9,15 +9,23 @@
 //                                    with it); registered as the story's stage 1
 //   TOV_HomeScene::create()          the layer alone
 //   drag listener, balloon end, juice and oil pop-up results: see the base classes
+//   No gate or doctor pop-up is ever put on this stage, so nothing calls these:
+//   unlockStageSucceeded()           the unlock state back to 0
+//   closeLevelTipAlert()             the intro's end again, 3 s later
+//   addMiniGameTipLayer(delay)       reads the mother's flags of gates 1 and 2, changes nothing
+//   getSlotBoxRectByParentNode(slot, node)   where a slot of the mother is, in the node's space
 //   getters of the tools, layers and mother, for tests
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AppFrame/JXBaseScene.h"
 #include "AppFrame/KLTouchableSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_GanLanYouLayer.h"
 #include "Story/TOV_HomeCareSequence.h"
 #include "Story/TOV_MakeOrageLayer.h"
@@ -35,6 +43,8 @@ class JXBgLayer;
 class TOV_HomeScene : public JXBaseScene,
                       public KLTouchableSpriteDelegate,
                       public UI_CheerfulBalloonDelegate,
+                      public TOV_GoToMiniGameTipLayerDelegate,
+                      public TOV_WelcomePeopleTalkDelegate,
                       public TOV_MakeOrageLayerDelegate,
                       public TOV_GanLanYouLayerDelegate,
                       public TOV_HomeCareStage {
@@ -60,9 +70,12 @@ public:
     void didMoveSprite(KLTouchableSprite* sprite) override;
     void didEndMovingSprite(KLTouchableSprite* sprite) override;
     void CheerfulBalloonActionEnd() override;
-    void closeLevelTipAlert();
+    void unlockStageSucceeded() override;
+    void closeLevelTipAlert() override;
     void makeFinish(engine::Vec2 worldPoint) override;
     void ganLanYouFinish(int pictureNumber) override;
+    void addMiniGameTipLayer(float delay);
+    engine::Rect getSlotBoxRectByParentNode(const std::string& slotName, const engine::Node* node) const;
 
     // --- for tests
     KLTouchableSprite* getTool(int tag) const;

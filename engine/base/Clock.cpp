@@ -21,7 +21,15 @@ double Clock::now() {
     return gFixed ? gFixedTime : systemNow();
 }
 
-std::int64_t Clock::time() { return static_cast<std::int64_t>(std::floor(now())); }
+// Saturates, so a clock moved past what whole seconds can hold gives the largest reading, never an
+// out-of-range conversion.
+std::int64_t Clock::time() {
+    constexpr double kLimit = 9.2e18;  // just inside the range of a 64-bit signed integer
+    const double t = std::floor(now());
+    if (t >= kLimit) return INT64_MAX;
+    if (!(t > -kLimit)) return INT64_MIN;  // NaN included
+    return static_cast<std::int64_t>(t);
+}
 
 void Clock::setFixed(double seconds) {
     std::lock_guard<std::mutex> lock(gMutex);

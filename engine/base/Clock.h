@@ -1,7 +1,8 @@
 // Wall-clock time, replaceable in tests. Safe from any thread.
 //
 //   Clock::now()              seconds since the epoch, fractional
-//   Clock::time()             whole seconds since the epoch, as time(nullptr) gives
+//   Clock::time()             whole seconds since the epoch, as time(nullptr) gives; saturates at
+//                             the ends of the 64-bit range
 //   Clock::setFixed(t)        tests: the clock stands at t until advanced or released
 //   Clock::advance(dt)        tests: move a fixed clock on by dt seconds
 //   Clock::useSystem()        back to the real clock

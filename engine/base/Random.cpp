@@ -14,7 +14,8 @@ constexpr double kMaxRaw = 4294967295.0;
 
 struct Source {
     std::mutex mutex;
-    std::mt19937 engine{Random::kDefaultSeed};
+    // Each launch deals differently; hosts and tests that must repeat a run fix the seed.
+    std::mt19937 engine{Random::entropySeed()};
     std::deque<double> scripted;
 
     // One draw: a scripted value when there is one, else the generator.
@@ -39,6 +40,11 @@ double wrap(double v, double modulus) {
     return m < 0 ? m + modulus : m;
 }
 }  // namespace
+
+std::uint32_t Random::entropySeed() {
+    std::random_device device;
+    return static_cast<std::uint32_t>(device());
+}
 
 void Random::seed(std::uint32_t s) {
     std::lock_guard<std::mutex> lock(source().mutex);

@@ -2,6 +2,11 @@
 // script exact values. Safe from any thread.
 //
 //   Random::seed(s)                  restart the generator (srand48 does the same)
+//   Random::entropySeed()            a seed from the system's entropy
+//
+// The generator starts from the system's entropy, once per process, so every launch differs; a
+// host or a test that must repeat a run seeds it (kDefaultSeed for tests) before anything draws.
+// Nothing else seeds it.
 //   Random::rand32()                 uniform 32-bit unsigned integer
 //   Random::random()                 integer in [0, 2^31 - 1]
 //   Random::lrand48() / srand48(s)   integer in [0, 2^31) / seed
@@ -28,6 +33,7 @@ class Random {
 public:
     static constexpr std::uint32_t kDefaultSeed = 5489u;
 
+    static std::uint32_t entropySeed();
     static void seed(std::uint32_t s);
     static std::uint32_t rand32();
     static long random();

@@ -133,11 +133,16 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) c
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
-// The folder is made when it is named, so that reading the path stays cheap.
+// The folder is made when it is named, so that reading the path stays cheap. It is kept absolute:
+// relative paths handed to the write calls are taken under it, which a relative folder would repeat.
 void FileUtils::setWritablePath(const std::string& dir) {
-    const std::string path = withSlash(dir);
     std::error_code ec;
-    if (!path.empty()) fs::create_directories(path, ec);
+    std::string path;
+    if (!dir.empty()) {
+        const fs::path absolute = fs::absolute(dir, ec);
+        path = withSlash((ec ? fs::path(dir) : absolute).lexically_normal().string());
+        fs::create_directories(path, ec);
+    }
     std::lock_guard<std::mutex> lock(_mutex);
     _writablePath = path;
 }

@@ -8,7 +8,8 @@
 //   fullPathForFilename(name)                    first existing match; "" when none
 //   isFileExist(pathOrName)                      an absolute path, or a name found by the search
 //   getStringFromFile(name) / getDataFromFile    the whole file; empty when it cannot be read
-//   setWritablePath(dir) / getWritablePath()     always ends in '/'
+//   setWritablePath(dir) / getWritablePath()     made absolute (against the working folder) when
+//                                                set; always ends in '/'
 //   writeStringToFile(text, path) / writeDataToFile(bytes, path)   write a temp file, rename it over
 //   removeFile(path) / createDirectory(path) / listFiles(dir)
 //

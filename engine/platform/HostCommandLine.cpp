@@ -1,6 +1,7 @@
 #include "engine/platform/HostCommandLine.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine {
@@ -56,7 +57,8 @@ bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* opt
         else if (option == "--writable") text = &options->writable;
         else if (option == "--script") text = &options->script;
         else if (option == "--shots") text = &options->shots;
-        else if (option != "--size" && option != "--frames" && option != "--shot") {
+        else if (option == "--config-host") text = &options->configHost;
+        else if (option != "--size" && option != "--frames" && option != "--shot" && option != "--seed") {
             *error = "unknown option '" + option + "'";
             return false;
         }
@@ -78,6 +80,14 @@ bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* opt
                 *error = "--shot wants frame numbers from 1 up, separated by commas, not '" + value + "'";
                 return false;
             }
+        } else if (option == "--seed") {
+            unsigned long long n = 0;
+            if (!readWhole(value, &n) || n > UINT32_MAX) {
+                *error = "--seed wants a whole number from 0 to 4294967295, not '" + value + "'";
+                return false;
+            }
+            options->seeded = true;
+            options->seed = static_cast<uint32_t>(n);
         } else {
             unsigned long long n = 0;
             if (!readWhole(value, &n)) {

@@ -1,6 +1,8 @@
 // The Linux host's command line:
 //   game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR]
 //              [--shot N[,N...]]   (a screenshot "frame-N.png" after each of those frames)
+//              [--seed N]          (the random source's seed, 0 to 4294967295)
+//              [--config-host HOST] (where the remote configuration is fetched; none by default)
 //
 //   parseHostCommandLine(args, options, error)   false with a one-line reason for a bad option
 //   kHostUsage                                   the usage line
@@ -18,7 +20,8 @@
 namespace engine {
 
 constexpr const char* kHostUsage =
-    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] [--shot N[,N...]]";
+    "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] "
+    "[--shot N[,N...]] [--seed N] [--config-host HOST]";
 
 struct HostOptions {
     static constexpr float kDefaultWidth = 640;
@@ -33,6 +36,9 @@ struct HostOptions {
     std::vector<uint64_t> shotFrames;
     bool capped = false;
     uint64_t frames = 0;
+    bool seeded = false;
+    uint32_t seed = 0;
+    std::string configHost;
     bool help = false;
 };
 

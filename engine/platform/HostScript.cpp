@@ -95,6 +95,7 @@ std::string readArguments(const Syntax& syntax, const std::vector<std::string>& 
                 command->z = n[2];
             } else {
                 if (n[0] < 0) return "background needs seconds of 0 or more";
+                if (n[0] > HostCommand::kMaxBackgroundSeconds) return "background needs at most 1000000000 seconds";
                 command->seconds = n[0];
             }
             return {};
@@ -151,13 +152,13 @@ HostScript parseHostScript(const std::string& text) {
 HostScriptRunner::HostScriptRunner(Host& host, std::string shotsDir, uint64_t frameCap)
     : _host(host), _shotsDir(std::move(shotsDir)), _cap(frameCap) {}
 
-bool HostScriptRunner::stopped() const { return reachedCap() || _host.isEnded() || !_host.isStarted(); }
+bool HostScriptRunner::stopped() const { return _failed || reachedCap() || _host.isEnded() || !_host.isStarted(); }
 
 bool HostScriptRunner::frame() {
     if (stopped()) return false;
     _host.step();
     ++_frames;
-    if (_shotFrames.count(_frames)) save("frame-" + std::to_string(_frames));
+    if (_shotFrames.count(_frames) && !save("frame-" + std::to_string(_frames))) return false;
     return true;
 }
 
@@ -229,6 +230,7 @@ bool HostScriptRunner::save(const std::string& name) {
     path += name + ".png";
     if (!_host.saveScreenshot(path)) {
         _failed = true;
+        _failedShot = path;
         return false;
     }
     log("shot: %s", path.c_str());

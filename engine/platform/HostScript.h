@@ -14,9 +14,13 @@
 //                     last one on the end point; lift there, one frame
 //   back              the back key, one frame
 //   tilt X Y Z        an accelerometer reading in g, one frame
-//   background S      to the background, S seconds of the clock pass, back to the foreground
+//   background S      to the background, S seconds of the clock pass (0 to kMaxBackgroundSeconds),
+//                     back to the foreground
 //   video-completed   the rewarded-video completion, from another thread (no frame)
 //   shot NAME         a PNG of the screen, NAME.png in the shots folder (no frame)
+//
+// A screenshot that cannot be written, by `shot` or by the frame list, stops the run at once;
+// failedShot() then names it.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +36,8 @@ namespace engine {
 class Host;
 
 struct HostCommand {
+    // About 31 years: any longer absence means nothing more to the game, and the clock holds it.
+    static constexpr double kMaxBackgroundSeconds = 1e9;
     enum class Kind { Wait, Tap, Drag, Back, Tilt, Background, VideoCompleted, Shot };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -78,6 +84,7 @@ public:
     bool reachedCap() const { return _frames >= _cap; }
     bool stopped() const;
     bool failed() const { return _failed; }
+    const std::string& failedShot() const { return _failedShot; }
 
 private:
     // One frame, unless the cap is reached or the game has ended.
@@ -90,6 +97,7 @@ private:
     uint64_t _cap;
     uint64_t _frames = 0;
     bool _failed = false;
+    std::string _failedShot;
     std::set<uint64_t> _shotFrames;
 };
 

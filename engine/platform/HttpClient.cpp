@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/HandOver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
 #include <memory>
@@ -13,10 +14,25 @@ constexpr long kFirstFailingStatus = 400;
 constexpr long kMaxRedirects = 10;
 constexpr double kMillisecondsPerSecond = 1000.0;
 
+// The body as it arrives, never past its limit: capacity grows at most to the limit itself.
+struct BoundedBody {
+    std::vector<char>* bytes;
+    std::size_t limit;
+    bool overLimit = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* userp) {
-    auto* body = static_cast<std::vector<char>*>(userp);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* body = static_cast<BoundedBody*>(userp);
+    const size_t n = size * count;
+    std::vector<char>& bytes = *body->bytes;
+    if (n > body->limit - bytes.size()) {
+        body->overLimit = true;
+        return 0;  // anything short of n makes curl stop the transfer
+    }
+    if (bytes.size() + n > bytes.capacity())
+        bytes.reserve(std::min(body->limit, std::max(bytes.size() + n, bytes.capacity() * 2)));
+    bytes.insert(bytes.end(), data, data + n);
+    return n;
 }
 
 // Lets a shutdown abort transfers that are still running.
@@ -68,34 +84,57 @@ double HttpClient::getConnectTimeout() const {
     return _connectTimeout;
 }
 
+void HttpClient::setLowSpeedLimit(long bytesPerSecond, long seconds) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _lowSpeedBytes = bytesPerSecond;
+    _lowSpeedSeconds = seconds;
+}
+
 void HttpClient::send(HttpRequest* request) {
     if (!request) {
         logError("HttpClient::send without a request");
         return;
     }
+    const int lane = request->getLane() == HttpRequest::Lane::Bulk ? 1 : 0;
     std::lock_guard<std::mutex> lock(_mutex);
-    _queue.push_back(Job{RefPtr<HttpRequest>(request), request->getUrl(), _timeout, _connectTimeout});
+    Job job;
+    job.request = RefPtr<HttpRequest>(request);
+    job.url = request->getUrl();
+    job.timeout = _timeout;
+    job.connectTimeout = _connectTimeout;
+    job.lowSpeedBytes = _lowSpeedBytes;
+    job.lowSpeedSeconds = _lowSpeedSeconds;
+    job.maxBodyBytes = request->getMaxBodyBytes();
+    _queues[lane].push_back(std::move(job));
     startWorkersLocked();
-    _wake.notify_one();
+    _wake.notify_all();
 }
 
 void HttpClient::startWorkersLocked() {
     if (!_workers.empty()) return;
     _stop = false;
-    for (int i = 0; i < kWorkerCount; ++i) _workers.emplace_back([this] { workerLoop(); });
+    for (int lane = 0; lane < kLaneCount; ++lane)
+        for (int i = 0; i < kWorkerCount; ++i) _workers.emplace_back([this, lane] { workerLoop(lane); });
 }
 
 bool HttpClient::stopping() const { return _stop.load(); }
 
-void HttpClient::workerLoop() {
+bool HttpClient::idleLocked() const {
+    for (const auto& queue : _queues)
+        if (!queue.empty()) return false;
+    return _active == 0;
+}
+
+void HttpClient::workerLoop(int lane) {
+    std::deque<Job>& queue = _queues[lane];
     for (;;) {
         Job job;
         {
             std::unique_lock<std::mutex> lock(_mutex);
-            _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
+            _wake.wait(lock, [&] { return _stop || !queue.empty(); });
             if (_stop) return;
-            job = std::move(_queue.front());
-            _queue.pop_front();
+            job = std::move(queue.front());
+            queue.pop_front();
             ++_active;
         }
         perform(std::move(job));
@@ -125,8 +164,13 @@ void HttpClient::perform(Job job) {
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(job.timeout * kMillisecondsPerSecond));
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(job.connectTimeout * kMillisecondsPerSecond));
+        if (job.lowSpeedBytes > 0 && job.lowSpeedSeconds > 0) {
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, job.lowSpeedBytes);
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, job.lowSpeedSeconds);
+        }
+        BoundedBody body{&result->body, job.maxBodyBytes};
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result->body);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkStop);
@@ -134,7 +178,12 @@ void HttpClient::perform(Job job) {
 
         const CURLcode code = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result->code);
-        if (code != CURLE_OK) {
+        if (body.overLimit) {
+            result->error = "answer larger than " + std::to_string(job.maxBodyBytes) + " bytes";
+            result->code = 0;
+            result->body = std::vector<char>();
+            log("http: %s: %s, transfer stopped", job.url.c_str(), result->error.c_str());
+        } else if (code != CURLE_OK) {
             result->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
             result->code = 0;
         } else if (result->code >= kFirstFailingStatus) {
@@ -164,17 +213,17 @@ void HttpClient::perform(Job job) {
 bool HttpClient::waitUntilIdle(double limitSeconds) {
     std::unique_lock<std::mutex> lock(_mutex);
     return _idle.wait_for(lock, std::chrono::duration<double>(limitSeconds),
-                          [this] { return _queue.empty() && _active == 0; });
+                          [this] { return idleLocked(); });
 }
 
 void HttpClient::shutdown() {
     std::vector<std::thread> workers;
-    std::deque<Job> dropped;
+    std::deque<Job> dropped[kLaneCount];
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _stop = true;
         workers.swap(_workers);
-        dropped.swap(_queue);
+        for (int lane = 0; lane < kLaneCount; ++lane) dropped[lane].swap(_queues[lane]);
     }
     _wake.notify_all();
     for (auto& t : workers) t.join();

@@ -7,10 +7,15 @@
 //   setTag / getTag                   free text, "" by default, never null
 //   setResponseCallback(fn)           fn(client, response), run on the frame loop
 //   setUserData / getUserData         an untyped pointer the caller keeps for itself
+//   setMaxBodyBytes / getMaxBodyBytes the most body bytes taken (kDefaultMaxBodyBytes unless set);
+//                                     a longer answer is cut off and fails
+//   setLane / getLane                 Main (default) or Bulk: bulk downloads have workers of their
+//                                     own, so they never hold up the main lane's requests
 #pragma once
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,6 +27,8 @@ class HttpResponse;
 class HttpRequest : public Ref {
 public:
     enum class Type { GET };
+    enum class Lane { Main, Bulk };
+    static constexpr std::size_t kDefaultMaxBodyBytes = 2u << 20;
     using Callback = std::function<void(HttpClient*, HttpResponse*)>;
 
     HttpRequest() = default;
@@ -36,6 +43,10 @@ public:
     const Callback& getResponseCallback() const { return _callback; }
     void setUserData(void* data) { _userData = data; }
     void* getUserData() const { return _userData; }
+    void setMaxBodyBytes(std::size_t bytes) { _maxBodyBytes = bytes; }
+    std::size_t getMaxBodyBytes() const { return _maxBodyBytes; }
+    void setLane(Lane lane) { _lane = lane; }
+    Lane getLane() const { return _lane; }
 
 private:
     std::string _url;
@@ -43,6 +54,8 @@ private:
     std::string _tag;
     Callback _callback;
     void* _userData = nullptr;
+    std::size_t _maxBodyBytes = kDefaultMaxBodyBytes;
+    Lane _lane = Lane::Main;
 };
 
 }  // namespace engine

@@ -73,11 +73,11 @@ UserDefault::~UserDefault() {
     if (_loaded && _dirty) writeLocked();
 }
 
+// The store stays in the file it was first opened from: a later writable folder is only where
+// pictures go, and following it would leave every saved value behind.
 void UserDefault::ensureLoaded() {
-    const std::string path = FileUtils::getInstance().getWritablePath() + kFileName;
-    if (_loaded && path == _path) return;
-    if (_loaded && _dirty) writeLocked();
-    _path = path;
+    if (_loaded) return;
+    _path = FileUtils::getInstance().getWritablePath() + kFileName;
     load();
 }
 
@@ -195,6 +195,7 @@ void UserDefault::reloadFromDisk() {
     _loaded = false;
     _dirty = false;
     _values.clear();
+    _path.clear();
 }
 
 }  // namespace engine

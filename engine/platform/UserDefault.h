@@ -10,11 +10,11 @@
 //   isKeyPresent(key) / deleteValueForKey(key)
 //   flush()                            write the store now (temp file, then rename over the old one)
 //   getFilePath()                      where it lives
-//   reloadFromDisk()                   tests: drop what is in memory; the next call reads the file
+//   reloadFromDisk()                   tests: drop what is in memory and which file it came from;
+//                                      the next call opens the store of the writable folder then
 //
-// Rules: the file is read on first use, in the writable folder known at that time; if the writable
-// folder changes later, the next call writes unsaved values to the old file and reads the store of
-// the new folder. Sets stay in memory until flush() or the end of the process. A value is read back
+// Rules: the file is opened on first use, in the writable folder known at that time, and stays the
+// store's file for the life of the process; a later writable folder does not move it. Sets stay in memory until flush() or the end of the process. A value is read back
 // through the conversions of Value, so an int read as a string gives its digits. The file is a JSON
 // document; strings may hold anything (quotes, newlines, any bytes, any length). A file that cannot
 // be parsed is renamed "<file>.corrupt-<n>" (the first free n), logged, and the store starts empty.
@@ -55,7 +55,7 @@ public:
 
 private:
     UserDefault();
-    // Called with the lock held: reads the file when nothing is loaded or the folder moved.
+    // Called with the lock held: opens and reads the file on first use.
     void ensureLoaded();
     void load();
     bool writeLocked();

@@ -1,16 +1,22 @@
 // The Linux host: runs the game headless, frame by frame, from a script or the built-in demo.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
+#include "AppFrame/AppConfigAux.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/AppFactory.h"
 #include "engine/platform/EmptyApplication.h"
 #include "engine/platform/Host.h"
@@ -29,8 +35,9 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
 constexpr const char* kStandInFolder = "resources/standin";
-// The clock the built-in demo starts from, so its run is the same every time.
+// The clock and the random seed the built-in demo starts from, so its run is the same every time.
 constexpr double kDemoClockStart = 1700000000.0;
+constexpr uint32_t kDemoSeed = 5489u;
 
 int fail(int code, const std::string& message) {
     std::fprintf(stderr, "game-linux: %s\n", message.c_str());
@@ -59,13 +66,45 @@ std::string makeTemporaryFolder() {
     return buffer.data();
 }
 
-bool readFile(const std::string& path, std::string* text) {
+bool readFile(const std::string& path, std::string* text, std::string* why) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        *why = "is a folder";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
+    *why = "cannot be read";
     if (!in) return false;
     std::ostringstream all;
     all << in.rdbuf();
     *text = all.str();
     return !in.bad();
+}
+
+// The writable folder, absolute, made and written to once before anything runs: a folder that
+// cannot take the settings store would lose every save without a word.
+bool prepareWritable(std::string* folder, std::string* why) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(*folder, ec).lexically_normal();
+    if (ec) {
+        *why = ec.message();
+        return false;
+    }
+    *folder = absolute.string();
+    fs::create_directories(absolute, ec);
+    if (!fs::is_directory(absolute, ec)) {
+        *why = ec ? ec.message() : "not a folder";
+        return false;
+    }
+    std::string probe = (absolute / ".game-linux-probe-XXXXXX").string();
+    const int fd = mkstemp(&probe[0]);
+    if (fd < 0) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    fs::remove(probe, ec);
+    return true;
 }
 
 }  // namespace
@@ -83,7 +122,9 @@ int main(int argc, char** argv) {
     std::string scriptText = kDemoScript;
     std::string scriptName = "the built-in demo";
     if (!options.script.empty()) {
-        if (!readFile(options.script, &scriptText)) return fail(kExitBadInput, "cannot read the script " + options.script);
+        std::string why;
+        if (!readFile(options.script, &scriptText, &why))
+            return fail(kExitBadInput, "the script " + options.script + " " + why);
         scriptName = options.script;
     }
     const engine::HostScript script = engine::parseHostScript(scriptText);
@@ -97,7 +138,17 @@ int main(int argc, char** argv) {
     if (temporaryWritable) {
         writable = makeTemporaryFolder();
         if (writable.empty()) return fail(kExitFailed, "cannot make a temporary writable folder");
+    } else {
+        std::string why;
+        if (!prepareWritable(&writable, &why))
+            return fail(kExitBadInput, "cannot write in the writable folder " + options.writable + ": " + why);
     }
+
+    // A script run deals from the launch's entropy unless told a seed; the demo always repeats.
+    if (options.seeded) engine::Random::seed(options.seed);
+    else if (options.script.empty()) engine::Random::seed(kDemoSeed);
+    // Nothing is fetched unless a configuration host is named.
+    if (!options.configHost.empty()) AppConfigAux::getInstance()->setConfigHost(options.configHost);
 
     // Wall time follows the stepped frames, so a run is the same every time; a script starts from
     // today, the demo from a date of its own.
@@ -113,7 +164,8 @@ int main(int argc, char** argv) {
             engine::HostScriptRunner runner(host, options.shots,
                                             options.capped ? options.frames : engine::HostScriptRunner::kNoCap);
             runner.setShotFrames(options.shotFrames);
-            if (!runner.run(script.commands)) code = fail(kExitFailed, "a screenshot could not be written");
+            if (!runner.run(script.commands))
+                code = fail(kExitBadInput, "cannot write the screenshot " + runner.failedShot());
             engine::log("host: %llu frames", static_cast<unsigned long long>(runner.framesRun()));
             host.end();
         }

@@ -3,7 +3,7 @@
 #   -DFRESH_DIR="a;b"        emptied before the run (a shots or writable folder of the test's own)
 #   -DEXPECT_SCENES="A;B"    the "scene: NAME" lines, exactly these names in this order
 #   -DEXPECT_FILES="a;b"     files that must exist after the run
-#   -DREJECT_OUTPUT=regex    what the output must not hold
+#   -DREJECT_OUTPUT=regex    what the output must not match
 #   -DSETTINGS=file -DEXPECT_TRUE_KEYS="a;b"   keys the settings store holds as true after the run
 foreach(dir IN LISTS FRESH_DIR)
   file(REMOVE_RECURSE "${dir}")
@@ -17,7 +17,7 @@ if(DEFINED EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}':\n${out}${err}")
 endif()
 if(DEFINED REJECT_OUTPUT AND "${out}${err}" MATCHES "${REJECT_OUTPUT}")
-  message(FATAL_ERROR "output holds '${CMAKE_MATCH_0}' ('${REJECT_OUTPUT}')")
+  message(FATAL_ERROR "output matches '${REJECT_OUTPUT}' at '${CMAKE_MATCH_0}'")
 endif()
 if(DEFINED EXPECT_SCENES)
   string(REGEX MATCHALL "scene: [A-Za-z0-9_]+" lines "${out}${err}")

@@ -208,3 +208,24 @@ TEST_F(AppConfigNativesTest, JavaThreadsReadWhileTheFrameLoopStores) {
     }
     EXPECT_EQ(javaText(kAppConfigClass, "joinReaders"), "");
 }
+
+// The Java layer names the folder for screenshots and pictures after progress was saved; the
+// progress stays in the store it was saved to, and what is saved afterwards joins it there.
+TEST_F(AppConfigNativesTest, ProgressStaysInOneStoreWhenJavaNamesAnotherWritableFolder) {
+    TempDir other;
+    auto& store = engine::UserDefault::getInstance();
+    store.setIntegerForKey("UDK_PASS_1", 1);
+    store.flush();
+    javaWithText(kPubShareClass, "setWritablePahtFromThread", other.path() + "pictures");
+    EXPECT_EQ(FileUtils::getInstance().getWritablePath(), other.path() + "pictures/");
+    EXPECT_EQ(CustomCBImageDownload::getImageFolder(), other.path() + "pictures/" + CustomCBImageDownload::kImageFolder);
+    store.setIntegerForKey("UDK_HIGH_SCORE", 42);
+    store.flush();
+    EXPECT_EQ(store.getIntegerForKey("UDK_PASS_1"), 1);
+    EXPECT_EQ(store.getIntegerForKey("UDK_HIGH_SCORE"), 42);
+    const std::string file = TempDir::read(writable / engine::UserDefault::kFileName);
+    EXPECT_NE(file.find("UDK_PASS_1"), std::string::npos);
+    EXPECT_NE(file.find("UDK_HIGH_SCORE"), std::string::npos);
+    EXPECT_FALSE(FileUtils::getInstance().isFileExist(other.path() + "pictures/" + engine::UserDefault::kFileName));
+    FileUtils::getInstance().setWritablePath(writable.path());
+}

@@ -15,13 +15,16 @@ TEST(HostCommandLine, DefaultsWhenNothingIsGiven) {
     EXPECT_TRUE(o.script.empty());
     EXPECT_EQ(o.shots, "out");
     EXPECT_FALSE(o.capped);
+    EXPECT_FALSE(o.seeded);
+    EXPECT_TRUE(o.configHost.empty());
 }
 
 TEST(HostCommandLine, ReadsEveryOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(parseHostCommandLine({"--size", "1536x2048", "--resources", "res dir", "--writable", "/w", "--frames",
-                                      "0", "--script", "s.txt", "--shots", "pics", "--shot", "30,120"},
+                                      "0", "--script", "s.txt", "--shots", "pics", "--shot", "30,120", "--seed",
+                                      "4294967295", "--config-host", "127.0.0.1:8080"},
                                      &o, &error))
         << error;
     EXPECT_EQ(o.frameSize, engine::Size(1536, 2048));
@@ -32,6 +35,9 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.shots, "pics");
     EXPECT_EQ(o.shotFrames, (std::vector<uint64_t>{30, 120}));
+    EXPECT_TRUE(o.seeded);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.configHost, "127.0.0.1:8080");
 }
 
 TEST(HostCommandLine, RefusesBadOptionsWithAReason) {
@@ -51,6 +57,10 @@ TEST(HostCommandLine, RefusesBadOptionsWithAReason) {
         {{"--shot", "0"}, "frame numbers"},
         {{"--shot", "3,"}, "frame numbers"},
         {{"--shot", "a,4"}, "frame numbers"},
+        {{"--seed", "4294967296"}, "--seed wants a whole number"},
+        {{"--seed", "-1"}, "--seed wants a whole number"},
+        {{"--seed"}, "needs a value"},
+        {{"--config-host", ""}, "needs a value"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"extra"}, "unknown option 'extra'"},
     };

@@ -85,6 +85,8 @@ TEST(HostScriptParse, ABadLineIsReportedWithItsNumber) {
         {"tilt 1 2", "expected 'tilt X Y Z'"},
         {"background -3", "0 or more"},
         {"background soon", "is not a number"},
+        {"background 1e300", "at most 1000000000 seconds"},
+        {"background 1000000000.5", "at most 1000000000 seconds"},
         {"video-completed 1", "expected 'video-completed'"},
         {"shot", "expected 'shot NAME'"},
         {"shot ../escape", "not a screenshot name"},
@@ -209,6 +211,31 @@ TEST_F(HostScriptRun, AShotThatCannotBeWrittenFailsTheRun) {
     EXPECT_FALSE(runner->run(script.commands));
     EXPECT_TRUE(runner->failed());
     EXPECT_EQ(runner->framesRun(), 0u) << "the run stops at the failure";
+}
+
+// A picture that cannot be written stops the run the same way, asked for by the frame list or by
+// the script, and names the file.
+TEST_F(HostScriptRun, EveryShotThatCannotBeWrittenStopsTheRun) {
+    harness.writeFile("x", "");
+    const std::string shots = harness.resourceRoot() + "x";
+    runner = std::make_unique<engine::HostScriptRunner>(harness.host(), shots);
+    runner->setShotFrames({2});
+    EXPECT_FALSE(runner->run(parseHostScript("wait 5\nwait 3\n").commands));
+    EXPECT_TRUE(runner->failed());
+    EXPECT_EQ(runner->framesRun(), 2u) << "the run stops at the failed frame";
+    EXPECT_EQ(runner->failedShot(), shots + "/frame-2.png");
+
+    runner = std::make_unique<engine::HostScriptRunner>(harness.host(), shots);
+    EXPECT_FALSE(runner->run(parseHostScript("wait 1\nshot a\nwait 3\n").commands));
+    EXPECT_EQ(runner->framesRun(), 1u);
+    EXPECT_EQ(runner->failedShot(), shots + "/a.png");
+}
+
+TEST_F(HostScriptRun, TheLongestBackgroundIsHeldByTheClock) {
+    const double before = engine::Clock::now();
+    ASSERT_TRUE(play("background 1000000000\n"));
+    EXPECT_NEAR(engine::Clock::now() - before, engine::HostCommand::kMaxBackgroundSeconds, 1.0);
+    EXPECT_GT(engine::Clock::time(), static_cast<std::int64_t>(before));
 }
 
 TEST_F(HostScriptRun, BackgroundLetsTheClockRunAndComesBack) {

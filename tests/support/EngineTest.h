@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -13,6 +14,7 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
+        engine::Random::seed(engine::Random::kDefaultSeed);  // tests repeat exactly
         engine::Log::setEcho(false);
         director()->reset();
         engine::Log::clear();

@@ -72,6 +72,7 @@ bool Harness::start(std::unique_ptr<engine::Application> app, const Options& opt
     engine::UserDefault::getInstance().reloadFromDisk();
     engine::AudioEngine::getInstance().reset();
     engine::Clock::setFixed(kClockStart);
+    engine::Random::seed(engine::Random::kDefaultSeed);  // a played run repeats exactly
     keepConfigurationOffline();
 
     _app = std::move(app);

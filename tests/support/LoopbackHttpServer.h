@@ -2,6 +2,8 @@
 // tests of everything that fetches over HTTP. The test sets the reply per path (status, body,
 // extra header lines, a delay that ends early when the server stops); other paths get the default
 // reply (404 unless set). A query string is not part of the path. Counts the requests.
+// A reply may also stream without end (no length; stops when the client hangs up, the server
+// stops, or after kEndlessCap bytes) or trickle its body a byte at a time with a pause between.
 #pragma once
 
 #include <arpa/inet.h>
@@ -23,7 +25,10 @@ public:
         std::string body;
         double delaySeconds = 0;
         std::string headers;  // extra header lines, each ending in "\r\n"
+        bool endless = false;
+        double trickleSeconds = 0;  // pause before each byte of the body
     };
+    static constexpr size_t kEndlessCap = size_t(256) << 20;
 
     LoopbackHttpServer() {
         _listen = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -91,6 +96,11 @@ public:
     }
 
 private:
+    bool stopping() const {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _stop;
+    }
+
     void acceptLoop() {
         for (;;) {
             const int c = ::accept(_listen, nullptr, nullptr);
@@ -125,10 +135,32 @@ private:
             if (reply.delaySeconds > 0)
                 _stopped.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return _stop; });
         }
-        const std::string head = "HTTP/1.0 " + std::to_string(reply.status) + " X\r\nContent-Length: " +
-                                 std::to_string(reply.body.size()) + "\r\n" + reply.headers +
+        const std::string length =
+            reply.endless ? std::string() : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        const std::string head = "HTTP/1.0 " + std::to_string(reply.status) + " X\r\n" + length + reply.headers +
                                  "Connection: close\r\n\r\n";
         ::send(c, head.data(), head.size(), MSG_NOSIGNAL);
+        if (reply.endless) {
+            const std::string chunk(64 * 1024, 'x');
+            for (size_t sent = 0; sent < kEndlessCap && !stopping();) {
+                const ssize_t n = ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<size_t>(n);
+            }
+            reply.body.clear();
+        }
+        if (reply.trickleSeconds > 0) {
+            for (char byte : reply.body) {
+                {
+                    std::unique_lock<std::mutex> lock(_mutex);
+                    if (_stopped.wait_for(lock, std::chrono::duration<double>(reply.trickleSeconds),
+                                          [this] { return _stop; }))
+                        break;
+                }
+                if (::send(c, &byte, 1, MSG_NOSIGNAL) <= 0) break;
+            }
+            reply.body.clear();
+        }
         for (size_t sent = 0; sent < reply.body.size();) {
             const ssize_t n = ::send(c, reply.body.data() + sent, reply.body.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) break;

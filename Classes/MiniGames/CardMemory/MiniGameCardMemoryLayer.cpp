@@ -25,6 +25,9 @@ constexpr float kHalfGrid = (kGridSide - 1) / 2.0f;
 
 }  // namespace
 
+std::array<int, kPairCount> cardMemoryPicTypeArry = {kNoTheme, kNoTheme, kNoTheme, kNoTheme,
+                                                     kNoTheme, kNoTheme, kNoTheme, kNoTheme};
+
 MiniGameCardMemoryLayer::MiniGameCardMemoryLayer() : _play(kMiniGameCardMemory) {}
 
 MiniGameCardMemoryLayer::~MiniGameCardMemoryLayer() {
@@ -85,20 +88,28 @@ bool MiniGameCardMemoryLayer::init() {
 }
 
 bool MiniGameCardMemoryLayer::bTypeSelected(int theme) const {
-    for (int t : _themes) {
+    for (int t : cardMemoryPicTypeArry) {
         if (t == theme) return true;
+    }
+    return false;
+}
+
+bool MiniGameCardMemoryLayer::bPicSelected(int pictureType, int count) const {
+    const int end = count < kCardCount ? count : kCardCount;
+    for (int i = 0; i < end; i += 2) {
+        if (_slots[i].pictureType == pictureType) return true;
     }
     return false;
 }
 
 // Eight different themes of nine; both cards of a pair show the same one of its two pictures.
 void MiniGameCardMemoryLayer::resetCardTypeInfo() {
-    _themes.fill(kNoTheme);
+    cardMemoryPicTypeArry.fill(kNoTheme);
     for (CarTpye& slot : _slots) slot = CarTpye();
     for (int i = 0; i < kPairCount; ++i) {
         int theme = static_cast<int>(Random::random() % kThemeCount);
         while (bTypeSelected(theme)) theme = static_cast<int>(Random::random() % kThemeCount);
-        _themes[i] = theme;
+        cardMemoryPicTypeArry[i] = theme;
         const int type = Random::random() % kPictureRollRange > kFirstPictureAbove
                              ? kPicturesPerTheme * theme
                              : kPicturesPerTheme * theme + 1;

@@ -8,6 +8,9 @@
 //                                        load; tests that empty the table call it again)
 //   goStart()                            the count-down ended
 //   resetCardTypeInfo() / bTypeSelected(theme)   the deal of the faces into the sixteen slots
+//   cardMemoryPicTypeArry                 the themes of the current deal (kNoTheme when free)
+//   bPicSelected(type, count) / updaScore()   no caller: a picture type among the first slot of
+//                                        each pair below count; a score hook that does nothing
 //   initAllCardItem() / initCardInfo(card)       the grid, each card taking a random dealt face
 //   selectCardItemMenuCallFunc(sender)   a card was tapped
 //   ToResult()                           the game-over panel's OK
@@ -30,6 +33,8 @@ class Menu;
 class Scene;
 }  // namespace engine
 
+extern std::array<int, CardMemory::kPairCount> cardMemoryPicTypeArry;
+
 class MiniGameCardMemoryLayer : public MiniGameBaseLayer,
                                 public MiniGameCountDownFinishedDelegate,
                                 public MiniGameGameOverDelegate {
@@ -51,6 +56,8 @@ public:
 
     void resetCardTypeInfo();
     bool bTypeSelected(int theme) const;
+    bool bPicSelected(int pictureType, int count) const;
+    void updaScore() {}
     void initAllCardItem();
     void initCardInfo(MiniGameCardItem* card);
     void selectCardItemMenuCallFunc(engine::Ref* sender);
@@ -58,7 +65,7 @@ public:
     const MiniGamePlayProtocol::MiniGamePlay& getPlay() const { return _play; }
     const engine::Vector<MiniGameCardItem*>& getCards() const { return _cards; }
     const std::array<CarTpye, CardMemory::kCardCount>& getSlots() const { return _slots; }
-    const std::array<int, CardMemory::kPairCount>& getThemes() const { return _themes; }
+    const std::array<int, CardMemory::kPairCount>& getThemes() const { return cardMemoryPicTypeArry; }
     MiniGameCardItem* getFirstCard() const { return _firstCard; }
     MiniGameCardItem* getSecondCard() const { return _secondCard; }
     bool isExpectingFirst() const { return _expectingFirst; }
@@ -73,7 +80,6 @@ private:
 
     MiniGamePlayProtocol::MiniGamePlay _play;
     std::array<CarTpye, CardMemory::kCardCount> _slots{};
-    std::array<int, CardMemory::kPairCount> _themes{};
     engine::Vector<MiniGameCardItem*> _cards;
     engine::Menu* _menu = nullptr;  // a child of this layer
     engine::Size _design;

@@ -227,6 +227,7 @@ void MiniGameWhackBooLayer::writeWave(const WhackBoo::WhackWave& w) {
 
 void MiniGameWhackBooLayer::resetCardTypeInfo() {
     for (whackSelectState* slot : _slots) slot->clear();
+    spriteTypeArry.fill(kNoSpriteType);
 }
 
 // The special items are counted as used first; then the groups go into the slots in type order.
@@ -264,4 +265,42 @@ void MiniGameWhackBooLayer::initWhackType(whackType type) {
     MiniGameWhackItem* chosen = free[static_cast<size_t>(Random::random()) % free.size()];
     chosen->setOut(true);
     chosen->initCardPicType(type);
+}
+
+bool MiniGameWhackBooLayer::bPicSelected(int type, int count) const {
+    const int end = count < static_cast<int>(_slots.size()) ? count : static_cast<int>(_slots.size());
+    for (int i = 0; i < end; i += 2) {
+        if (_slots.at(static_cast<size_t>(i))->type == type) return true;
+    }
+    return false;
+}
+
+bool MiniGameWhackBooLayer::bTypeSelected(int value) const {
+    for (int t : spriteTypeArry) {
+        if (t == value) return true;
+    }
+    return false;
+}
+
+void MiniGameWhackBooLayer::initCardInfo(MiniGameWhackItem* item) {
+    if (!item) return;
+    std::vector<whackSelectState*> free;
+    for (whackSelectState* slot : _slots)
+        if (!slot->taken) free.push_back(slot);
+    if (free.empty()) return;  // every slot has its item already
+    whackSelectState* slot = free[static_cast<size_t>(Random::random() % static_cast<long>(free.size()))];
+    slot->taken = true;
+    item->initCardPicType(slot->type);
+}
+
+// The old holes go first: building on top of them would leave two items in every hole.
+void MiniGameWhackBooLayer::restMenu() {
+    resetCardTypeInfo();
+    for (MiniGameWhackItem* item : _items) {
+        Node* menu = item->getParent();
+        Node* hole = menu ? menu->getParent() : nullptr;
+        if (hole) hole->removeFromParentAndCleanup(true);
+    }
+    _items.clear();
+    initAllCardItem();
 }

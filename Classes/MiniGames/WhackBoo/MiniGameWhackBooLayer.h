@@ -14,8 +14,14 @@
 //   updateCurrentStep(s) / resetStepNum() / init10To20Info() .. init60To70Info()
 //   resetCardTypeInfo() / resetCardTypeInfo(a, b, c, d, e) / initWhackType(type)
 //   MiniGameWhackBooLayer::score       the score of the play (one for all instances)
+//   No part of the game calls these: bPicSelected(type, n) (the type among the even wave slots
+//   below n), bTypeSelected(value) (one of spriteTypeArry, which every reset empties),
+//   initCardInfo(item) (the type of a random slot not yet taken), updaScore() (nothing) and
+//   restMenu() (empty slots, the holes and items built afresh)
 //   getPlay / getItems / getSlots / getSteps / getSecondsPlayed / setSecondsPlayed   for tests
 #pragma once
+
+#include <array>
 
 #include "MiniGameFrame/MiniGameBaseLayer.h"
 #include "MiniGameFrame/MiniGameDelegates.h"
@@ -42,6 +48,8 @@ public:
     static constexpr float kHoleSpacingY = 185.0f;
     static constexpr float kGridYOfHeight = 0.4f;
     static constexpr float kOutDistance = 140.0f;
+    static constexpr int kSpriteTypeCount = 8;
+    static constexpr int kNoSpriteType = -1;
 
     static int score;
 
@@ -71,6 +79,11 @@ public:
     void resetCardTypeInfo();
     void resetCardTypeInfo(int a, int b, int c, int d, int e);
     void initWhackType(whackType type);
+    bool bPicSelected(int type, int count) const;
+    bool bTypeSelected(int value) const;
+    void initCardInfo(MiniGameWhackItem* item);
+    void updaScore() {}
+    void restMenu();
 
     const MiniGamePlayProtocol::MiniGamePlay& getPlay() const { return _play; }
     const engine::Vector<MiniGameWhackItem*>& getItems() const { return _items; }
@@ -79,6 +92,7 @@ public:
     int getSecondsPlayed() const { return _seconds; }
     void setSecondsPlayed(int s) { _seconds = s; }
     engine::Node* getHole(int index) const;
+    const std::array<int, kSpriteTypeCount>& getSpriteTypes() const { return spriteTypeArry; }
 
 protected:
     MiniGameWhackBooLayer();
@@ -95,4 +109,6 @@ private:
     int _seconds = 0;
     engine::Vector<MiniGameWhackItem*> _items;
     WhackBoo::WhackStepBook _steps;
+    std::array<int, kSpriteTypeCount> spriteTypeArry = {kNoSpriteType, kNoSpriteType, kNoSpriteType, kNoSpriteType,
+                                                        kNoSpriteType, kNoSpriteType, kNoSpriteType, kNoSpriteType};
 };

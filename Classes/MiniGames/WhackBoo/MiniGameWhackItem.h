@@ -14,6 +14,7 @@
 //                                 the points
 //   breakShield()                 a shielded coin's first tap
 //   state / type / out / shield / scoreShown / fadeDone, getInitPosition, getPointsNode
+//   dynamicValue(x) / isPair(other)   no caller: x itself; whether two items have one type
 //
 // States: kIdle (hidden in the hole), kMoving (rising, sinking or hit), kOut (tappable).
 #pragma once
@@ -56,6 +57,8 @@ public:
     int displayScore();
     void displayBoomAction();
     void breakShield();
+    static float dynamicValue(float x) { return x; }
+    bool isPair(const MiniGameWhackItem* other) const { return other && other->_type == _type; }
 
     void goOutCallBack();
     void goOutCallBackEnd();

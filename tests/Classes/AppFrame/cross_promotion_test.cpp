@@ -215,3 +215,17 @@ TEST_F(CrossPromotionTest, FetchedListStartsItsDownloadsAndClearsMarks) {
     EXPECT_EQ(server.requests("/img/n.png"), 1);
     EXPECT_EQ(aux->getLocalCustomCBDatas().size(), 2u);
 }
+
+// Dealing takes its draws from the one random source and leaves its stream alone, so the games'
+// draws after a dealing go on where they were.
+TEST_F(CrossPromotionTest, DealingDrawsFromTheOneSourceWithoutSeedingIt) {
+    Random::seed(77);
+    std::vector<long> stream;
+    for (int k = 0; k < 8; ++k) stream.push_back(Random::random());
+    Random::seed(77);
+    aux->setLocalCustomCBDatas({entry(1, "a", ""), entry(2, "b", ""), entry(3, "c", "")}, "[]");
+    aux->randomCustomCBWeight();
+    std::vector<long> after;
+    for (int k = 0; k < 2; ++k) after.push_back(Random::random());
+    EXPECT_EQ(after, std::vector<long>(stream.begin() + 6, stream.end()));
+}

@@ -258,3 +258,18 @@ TEST_F(GameApplicationTest, ContextAttributes) {
     EXPECT_EQ(attrs.depthBits, 24);
     EXPECT_EQ(attrs.stencilBits, 8);
 }
+
+// Clocks far past what the background time holds: the absence still counts as long, and nothing
+// overflows on the way.
+TEST_F(GameApplicationTest, FarClocksSaturateTheAbsenceInsteadOfOverflowing) {
+    launch();
+    record.offers.clear();
+    engine::Clock::setFixed(1e300);
+    awayFor(60);
+    EXPECT_EQ(app.getBackgroundTime(), INT32_MAX);
+    EXPECT_EQ(record.offers, std::vector<bool>{false});
+    engine::Clock::setFixed(-1e300);
+    awayFor(60);
+    EXPECT_EQ(app.getBackgroundTime(), INT32_MIN);
+    EXPECT_EQ(record.offers.size(), 1u) << "a clock that cannot move reads as no absence";
+}

@@ -1,5 +1,7 @@
 #include "engine/base/Clock.h"
 
+#include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -27,4 +29,23 @@ TEST(Clock, AdvancingTheRealClockFixesItFromNow) {
     EXPECT_TRUE(Clock::isFixed());
     EXPECT_NEAR(Clock::now(), before + 3600, 1.0);
     Clock::useSystem();
+}
+
+TEST(Clock, WholeSecondsSaturateWhereTheyCannotBeHeld) {
+    const struct {
+        double at;
+        std::int64_t seconds;
+    } cases[] = {
+        {1700000000.5, 1700000000},
+        {-0.5, -1},
+        {1e300, INT64_MAX},
+        {9.3e18, INT64_MAX},
+        {-1e300, INT64_MIN},
+        {std::nan(""), INT64_MIN},
+    };
+    for (const auto& c : cases) {
+        engine::Clock::setFixed(c.at);
+        EXPECT_EQ(engine::Clock::time(), c.seconds) << c.at;
+    }
+    engine::Clock::useSystem();
 }

@@ -1,6 +1,11 @@
 #include "engine/base/Random.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using engine::Random;
@@ -77,4 +82,46 @@ TEST_F(RandomTest, QueuedRand01IsClamped) {
     Random::queue({1.5, -0.5});
     EXPECT_EQ(Random::rand01(), 1.0f);
     EXPECT_EQ(Random::rand01(), 0.0f);
+}
+
+// Run only as a child of the launch test below: a fresh process's first draws.
+TEST(RandomLaunch, DISABLED_FirstDrawsOfAFreshProcess) {
+    for (int k = 0; k < 5; ++k) std::printf("draw %d\n", Random::randomInt(1, 1000));
+}
+
+namespace {
+std::string firstDrawsOfAFreshProcess() {
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        char filter[] = "--gtest_filter=RandomLaunch.DISABLED_FirstDrawsOfAFreshProcess";
+        char disabled[] = "--gtest_also_run_disabled_tests";
+        char self[] = "/proc/self/exe";
+        char* argv[] = {self, filter, disabled, nullptr};
+        ::execv(self, argv);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::string draws;
+    for (size_t at = text.find("draw "); at != std::string::npos; at = text.find("draw ", at + 1))
+        draws += text.substr(at, text.find('\n', at) - at) + ";";
+    return draws;
+}
+}  // namespace
+
+TEST(RandomLaunch, EveryLaunchDrawsDifferently) {
+    const std::string first = firstDrawsOfAFreshProcess();
+    const std::string second = firstDrawsOfAFreshProcess();
+    ASSERT_EQ(std::count(first.begin(), first.end(), ';'), 5) << first;
+    ASSERT_EQ(std::count(second.begin(), second.end(), ';'), 5) << second;
+    EXPECT_NE(first, second);
 }

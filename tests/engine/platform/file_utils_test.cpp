@@ -2,6 +2,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <atomic>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -96,4 +97,17 @@ TEST(FileUtilsDefaults, WritablePathExistsAndEndsWithSlashBeforeAnyoneSetsIt) {
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p.back(), '/');
     EXPECT_TRUE(std::filesystem::is_directory(p));
+}
+
+TEST_F(FileUtilsTest, ARelativeWritableFolderIsMadeAbsoluteOnce) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(writable.path());
+    files.setWritablePath("wrel");
+    const std::string expected = std::filesystem::path(writable.path()).lexically_normal().string();
+    EXPECT_EQ(files.getWritablePath(), expected + (expected.back() == '/' ? "" : "/") + "wrel/");
+    const bool wrote = files.writeStringToFile("saved", "UserDefault.json");
+    std::filesystem::current_path(before);  // the folder stays where it was named
+    ASSERT_TRUE(wrote);
+    EXPECT_EQ(TempDir::read(writable / "wrel/UserDefault.json"), "saved");
+    EXPECT_FALSE(std::filesystem::exists(writable / "wrel/wrel"));
 }

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <thread>
 
 using engine::HandOver;
 using engine::HttpClient;
@@ -33,12 +35,15 @@ struct HttpClientTest : ::testing::Test {
         client->waitUntilIdle(kWaitLimit);
         HandOver::instance().runPending();
         client->setTimeout(HttpClient::kDefaultTimeout);
+        client->setLowSpeedLimit(HttpClient::kDefaultLowSpeedBytes, HttpClient::kDefaultLowSpeedSeconds);
     }
 
     // Sends a GET the way the game does: new, send, release.
-    HttpRequest* get(const std::string& url) {
+    // `setup` shapes the request before it is sent (limit, lane).
+    HttpRequest* get(const std::string& url, const std::function<void(HttpRequest*)>& setup = {}) {
         auto* request = new HttpRequest();
         request->setUrl(url);
+        if (setup) setup(request);
         request->setRequestType(HttpRequest::Type::GET);
         request->setResponseCallback([this](HttpClient* c, HttpResponse* r) {
             EXPECT_EQ(c, client);
@@ -153,4 +158,77 @@ TEST_F(HttpClientTest, ShutdownWithTransfersRunningReturnsPromptlyAndTheClientWo
     get(server.url("/ok"));
     deliver();
     EXPECT_TRUE(seen[server.url("/ok")].succeeded);
+}
+
+TEST_F(HttpClientTest, BodiesAreTakenOnlyUpToTheRequestsLimit) {
+    constexpr size_t kLimit = 1000;
+    server.set("/at", 200, std::string(kLimit, 'a'));
+    server.set("/over", 200, std::string(kLimit + 1, 'b'));
+    LoopbackHttpServer::Reply endless;
+    endless.endless = true;
+    server.set("/endless", endless);
+    struct Case {
+        std::string path;
+        bool succeeded;
+        size_t bodySize;
+    };
+    const Case cases[] = {{"/at", true, kLimit}, {"/over", false, 0}, {"/endless", false, 0}};
+    for (const Case& c : cases) get(server.url(c.path), [&](HttpRequest* r) { r->setMaxBodyBytes(kLimit); });
+    const auto start = std::chrono::steady_clock::now();
+    deliver();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Seen& s = seen[server.url(c.path)];
+        EXPECT_EQ(s.succeeded, c.succeeded);
+        EXPECT_EQ(s.body.size(), c.bodySize);
+        if (!c.succeeded) {
+            EXPECT_EQ(s.code, 0);
+            EXPECT_NE(s.error.find("larger than 1000 bytes"), std::string::npos) << s.error;
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AnEndlessAnswerUnderTheDefaultLimitStopsThere) {
+    LoopbackHttpServer::Reply endless;
+    endless.endless = true;
+    server.set("/endless", endless);
+    get(server.url("/endless"));
+    deliver();
+    const Seen& s = seen[server.url("/endless")];
+    EXPECT_FALSE(s.succeeded);
+    EXPECT_NE(s.error.find(std::to_string(HttpRequest::kDefaultMaxBodyBytes)), std::string::npos) << s.error;
+}
+
+TEST_F(HttpClientTest, TrickleBelowTheLowSpeedLimitFails) {
+    LoopbackHttpServer::Reply trickle;
+    trickle.body = std::string(40, 't');
+    trickle.trickleSeconds = 0.1;  // 10 bytes a second, 4 s in all
+    server.set("/trickle", trickle);
+    client->setLowSpeedLimit(1000, 1);
+    const auto start = std::chrono::steady_clock::now();
+    get(server.url("/trickle"));
+    deliver();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
+    EXPECT_FALSE(seen[server.url("/trickle")].succeeded);
+    EXPECT_EQ(seen[server.url("/trickle")].code, 0);
+}
+
+TEST_F(HttpClientTest, MainLaneRequestsDoNotWaitBehindBulkDownloads) {
+    constexpr double kPictureSeconds = 1.5;
+    server.set("/picture", {200, "png", kPictureSeconds, {}});
+    for (int k = 0; k < 12; ++k) 
+        get(server.url("/picture?n=" + std::to_string(k)), [](HttpRequest* r) { r->setLane(HttpRequest::Lane::Bulk); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    const std::string url = server.url("/ok");
+    get(url);
+    while (!seen.count(url) && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        HandOver::instance().runPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kPictureSeconds / 2);
+    EXPECT_TRUE(seen[url].succeeded);
+    deliver();
+    EXPECT_EQ(seen.size(), 13u);
 }

@@ -168,13 +168,16 @@ TEST_F(UserDefaultTest, AnotherThreadReadsWhileTheFrameLoopWrites) {
     EXPECT_EQ(store.getIntegerForKey("My_Coins"), 299);
 }
 
-TEST_F(UserDefaultTest, MovingTheWritableFolderSavesTheOldStoreAndReadsTheNewOne) {
+TEST_F(UserDefaultTest, TheStoreStaysInTheFileItWasFirstOpenedFrom) {
     TempDir other;
     store.setIntegerForKey("My_Coins", 11);  // not flushed yet
     FileUtils::getInstance().setWritablePath(other.path());
-    EXPECT_EQ(store.getIntegerForKey("My_Coins"), 0);
-    EXPECT_EQ(store.getFilePath(), other / UserDefault::kFileName);
-
-    FileUtils::getInstance().setWritablePath(writable.path());
     EXPECT_EQ(store.getIntegerForKey("My_Coins"), 11);
+    store.setIntegerForKey("UDK_PASS_1", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.getFilePath(), storePath());
+    EXPECT_FALSE(FileUtils::getInstance().isFileExist(other / UserDefault::kFileName));
+    const std::string saved = TempDir::read(storePath());
+    EXPECT_NE(saved.find("My_Coins"), std::string::npos);
+    EXPECT_NE(saved.find("UDK_PASS_1"), std::string::npos);
 }
