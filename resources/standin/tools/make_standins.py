@@ -141,6 +141,7 @@ common/ui_share_2.png       110 110 blue*   SHARE
 common/ui_done.png          200  90 green   DONE
 common/ui_done_1.png        200  90 green*  DONE
 screen.png                  640 960 white
+ui_gy.png                    40  40 yellow
 pop.plist                   particles spark_pop.png
 spark_pop.png                16  16 yellow
 # --- welcome talk and stage widgets
@@ -223,6 +224,8 @@ zbjm_zz_tool_zzj_4.png       250 340 white JAR
 zbjm_zz_tool_zzj_5.png       120  60 green START
 zbjm_zz_tool_zzj_6.png       120  60 green* START
 # --- stage 2: the dressing room
+jjy_spread.plist            particles spark_spread.png
+spark_spread.png             16  16 pink
 ui_cw_3.png                  70 160 wood
 ui_cw_4.png                  70 160 wood*
 dressup_ui_1.png             70  70 rose    DRESS
@@ -234,6 +237,7 @@ dressup_ui_6.png             70  70 mint*   PANTS
 dressup_ui_7.png             70  70 peach   SHOES
 dressup_ui_8.png             70  70 peach*  SHOES
 # --- stage 3: the accident in the street and the phone
+SM01.png                    260 420 green   TREE
 BJ0009.png                   640 474 grey
 BJ3_2.jpg                    700 486 steel
 ui_bg_3_2.jpg                300 200 steel
