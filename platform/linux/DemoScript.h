@@ -13,18 +13,6 @@ tap 65 65
 wait 30
 shot hub
 # The ladder game's cell.
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
 tap 165 818
 wait 40
 shot ladder-intro
@@ -426,18 +414,6 @@ shot ladder-result
 tap 320 318
 wait 30
 # The bird game's cell.
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
-drag 320 550 320 250 10
-wait 40
 tap 469 818
 wait 40
 shot bird-intro
@@ -2353,7 +2329,7 @@ shot odd-picture-result
 tap 320 318
 wait 30
 # The cards game's cell.
-drag 320 250 320 550 10
+drag 320 330 320 630 10
 wait 40
 tap 165 729
 wait 40

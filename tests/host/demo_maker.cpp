@@ -670,13 +670,13 @@ private:
         engine::Node* cell = grid->getMenu()->getChildByTag(id);
         if (!cell) return r.fail("no cell for game " + name);
         r.say("The " + name + " game's cell.");
-        for (int tries = 0; tries < 6 && centreOf(cell).y < 160; ++tries) {
-            r.drag(Vec2(320, 250), Vec2(320, 550), 10);
+        // A cell under the top bar or below the window is scrolled to the middle first.
+        for (int tries = 0; tries < 6 && (centreOf(cell).y < 80 || centreOf(cell).y > 830); ++tries) {
+            const float before = centreOf(cell).y;
+            const float up = before < 80 ? 300.0f : -300.0f;
+            r.drag(Vec2(320, 480 - up / 2), Vec2(320, 480 + up / 2), 10);
             r.wait(40);
-        }
-        for (int tries = 0; tries < 6 && centreOf(cell).y > 760; ++tries) {
-            r.drag(Vec2(320, 550), Vec2(320, 250), 10);
-            r.wait(40);
+            if (centreOf(cell).y == before) return r.fail("the hub does not scroll to game " + name);
         }
         if (!r.tapNode(cell)) return false;
         r.wait(40);
