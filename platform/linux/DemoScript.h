@@ -13,7 +13,7 @@ tap 65 65
 wait 30
 shot hub
 # The ladder game's cell.
-tap 165 818
+tap 165 708
 wait 40
 shot ladder-intro
 tap 520 900
@@ -414,7 +414,7 @@ shot ladder-result
 tap 320 318
 wait 30
 # The bird game's cell.
-tap 469 818
+tap 469 708
 wait 40
 shot bird-intro
 tap 520 900
@@ -506,7 +506,7 @@ shot bird-result
 tap 320 318
 wait 30
 # The jump game's cell.
-tap 165 514
+tap 165 404
 wait 40
 shot jump-intro
 tap 520 900
@@ -1962,7 +1962,7 @@ shot jump-result
 tap 320 318
 wait 30
 # The bricks game's cell.
-tap 469 514
+tap 469 404
 wait 40
 shot bricks-intro
 tap 520 900
@@ -2179,7 +2179,7 @@ shot bricks-result
 tap 320 318
 wait 30
 # The fishing game's cell.
-tap 165 210
+tap 165 100
 wait 40
 shot fishing-intro
 tap 520 900
@@ -2230,7 +2230,7 @@ shot fishing-result
 tap 320 318
 wait 30
 # The odd-picture game's cell.
-tap 469 210
+tap 469 100
 wait 40
 shot odd-picture-intro
 tap 520 900
@@ -2331,7 +2331,7 @@ wait 30
 # The cards game's cell.
 drag 320 330 320 630 10
 wait 40
-tap 165 729
+tap 165 619
 wait 40
 shot cards-intro
 tap 520 900
@@ -2378,7 +2378,7 @@ shot cards-result
 tap 320 318
 wait 30
 # The sorting game's cell.
-tap 469 729
+tap 469 619
 wait 40
 shot sorting-intro
 tap 520 900
@@ -2693,7 +2693,7 @@ shot sorting-result
 tap 320 318
 wait 30
 # The whack game's cell.
-tap 165 425
+tap 165 315
 wait 40
 shot whack-intro
 tap 520 900

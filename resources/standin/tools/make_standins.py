@@ -355,9 +355,9 @@ delivery_tool_number_10.png   30  30 white   10
 MiniGames/UICommon/bg.png           640 960 sky
 MiniGames/UICommon/gamebg.png       640 960 lilac
 MiniGames/UICommon/bar1.png         640 120 navy
-MiniGames/UICommon/gbar1.png        200  60 gold
-MiniGames/UICommon/gbar2.png        200  60 gold
-MiniGames/UICommon/gbar3.png        200  60 gold
+MiniGames/UICommon/gbar1.png        280 280 gold
+MiniGames/UICommon/gbar2.png        280 280 gold*
+MiniGames/UICommon/gbar3.png        280 280 grey
 MiniGames/UICommon/goldbar 2.png    200  60 gold    COINS
 MiniGames/UICommon/gold.plist       particles spark_gold.png
 MiniGames/UICommon/spark_gold.png    16  16 gold
@@ -594,7 +594,7 @@ NUMBERED = [
     ("zgbb_tool_sz_%d.png", 0, 9, 20, 30, "black", "%d"),
     ("zgbb_tool_jc_%d.png", 0, 9, 150, 40, "white", "%d"),
     # the hub's cells: game icons, names and reminders
-    ("MiniGames/UICommon/game%d.png", 1, 9, 180, 180, "teal", "GAME %d"),
+    ("MiniGames/UICommon/game%d.png", 1, 9, 220, 220, "teal", "GAME %d"),
     ("MiniGames/UICommon/name%d.png", 1, 9, 400, 70, "white", "GAME %d"),
     ("MiniGames/UICommon/remind%d.png", 1, 9, 500, 240, "cream", "HOW TO PLAY %d"),
     # ladder game
