@@ -451,8 +451,8 @@ MiniGames/BirdFly/n2.png      80  60 yellow
 MiniGames/BirdFly/n3.png      80  60 yellow
 MiniGames/BirdFly/n4.png      80  60 yellow
 MiniGames/BirdFly/xin.png     40  40 red +
-MiniGames/BirdFly/qiqiu1.png   50  70 pink
-MiniGames/BirdFly/qiqiu2.png   50  70 violet
+MiniGames/BirdFly/qiqiu1.png   50  70 white
+MiniGames/BirdFly/qiqiu2.png   50  70 black
 MiniGames/BirdFly/wuyun.png  120  80 dark
 MiniGames/BirdFly/xian1.png          10  80 white
 MiniGames/BirdFly/xian2.png          10  80 white
