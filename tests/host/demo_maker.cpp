@@ -246,7 +246,7 @@ private:
     }
 
     // The balloons, the display screen and its done button back to the map.
-    bool finishStage(const std::string& name, int stage) {
+    bool finishStage(const std::string& name) {
         r.waitFor([&] { return findLayer<UI_CheerfulBalloon>(h.runningScene()) != nullptr || on<TOV_DisplayScene>(); },
                   kPatience);
         if (findLayer<UI_CheerfulBalloon>(h.runningScene())) {
@@ -261,7 +261,6 @@ private:
         if (!r.waitFor([&] { return on<TOV_HallScene>() != nullptr; }, kPatience)) return r.fail("no map after " + name);
         r.wait(30);
         r.shot(name + "-map");
-        (void)stage;
         return !r.failed();
     }
 
@@ -338,7 +337,7 @@ private:
         r.videoCompleted();
         r.wait(2);
         careFor(kFanTag);
-        return finishStage("stage1", 1);
+        return finishStage("stage1");
     }
 
     TOV_DressingRoomScene* room() const { return on<TOV_DressingRoomScene>(); }
@@ -384,7 +383,7 @@ private:
         r.tapNode(room()->getDoneItem());
         r.wait(140);
         r.shot("stage2-photo");
-        return finishStage("stage2", 2);
+        return finishStage("stage2");
     }
 
     // A closed gate: its board, Play, the challenge won through the game's intro, play, game-over
@@ -470,7 +469,7 @@ private:
         if (!r.waitFor([&] { return street()->getDoneItem()->isVisible(); }, kPatience)) return r.fail("no done on stage 3");
         r.shot("stage3-road");
         r.tapNode(street()->getDoneItem());
-        return finishStage("stage3", 3);
+        return finishStage("stage3");
     }
 
     using Ambulance = TOV_AmbulanceScene;
@@ -548,7 +547,7 @@ private:
         ambulanceCare(Ambulance::kClothTag);
         if (!r.waitFor([&] { return ambulance()->getDoneItem()->isVisible(); }, kPatience)) return r.fail("no done on stage 4");
         r.tapNode(ambulance()->getDoneItem());
-        return finishStage("stage4", 4);
+        return finishStage("stage4");
     }
 
     using Birth = PEX_NewBornScene;
@@ -610,7 +609,7 @@ private:
         r.wait(2);
         careWith(BirthTool::kTowelA, 1);
         careWith(BirthTool::kTowelB, 2);
-        return finishStage("stage5", 5);
+        return finishStage("stage5");
     }
 
     TOV_BabyClinicScene* clinic() const { return findLayer<TOV_BabyClinicScene>(h.runningScene()); }
@@ -659,7 +658,7 @@ private:
             const Vec2 from = centre(clinic()->getTool(i));
             r.drag(from, from + Vec2(0, 120), 8);
         }
-        return finishStage("stage6", 6);
+        return finishStage("stage6");
     }
 
     // A game from its cell: the intro, its start button, the count-down, a real play, the
