@@ -381,7 +381,7 @@ MiniGames/UICommon/pause1.png        70  70 yellow  II
 MiniGames/UICommon/pause2.png        70  70 yellow* II
 MiniGames/UICommon/sc.png            90  50 white   SCORE
 MiniGames/UICommon/targetbar.png    200  50 white   GOAL
-MiniGames/UICommon/ui_ad.png         90  50 gold    AD
+MiniGames/UICommon/ui_ad.png        640 100 gold    AD
 MiniGames/UICommon/GO.png           200 120 green   GO
 MiniGames/UICommon/daojishi_1.png   120 160 yellow  1
 MiniGames/UICommon/daojishi_2.png   120 160 yellow  2
@@ -516,7 +516,7 @@ caozong1.png                120 120 steel
 caozong2.png                120 120 steel*
 jingtou.png                 100 100 steel
 toujing.png                 100 100 steel
-ui_ad.png                    90  50 gold    AD
+ui_ad.png                   640 100 gold    AD
 CloseNormal.png              40  40 red     X
 CloseSelected.png            40  40 red*    X
 HelloWorld.png              400 300 sky
