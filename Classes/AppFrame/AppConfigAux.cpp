@@ -10,6 +10,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 
+#include <algorithm>
 #include <set>
 
 using engine::HttpClient;
@@ -95,6 +96,15 @@ void AppConfigAux::setLocalCustomCBDatas(const CustomCBList& list, const std::st
     Lock lock(_mutex);
     _list = list;
     dealLocked();
+    // The list that arrived last is the one in use: a chosen entry it no longer holds is dropped
+    // (the next read chooses from the new dealing); one it still holds is kept, as it now stands.
+    if (_chosen) {
+        const auto same = std::find_if(_list.begin(), _list.end(), [this](const CustomCBData& e) {
+            return e.id == _chosen->id && e.bundleId == _chosen->bundleId;
+        });
+        if (same == _list.end()) _chosen.reset();
+        else _chosen = *same;
+    }
     storeString(kListCacheKey, raw);
 }
 
@@ -379,10 +389,10 @@ bool AppConfigAux::availableLocked(const CustomCBData& entry, const Offerable& o
 
 std::optional<CustomCBData> AppConfigAux::chooseLocked(const Offerable& offerable) {
     const CustomCBList& list = listLocked();
-    // The Java layer reads the chosen entry one field at a time: it stays the same entry, across new
-    // lists and dealings, until it is marked shown or stops being available (its app was installed).
-    // A chosen entry that the copy did not know was chosen by another caller meanwhile, after its
-    // own test: it stays, so the fields read one by one all come from that one entry.
+    // The Java layer reads the chosen entry one field at a time: it stays the same entry, across
+    // dealings and new lists that still hold it, until it is marked shown or stops being available
+    // (its app was installed). A chosen entry that the copy did not know was chosen by another
+    // caller meanwhile, after its own test: it stays, so the fields read one by one all come from it.
     if (_chosen && (!offerable.count(offerKey(*_chosen)) || availableLocked(*_chosen, offerable))) return _chosen;
     _chosen.reset();
     auto collect = [&] {

@@ -6,8 +6,9 @@
 //   parseCustomCBConfig(text, list)      an array replaces the list (up to kMaxEntries); else false
 //   isSafeVersionText(text)              a version that may stand in an address
 //
-// Documents longer than kMaxDocumentBytes are refused as if they did not parse, and parsing is
-// iterative, so neither size nor nesting depth can exhaust memory or the stack.
+// Documents longer than kMaxDocumentBytes are refused as if they did not parse, so an oversized
+// answer is neither parsed nor cached (it has already been received whole by then: the cap does
+// not bound the download). Parsing is iterative, so nesting depth cannot exhaust the stack.
 #pragma once
 
 #include "AppFrame/AppConfigData.h"

@@ -13,7 +13,8 @@
 // Downloads run on the HTTP client's bulk lane and stop as soon as a body passes kMaxPictureBytes.
 // A picture is only written when the answer is 200, its body is a PNG or JPEG of at most
 // kMaxPictureBytes, and it went to a temporary file that was then renamed over the name, so a
-// half-written or foreign file never passes for a picture. A failed download stays marked started
+// half-written, foreign or oversized file never lands in the picture folder. The cap is checked on
+// an answer already received whole: it does not bound the download. A failed download stays marked started
 // (not retried while the app runs); an empty 200 body clears the mark so the next test asks again.
 #pragma once
 

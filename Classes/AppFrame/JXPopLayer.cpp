@@ -151,7 +151,7 @@ bool JXPopLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void JXPopLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    engine::log("pop layer: touch %d moved", touch ? touch->getID() : -1);
+    engine::logDebug("pop layer: touch %d moved", touch ? touch->getID() : -1);
 }
 
 void JXPopLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {

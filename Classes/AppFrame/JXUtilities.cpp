@@ -18,19 +18,6 @@
 namespace {
 constexpr int kDigits = 10;
 
-// A counting label whose digit d shows the picture numbered d + firstNumber.
-KLImageLabelSpriteFormated* digitLabel(const char* prefix, int firstNumber, int fileType, int alignment,
-                                       unsigned maxLength, unsigned remainder) {
-    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    if (!label) return nullptr;
-    for (int d = 0; d < kDigits; ++d) {
-        const std::string digit(1, static_cast<char>('0' + d));
-        const std::string picture = engine::StringUtils::format("%s%d.png", prefix, d + firstNumber);
-        label->mapTextWithImageName(digit.c_str(), picture.c_str());
-    }
-    return label;
-}
-
 engine::Platform platform() {
     engine::Application* app = engine::Application::getInstance();
     return app ? app->getTargetPlatform() : engine::Platform::Android;
@@ -82,14 +69,26 @@ std::string JXUtilities::convertIntToString(int32_t value) {
     return std::string(text, static_cast<size_t>(length) < sizeof(text) ? static_cast<size_t>(length) : sizeof(text) - 1);
 }
 
+KLImageLabelSpriteFormated* JXUtilities::digitPictureLabel(const char* prefix, int firstNumber, int fileType,
+                                                           int alignment, unsigned maxLength, unsigned remainder) {
+    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
+    if (!label) return nullptr;
+    for (int d = 0; d < kDigits; ++d) {
+        const std::string digit(1, static_cast<char>('0' + d));
+        const std::string picture = engine::StringUtils::format("%s%d.png", prefix, d + firstNumber);
+        label->mapTextWithImageName(digit.c_str(), picture.c_str());
+    }
+    return label;
+}
+
 KLImageLabelSpriteFormated* JXUtilities::font_gk_number(int fileType, int alignment, unsigned maxLength,
                                                         unsigned remainder) {
-    return digitLabel("ui_sz_", 0, fileType, alignment, maxLength, remainder);
+    return digitPictureLabel("ui_sz_", 0, fileType, alignment, maxLength, remainder);
 }
 
 KLImageLabelSpriteFormated* JXUtilities::font_coins_number(int fileType, int alignment, unsigned maxLength,
                                                            unsigned remainder) {
-    return digitLabel("ui_gold_", 1, fileType, alignment, maxLength, remainder);
+    return digitPictureLabel("ui_gold_", 1, fileType, alignment, maxLength, remainder);
 }
 
 void JXUtilities::saveScreenToFile(const char* name, const engine::Vector<engine::Node*>* nodes,

@@ -7,6 +7,8 @@
 //   isIpadShow()                         the iPad
 //   shouldShowHighRetinaImages()         the iPad, or an iPhone wider than 320 design points
 //   convertIntToString(value)            the decimal text, every 32-bit value in full
+//   digitPictureLabel(prefix, firstNumber, fileType, alignment, maxLength, remainder)
+//                                        a counting label whose digit d is "<prefix><d + firstNumber>.png"
 //   font_gk_number(fileType, alignment, maxLength, remainder)     digits "ui_sz_<d>.png"
 //   font_coins_number(fileType, alignment, maxLength, remainder)  digits "ui_gold_<d+1>.png"
 //   saveScreenToFile(name, nodes, callback)   draws the nodes (or nothing) into a window-sized PNG in
@@ -43,6 +45,8 @@ public:
     static bool isIpadShow();
     static bool shouldShowHighRetinaImages();
     static std::string convertIntToString(int32_t value);
+    static KLImageLabelSpriteFormated* digitPictureLabel(const char* prefix, int firstNumber, int fileType,
+                                                         int alignment, unsigned maxLength, unsigned remainder);
     static KLImageLabelSpriteFormated* font_gk_number(int fileType, int alignment, unsigned maxLength,
                                                       unsigned remainder);
     static KLImageLabelSpriteFormated* font_coins_number(int fileType, int alignment, unsigned maxLength,

@@ -98,9 +98,10 @@ Vec2 KLTouchableSprite::pointInParent(const Touch* touch) const {
 
 bool KLTouchableSprite::onTouchBegan(Touch* touch, Event*) {
     if (!_touchEnabled || !shownWithAncestors()) return false;
-    const Vec2 own = convertTouchToNodeSpace(touch);
-    _dragging = getRect().containsPoint(own);
-    if (!_dragging) return false;
+    // A finger that misses the sprite leaves a drag in progress alone: only a touch the sprite
+    // claims starts (or restarts) one.
+    if (!getRect().containsPoint(convertTouchToNodeSpace(touch))) return false;
+    _dragging = true;
     if (_delegate) {
         _delegate->didStartMovingSprite(this);
         _delegate->didStartMovingSpriteWithTouch(this, touch);

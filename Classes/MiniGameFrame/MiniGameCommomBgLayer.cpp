@@ -113,7 +113,7 @@ void MiniGameCommomBgLayer::initScore() {
     _scoreLabel = makeDigits();
     if (!_scoreLabel) return;
     _scoreLabel->setPosition(kScoreDigitsShare * _design.width, _design.height - kIconRowDrop - kDigitsDrop);
-    _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(_score), 0, kMiniGameLabelFromFile,
+    _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(MiniGameUtil::shownScore(_score)), 0, kMiniGameLabelFromFile,
                                   kMiniGameLabelLeft);
     _uiLayer->addChild(_scoreLabel);
 }
@@ -150,8 +150,8 @@ void MiniGameCommomBgLayer::update(float) {
                                           kMiniGameLabelLeft);
         }
     }
-    if (_score >= 0 && _scoreLabel) {
-        _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(_score), 0, kMiniGameLabelFromFile,
+    if (_scoreLabel) {
+        _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(MiniGameUtil::shownScore(_score)), 0, kMiniGameLabelFromFile,
                                       kMiniGameLabelLeft);
     }
 }

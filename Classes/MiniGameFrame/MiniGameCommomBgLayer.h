@@ -11,7 +11,7 @@
 //   MiniGameCommomBgLayer::scene()        an empty scene (kept for completeness)
 //   getClockLabel / getScoreLabel / getTargetLabel / getPauseItem / getTickThreshold
 //
-// Negative seconds or scores leave their digits as they were; the tick plays when the seconds
+// Negative seconds leave their digits as they were, a score below zero shows as 0; the tick plays when the seconds
 // fall below the lowest value that already ticked (starting from 11).
 #pragma once
 

@@ -28,7 +28,7 @@ int miniGameChallengeTarget(int mother, MiniGameId id) {
     return MinigameTargetScores[(mother - 1) * kMiniGameGateGames + (id - 1)];
 }
 
-// Negative lower bounds draw from 0, as the games have always relied on. One draw, no retries:
+// Negative lower bounds draw from 0: callers use the draw as a count or an index. One draw, no retries:
 // an empty range is a caller's fault, logged, and answered with the lower bound.
 int createRandomInt(int a, int b) {
     const int low = std::max(a, 0);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "AppFrame/AppFrameSeams.h"
+#include "AppFrame/GameDataService.h"
 #include "AppFrame/VWAD.h"
 #include "MiniGameFrame/MiniGameBgLayer.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -13,7 +14,6 @@
 #include "MiniGameFrame/MiniGameUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kCoinsKey = "My_Coins";
 constexpr float kCoinAimCounterShare = 0.32f;
 constexpr float kCoinLabelX = 0.3f;
 constexpr float kCoinLabelY = 0.2f;
@@ -37,8 +36,6 @@ constexpr const char* kGoldSparkleFile = "gold.plist";  // at the resource root
 
 std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name); }
 
-int savedCoins() { return engine::UserDefault::getInstance().getIntegerForKey(kCoinsKey, 0); }
-
 // The scene base opens the hub through the application frame's slot.
 const bool kRegistered = [] {
     AppFrameSeams::get().miniGameHub = &MiniGameMainPage::scene;
@@ -51,7 +48,7 @@ constexpr int MiniGameMainPage::kCoinStepTable[];
 
 MiniGameMainPage::MiniGameMainPage() {
     (void)kRegistered;
-    _shownCoins = savedCoins() - getCoin;
+    _shownCoins = GameDataService::getGameInstance()->getCurrentCoins() - getCoin;
     _ready = getCoin == 0;
     _gridBuilt = false;
     isMiniGamePractice = true;
@@ -138,13 +135,14 @@ void MiniGameMainPage::update(float) {
 void MiniGameMainPage::closeMainPage(engine::Ref* sender) {
     if (!_ready) return;
     if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
+    // The hub is on its way out: a cell tapped during the close would open a game whose return
+    // finds the hub closing itself.
+    _ready = false;
     playMiniGameEffect(kMiniGameButtonSound);
     scheduleOnce(&MiniGameMainPage::goBack, kCloseDelay);
 }
 
-void MiniGameMainPage::goBack(float) {
-    if (_ready) engine::Director::getInstance()->popScene();
-}
+void MiniGameMainPage::goBack(float) { engine::Director::getInstance()->popScene(); }
 
 void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
     if (!_ready) return;
@@ -222,7 +220,7 @@ void MiniGameMainPage::moveCoinToAim(float) {
 }
 
 void MiniGameMainPage::addCoinUpdate(float) {
-    const int balance = savedCoins();
+    const int balance = GameDataService::getGameInstance()->getCurrentCoins();
     if (_shownCoins >= balance) return;
     _shownCoins = std::min(_shownCoins + _coinStep, balance);
     _coinLabel->setTextWithSpace(MiniGameUtil::convertIntToString(_shownCoins), 0, kMiniGameLabelFromFile,

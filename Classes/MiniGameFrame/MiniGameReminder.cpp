@@ -58,7 +58,7 @@ engine::Scene* MiniGameReminder::scene(int) {
     scene->addChild(layer, 1);
     layer->_gameId = globle_GameId;
     if (!layer->initReminderLayer()) return nullptr;
-    layer->_topLayerInScene = layer->addTopLayerTo(scene);
+    layer->addTopLayerTo(scene);
     return scene;
 }
 

@@ -43,7 +43,6 @@ private:
     bool buildTopBar(float& barHeight);
     void buildDoctor();
 
-    engine::Layer* _topLayerInScene = nullptr;
     int _gameId = -1;
     engine::MenuItemImage* _startItem = nullptr;
     engine::Sprite* _tipsBar = nullptr;

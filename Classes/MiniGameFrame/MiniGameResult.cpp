@@ -71,7 +71,7 @@ bool MiniGameResult::initResultLayer() {
         _panel->addChild(scoreTitle);
     }
     const char* digits = !prize ? "whiteNumber_" : (isSuccess() ? "greenNumber_" : "redNumber_");
-    _scoreLabel = makeDigits(digits, getScore(), at(kScoreShare));
+    _scoreLabel = makeDigits(digits, MiniGameUtil::shownScore(getScore()), at(kScoreShare));
     if (engine::Sprite* secondTitle = engine::Sprite::create(common(prize ? "targetscore.png" : "hs.png"))) {
         secondTitle->setPosition(at(kSecondTitleShare));
         _panel->addChild(secondTitle);

@@ -58,7 +58,7 @@ bool MiniGameResultLayer::initResultLayer() {
         title->setScale(kTitleScale);
         _panel->addChild(title);
     }
-    _scoreLabel = makeDigits(kDigitPrefix, getScore(), at(kScoreShare));
+    _scoreLabel = makeDigits(kDigitPrefix, MiniGameUtil::shownScore(getScore()), at(kScoreShare));
     _highScoreLabel = makeDigits(kDigitPrefix, getHighScore(), at(kHighScoreShare));
     _targetLabel = makeDigits(kDigitPrefix, targetScore, at(kTargetShare));
 

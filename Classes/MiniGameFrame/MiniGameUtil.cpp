@@ -74,7 +74,8 @@ void MiniGameUtil::scaleLayerToRightbottom(engine::Node* layer, const engine::Si
     placeScaled(layer, size, 1.0f, 0.0f);
 }
 
-// This one has always placed before scaling; the result is the same origin.
+// Unlike its siblings this one places the layer before it scales it: anchored at (0, 0) on the
+// origin, the order does not move it.
 void MiniGameUtil::scaleLayerToLeftbottom(engine::Node* layer, const engine::Size& size) {
     if (!layer) return;
     layer->setAnchorPoint(engine::Vec2::ZERO);

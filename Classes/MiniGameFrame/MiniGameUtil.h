@@ -7,6 +7,7 @@
 //                                       anchor (0, 0), fit scale, placed at that edge or corner
 //   getLocationByTouchesInNode(touches, node)   the first touch in the node's space
 //   convertIntToString(n)               "%d"
+//   shownScore(score)                   the score as the digit labels show it: 0 below zero
 //   shouldShowHighRetinaImages() / isIpad() / isPhoneRetina()
 //   getUICommonPath(name) and one path function per game folder (getGetThingPath too)
 //   designSize()                        the mini-game design size every frame screen lays out in
@@ -43,6 +44,8 @@ public:
     static engine::Vec2 getLocationByTouchesInNode(const std::vector<engine::Touch*>& touches,
                                                    const engine::Node* node);
     static std::string convertIntToString(int value);
+    // The digit pictures have no minus sign, and a play that ends below zero has earned nothing.
+    static int shownScore(int score) { return score < 0 ? 0 : score; }
 
     static bool shouldShowHighRetinaImages();
     static bool isIpad();

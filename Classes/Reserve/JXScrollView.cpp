@@ -30,19 +30,27 @@ JXUI::JXPopLayer* JXScrollView::showPopupScrollViewWithDelegate(JXScrollViewDele
         logError("JXScrollView: no running scene to open on");
         return nullptr;
     }
+    // The pop-up swallows every touch and only its grid's cancel button closes it: without a
+    // listener or a grid it could never be closed, so it does not open.
+    if (!delegate) {
+        logError("JXScrollView: no listener; the grid is not opened");
+        return nullptr;
+    }
+    const Size win = director->getWinSize();
+    const float width = kSizeDevice.width;
+    const Size viewSize(width, win.width > 0 ? width * win.height / win.width : 0);
+    JXScrollView* grid = createWithSize(viewSize);
+    JXUI::JXPopLayer* pop = grid ? JXUI::JXPopLayer::create() : nullptr;
+    if (!pop) {
+        logError("JXScrollView: the grid could not be built; it is not opened");
+        return nullptr;
+    }
     VWAD::showAD(false);
-    JXUI::JXPopLayer* pop = JXUI::JXPopLayer::create();
-    if (!pop) return nullptr;
     pop->setIsSelfDismiss(false);
     running->addChild(pop, kPopUpZ);
     pop->setColor(Color3B::BLACK);
     pop->setOpacity(0);
 
-    const Size win = director->getWinSize();
-    const float width = kSizeDevice.width;
-    const Size viewSize(width, win.width > 0 ? width * win.height / win.width : 0);
-    JXScrollView* grid = createWithSize(viewSize);
-    if (!grid) return pop;
     grid->setSHDelegate(delegate);
     grid->setAnchorPoint(Vec2::ZERO);
     grid->setPosition(Vec2::ZERO);

@@ -3,6 +3,8 @@
 // until the finger lifts, so a scroll never presses one.
 //
 //   JXScrollView::showPopupScrollViewWithDelegate(listener)   opens it on the running scene; the shade
+//                                                             (null, and nothing opened, without a
+//                                                             listener or when the grid cannot be built)
 //   JXScrollView::createWithSize(viewSize, container)         a grid; then initScrollView()
 //   setSHDelegate(listener) / getSHDelegate()                 not owned; must outlive the pop-up
 //   reloadData()                                              rebuilds the content from the listener

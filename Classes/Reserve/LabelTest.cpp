@@ -45,7 +45,7 @@ bool LabelTest::init() {
     setAccelerometerEnabled(true);
     setAccelerometerInterval(director->getAnimationInterval());
     auto* listener = EventListenerAcceleration::create([](Acceleration* reading, Event*) {
-        log("acc: x = %lf, y = %lf, z = %lf", reading->x, reading->y, reading->z);
+        logDebug("acc: x = %lf, y = %lf, z = %lf", reading->x, reading->y, reading->z);
     });
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;

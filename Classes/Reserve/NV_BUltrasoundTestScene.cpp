@@ -183,10 +183,8 @@ Vec2 NV_BUltrasoundTestScene::baseWorld() const {
 Vec2 NV_BUltrasoundTestScene::knobWorld() const { return _joystickBase->convertToWorldSpace(_knob->getPosition()); }
 
 void NV_BUltrasoundTestScene::playMachineSound() {
-    AudioEngine& audio = AudioEngine::getInstance();
-    // One round at a time: a new round cuts the last, so the release silences everything.
-    if (_soundId) audio.stopEffect(_soundId);
-    _soundId = audio.playEffect(kSound);
+    // A round is never cut by the next one; all are kept so the release silences every one.
+    if (const unsigned id = AudioEngine::getInstance().playEffect(kSound)) _holdSounds.push_back(id);
 }
 
 void NV_BUltrasoundTestScene::didStartMovingSprite(KLTouchableSprite* sprite) {
@@ -208,8 +206,8 @@ void NV_BUltrasoundTestScene::didMoveSprite(KLTouchableSprite* sprite) {
 
 void NV_BUltrasoundTestScene::didEndMovingSprite(KLTouchableSprite* sprite) {
     if (sprite != _knob) return;
-    if (_soundId) AudioEngine::getInstance().stopEffect(_soundId);
-    _soundId = 0;
+    for (unsigned id : _holdSounds) AudioEngine::getInstance().stopEffect(id);
+    _holdSounds.clear();
     unschedule(&NV_BUltrasoundTestScene::soundYaoganSchedule);
     const Size base = _joystickBase->getContentSize();
     _knob->runAction(MoveTo::create(kKnobReturnSeconds, Vec2(base.width / 2, base.height / 2)));

@@ -1,7 +1,7 @@
 // The ultrasound examination screen. Scan lines scroll down over the scanner picture; a small
 // joystick steers the probe 4 points a frame while its knob is pushed off centre; the first time
 // the probe reaches the examined area a picture of the find grows in. A machine sound repeats
-// while the joystick is held. Its back button pops the scene, so it is pushed over another.
+// while the joystick is held, each round played out in full; the release stops them all. Its back button pops the scene, so it is pushed over another.
 //
 //   NV_BUltrasoundTestScene::scene()       background, this layer and its three member layers
 //   create() / init()                      the layout; false when a picture is missing
@@ -17,6 +17,8 @@
 
 #include "AppFrame/JXBaseScene.h"
 #include "AppFrame/KLTouchableSprite.h"
+#include <vector>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -89,7 +91,7 @@ private:
     KLTouchableSprite* _knob = nullptr;
     engine::Vec2 _knobPoint;
     engine::MenuItemImage* _backItem = nullptr;
-    unsigned _soundId = 0;
+    std::vector<unsigned> _holdSounds;  // every round started during the current hold
     bool _findPending = false;
     engine::Sprite* _find = nullptr;
 };

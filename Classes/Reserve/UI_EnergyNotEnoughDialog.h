@@ -2,39 +2,21 @@
 // player who can pay only closes it; one who cannot is shown the not-enough notice instead.
 //
 //   UI_EnergyNotEnoughDialog::create()
-//   clickGetCoins(sender)     short of the price: close, then the notice on the running scene
-//   clickClose(sender)        the click sound, then the dialog leaves with clean-up
-//   getters for tests
+//   clickGetCoins(sender)     short of the price (the balance at creation): close, then the notice
+//                             on the running scene; else only close
 #pragma once
 
-#include "Reserve/UI_PurchaseBoard.h"
-#include "engine/scene/Layer.h"
+#include "Reserve/UI_PurchaseDialog.h"
 
-namespace JXUI {
-class JXPopLayer;
-}
-
-class UI_EnergyNotEnoughDialog : public engine::Layer {
+class UI_EnergyNotEnoughDialog : public UI_PurchaseDialog {
 public:
     static constexpr int kPrice = 300;
 
     static UI_EnergyNotEnoughDialog* create();
     bool init() override;
 
-    void clickGetCoins(engine::Ref* sender);
-    void clickClose(engine::Ref* sender);
-
-    JXUI::JXPopLayer* getModalLayer() const { return _modalLayer; }
-    const UI_PurchaseBoard::Parts& getParts() const { return _parts; }
-    int getCoinsAtCreation() const { return _coins; }
+    void clickGetCoins(engine::Ref* sender) override;
 
 protected:
     UI_EnergyNotEnoughDialog() = default;
-
-private:
-    float _layoutScale = 1;
-    JXUI::JXPopLayer* _modalLayer = nullptr;
-    int _coins = 0;
-    int _price = kPrice;
-    UI_PurchaseBoard::Parts _parts;
 };

@@ -4,6 +4,8 @@
 
 #include "AppFrame/GameDataService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/JXUtilities.h"
+#include "AppFrame/ShadedModal.h"
 #include "AppFrame/KLImageLabelSpriteFormated.h"
 #include "AppFrame/VWAD.h"
 #include "Reserve/UI_DialogKit.h"
@@ -16,7 +18,6 @@ using namespace engine;
 namespace {
 constexpr const char* kInterstitialKey = "levelUpInterstitial";
 constexpr const char* kLevelDigitPrefix = "ui_xsts_gk_";
-constexpr int kDigits = 10;
 }  // namespace
 
 const std::vector<UI_LevelUpDialog::Toy>& UI_LevelUpDialog::toyTable() {
@@ -47,7 +48,7 @@ bool UI_LevelUpDialog::init() {
     _layoutScale = 1;
     _listener = nullptr;
     scheduleOnce([](float) { VWAD::showInterstritial(); }, kInterstitialDelay, kInterstitialKey);
-    UI_DialogKit::Modal modal = UI_DialogKit::shadedModal(kShadeSeconds);
+    ShadedModal::Modal modal = ShadedModal::create(kShadeSeconds);
     if (!modal) return false;
     _modalLayer = modal.layer;
     _shade = modal.shade;
@@ -76,12 +77,5 @@ void UI_LevelUpDialog::removeAlert(Ref*) {
 
 KLImageLabelSpriteFormated* UI_LevelUpDialog::font_gk_number(int fileType, int alignment, unsigned maxLength,
                                                              unsigned remainder) {
-    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    if (!label) return nullptr;
-    for (int d = 0; d < kDigits; ++d) {
-        const std::string digit(1, static_cast<char>('0' + d));
-        const std::string picture = StringUtils::format("%s%d.png", kLevelDigitPrefix, d + 1);
-        label->mapTextWithImageName(digit.c_str(), picture.c_str());
-    }
-    return label;
+    return JXUtilities::digitPictureLabel(kLevelDigitPrefix, 1, fileType, alignment, maxLength, remainder);
 }

@@ -4,6 +4,7 @@
 
 #include "AppFrame/GameDataService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/ShadedModal.h"
 #include "Reserve/UI_DialogKit.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -56,7 +57,7 @@ bool UI_NotEnoughDialog::initWithFlag(bool messageFlag) {
     _coins = GameDataService::getGameInstance()->getCurrentCoins();
     _messageFlag = messageFlag;
 
-    UI_DialogKit::Modal modal = UI_DialogKit::shadedModal(UI_DialogKit::kShadeSeconds);
+    ShadedModal::Modal modal = ShadedModal::create(UI_DialogKit::kShadeSeconds);
     if (!modal) return false;
     _modalLayer = modal.layer;
 
@@ -92,7 +93,4 @@ bool UI_NotEnoughDialog::initWithFlag(bool messageFlag) {
     return true;
 }
 
-void UI_NotEnoughDialog::clickClose(Ref*) {
-    UI_DialogKit::playClick();
-    removeFromParentAndCleanup(true);
-}
+void UI_NotEnoughDialog::clickClose(Ref*) { UI_DialogKit::closeWithClick(this); }

@@ -5,6 +5,7 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/ShadedModal.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWSharers.h"
 #include "Reserve/UI_DialogKit.h"
@@ -40,7 +41,7 @@ UI_PauseMenuLayer* UI_PauseMenuLayer::create(UI_PauseMenuDelegate* listener) {
 bool UI_PauseMenuLayer::initWithDelegate(UI_PauseMenuDelegate* listener) {
     if (!Layer::init()) return false;
     _listener = listener;
-    UI_DialogKit::Modal modal = UI_DialogKit::shadedModal(UI_DialogKit::kShadeSeconds);
+    ShadedModal::Modal modal = ShadedModal::create(UI_DialogKit::kShadeSeconds);
     if (!modal) return false;
     _modalLayer = modal.layer;
 

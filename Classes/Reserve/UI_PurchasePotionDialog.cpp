@@ -1,13 +1,8 @@
 #include "Reserve/UI_PurchasePotionDialog.h"
 
+#include <functional>
 #include <new>
 
-#include "AppFrame/GameDataService.h"
-#include "AppFrame/JXPopLayer.h"
-#include "Reserve/UI_DialogKit.h"
-#include "Reserve/UI_NotEnoughDialog.h"
-#include "engine/base/Ref.h"
-#include "engine/scene/Sprite.h"
 
 using namespace engine;
 
@@ -31,44 +26,14 @@ UI_PurchasePotionDialog* UI_PurchasePotionDialog::create(int price, bool kind) {
 }
 
 bool UI_PurchasePotionDialog::initWithPrice(int price, bool kind) {
-    if (!Layer::init()) return false;
     _listener = nullptr;
-    _layoutScale = 1;
-    _coins = GameDataService::getGameInstance()->getCurrentCoins();
-    _price = price;
     _kind = kind;
-    UI_DialogKit::Modal modal = UI_DialogKit::shadedModal(UI_DialogKit::kShadeSeconds);
-    if (!modal) return false;
-    _modalLayer = modal.layer;
     const UI_PurchaseBoard::Layout layout{kind ? kTitleOfKind : kTitleOtherwise, kPotionPicture, kPotionY,
                                           kPotionScale, kCoinPoint};
-    _parts = UI_PurchaseBoard::build(layout, _price, [this](Ref* s) { clickGetCoins(s); },
-                                     [this](Ref* s) { clickClose(s); });
-    if (!_parts.board) return false;
-    UI_DialogKit::popIn(_parts.board);
-    _modalLayer->addChild(_parts.board);
-    addChild(_modalLayer);
-    return true;
+    return initPurchase(price, layout);
 }
 
 void UI_PurchasePotionDialog::clickGetCoins(Ref* sender) {
-    RefGuard keep(this);  // the listener may take the dialog away
-    // The balance may have changed since the dialog opened: pay from what is held now.
-    GameDataService* data = GameDataService::getGameInstance();
-    const int coins = data->getCurrentCoins();
-    if (_price > coins) {
-        UI_NotEnoughDialog::showOnRunningScene(UI_NotEnoughDialog::kAfterPurchaseZ);
-        clickClose(sender);
-        return;
-    }
-    if (_listener) {
-        data->setCurrentCoins(coins - _price);
-        _listener->getPotionSucceeded(_kind);
-    }
-    clickClose(sender);
-}
-
-void UI_PurchasePotionDialog::clickClose(Ref*) {
-    UI_DialogKit::playClick();
-    removeFromParentAndCleanup(true);
+    payFromBalance(sender,
+                   _listener ? std::function<void()>([this] { _listener->getPotionSucceeded(_kind); }) : nullptr);
 }

@@ -4,18 +4,11 @@
 //   UI_PurchasePotionDelegate::getPotionSucceeded(kind)   paid; kind is the flag given at creation
 //   UI_PurchasePotionDialog::create(price, kind)   kind picks the title picture
 //   setPurchasePotionDelegate(listener) / getPurchasePotionDelegate()   not owned; may stay null
-//   clickGetCoins(sender)    compares the price with the balance held now; with a listener it pays
-//                            and tells it; the dialog closes either way
-//   clickClose(sender)       the click sound, then the dialog leaves with clean-up
-//   getters for tests
+//   clickGetCoins(sender)    pays from the balance held now (UI_PurchaseDialog::payFromBalance)
+//                            and, with a listener, tells it the kind
 #pragma once
 
-#include "Reserve/UI_PurchaseBoard.h"
-#include "engine/scene/Layer.h"
-
-namespace JXUI {
-class JXPopLayer;
-}
+#include "Reserve/UI_PurchaseDialog.h"
 
 class UI_PurchasePotionDelegate {
 public:
@@ -25,19 +18,14 @@ protected:
     ~UI_PurchasePotionDelegate() = default;
 };
 
-class UI_PurchasePotionDialog : public engine::Layer {
+class UI_PurchasePotionDialog : public UI_PurchaseDialog {
 public:
     static UI_PurchasePotionDialog* create(int price, bool kind);
     virtual bool initWithPrice(int price, bool kind);
     virtual UI_PurchasePotionDelegate* getPurchasePotionDelegate() const { return _listener; }
     virtual void setPurchasePotionDelegate(UI_PurchasePotionDelegate* listener) { _listener = listener; }
 
-    void clickGetCoins(engine::Ref* sender);
-    void clickClose(engine::Ref* sender);
-
-    JXUI::JXPopLayer* getModalLayer() const { return _modalLayer; }
-    const UI_PurchaseBoard::Parts& getParts() const { return _parts; }
-    int getCoinsAtCreation() const { return _coins; }
+    void clickGetCoins(engine::Ref* sender) override;
 
 protected:
     UI_PurchasePotionDialog() = default;

@@ -4,18 +4,11 @@
 //   UI_PurchaseTabletDelegate::getTabletSucceeded()   paid
 //   UI_PurchaseTabletDialog::create(price)
 //   setPurchaseTabletDelegate(listener) / getPurchaseTabletDelegate()   not owned; may stay null
-//   clickGetCoins(sender)    short of the price (the balance held now): close, then the notice;
-//                            else, with a listener, pay and tell it; the dialog closes either way
-//   clickClose(sender)       the click sound, then the dialog leaves with clean-up
-//   getters for tests
+//   clickGetCoins(sender)    pays from the balance held now (UI_PurchaseDialog::payFromBalance)
+//                            and, with a listener, tells it
 #pragma once
 
-#include "Reserve/UI_PurchaseBoard.h"
-#include "engine/scene/Layer.h"
-
-namespace JXUI {
-class JXPopLayer;
-}
+#include "Reserve/UI_PurchaseDialog.h"
 
 class UI_PurchaseTabletDelegate {
 public:
@@ -25,28 +18,18 @@ protected:
     ~UI_PurchaseTabletDelegate() = default;
 };
 
-class UI_PurchaseTabletDialog : public engine::Layer {
+class UI_PurchaseTabletDialog : public UI_PurchaseDialog {
 public:
     static UI_PurchaseTabletDialog* create(int price);
     virtual bool initWithPrice(int price);
     virtual UI_PurchaseTabletDelegate* getPurchaseTabletDelegate() const { return _listener; }
     virtual void setPurchaseTabletDelegate(UI_PurchaseTabletDelegate* listener) { _listener = listener; }
 
-    void clickGetCoins(engine::Ref* sender);
-    void clickClose(engine::Ref* sender);
-
-    JXUI::JXPopLayer* getModalLayer() const { return _modalLayer; }
-    const UI_PurchaseBoard::Parts& getParts() const { return _parts; }
-    int getCoinsAtCreation() const { return _coins; }
+    void clickGetCoins(engine::Ref* sender) override;
 
 protected:
     UI_PurchaseTabletDialog() = default;
 
 private:
     UI_PurchaseTabletDelegate* _listener = nullptr;  // not owned
-    float _layoutScale = 1;
-    JXUI::JXPopLayer* _modalLayer = nullptr;
-    int _coins = 0;
-    int _price = 0;
-    UI_PurchaseBoard::Parts _parts;
 };

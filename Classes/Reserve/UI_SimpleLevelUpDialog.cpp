@@ -5,6 +5,7 @@
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameDataService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/ShadedModal.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/KLImageLabelSpriteFormated.h"
 #include "Reserve/UI_DialogKit.h"
@@ -43,7 +44,7 @@ bool UI_SimpleLevelUpDialog::init() {
     if (!Layer::init()) return false;
     _layoutScale = 1;
     _listener = nullptr;
-    UI_DialogKit::Modal modal = UI_DialogKit::shadedModal(UI_DialogKit::kShadeSeconds);
+    ShadedModal::Modal modal = ShadedModal::create(UI_DialogKit::kShadeSeconds);
     if (!modal) return false;
     _modalLayer = modal.layer;
     _shade = modal.shade;
@@ -54,7 +55,7 @@ bool UI_SimpleLevelUpDialog::init() {
     _banner->runAction(Sequence::create(MoveTo::create(kFlySeconds, Vec2::ZERO), DelayTime::create(kShownSeconds),
                                         MoveTo::create(kFlySeconds, Vec2(0, windowHeight * kOffScreen)),
                                         CallFunc::create(this, &UI_SimpleLevelUpDialog::removeAlert)));
-    _shade->runAction(Sequence::create(FadeTo::create(kFlySeconds, UI_DialogKit::kShadeOpacity),
+    _shade->runAction(Sequence::create(FadeTo::create(kFlySeconds, ShadedModal::kOpacity),
                                        DelayTime::create(kShownSeconds), FadeOut::create(kFlySeconds)));
     addChild(_modalLayer);
     return true;

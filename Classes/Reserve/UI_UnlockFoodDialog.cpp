@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "AppFrame/GameDataService.h"
 #include "Reserve/UI_DialogKit.h"
 #include "Reserve/UI_NotEnoughDialog.h"
 #include "engine/base/Log.h"
@@ -32,12 +33,9 @@ bool UI_UnlockFoodDialog::initWithPrice(int price) {
 
 void UI_UnlockFoodDialog::clickUnlock(Ref* sender) {
     RefGuard keep(this);
-    if (_price <= UI_DialogKit::storedCoins()) return;
+    if (_price <= GameDataService::getGameInstance()->getCurrentCoins()) return;
     clickClose(sender);
     UI_NotEnoughDialog::showOnRunningScene(UI_NotEnoughDialog::kAfterUnlockZ);
 }
 
-void UI_UnlockFoodDialog::clickClose(Ref*) {
-    UI_DialogKit::playClick();
-    removeFromParentAndCleanup(true);
-}
+void UI_UnlockFoodDialog::clickClose(Ref*) { UI_DialogKit::closeWithClick(this); }

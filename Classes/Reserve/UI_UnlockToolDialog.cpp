@@ -6,6 +6,7 @@
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameDataService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/ShadedModal.h"
 #include "Reserve/UI_DialogKit.h"
 #include "Reserve/UI_NotEnoughDialog.h"
 #include "engine/base/Log.h"
@@ -57,8 +58,8 @@ bool UI_UnlockToolDialog::initWithTool(Node* tool, int price, int level) {
     // This shade covers the design width at the window's aspect, not the whole window.
     const Size window = Director::getInstance()->getWinSize();
     const float shadeHeight = window.width > 0 ? kSizeDevice.width * window.height / window.width : 0;
-    UI_DialogKit::Modal modal =
-        UI_DialogKit::shadedModal(UI_DialogKit::kShadeSeconds, Size(kSizeDevice.width, shadeHeight));
+    ShadedModal::Modal modal =
+        ShadedModal::create(UI_DialogKit::kShadeSeconds, Size(kSizeDevice.width, shadeHeight), ShadedModal::bottom());
     if (!modal) return false;
     _modalLayer = modal.layer;
     _shade = modal.shade;
@@ -125,7 +126,7 @@ void UI_UnlockToolDialog::addLevelPlate(int level) {
 void UI_UnlockToolDialog::clickUnlock(Ref* sender) {
     RefGuard keep(this);  // the listener may take the dialog away
     GameDataService* data = GameDataService::getGameInstance();
-    const int coins = UI_DialogKit::storedCoins();
+    const int coins = data->getCurrentCoins();
     if (_price > coins) {
         clickClose(sender);
         UI_NotEnoughDialog::showOnRunningScene(UI_NotEnoughDialog::kAfterUnlockZ);
@@ -136,7 +137,4 @@ void UI_UnlockToolDialog::clickUnlock(Ref* sender) {
     clickClose(sender);
 }
 
-void UI_UnlockToolDialog::clickClose(Ref*) {
-    UI_DialogKit::playClick();
-    removeFromParentAndCleanup(true);
-}
+void UI_UnlockToolDialog::clickClose(Ref*) { UI_DialogKit::closeWithClick(this); }

@@ -117,10 +117,7 @@ Scene* PEX_NewBornScene::scene() {
     Scene* scene = Scene::create();
     if (JXBgLayer* background = JXBgLayer::layerWithFile(kBackground)) scene->addChild(background, kBackgroundZ);
     PEX_NewBornScene* layer = PEX_NewBornScene::create();
-    if (!layer) {
-        logError("birth stage: the stage could not be built");
-        return scene;
-    }
+    if (!layer) return StoryStageScenes::mapInstead("birth stage");
     scene->addChild(layer, kStageLayerZ);
     scene->addChild(layer->_motherLayer, kMotherLayerZ);
     scene->addChild(layer->_toolLayer, kToolLayerZ);

@@ -105,7 +105,8 @@ public:
     int getGauzeCount() const { return _gauzeCount; }
     int getTowelCount() const { return _towelCount; }
     bool isWrapped(bool boy) const { return boy ? _boyWrapped : _girlWrapped; }
-    bool isCrying(bool boy) const;
+    // Series A ends with the boy's towel, series B with the girl's, whichever baby each began with.
+    bool isCryingSeriesOn(bool seriesA) const;
     float getBlinkInterval() const { return _blinkInterval; }
     TOV_GoToMiniGameTipLayer* getGate() const { return _gate.get(); }
 

@@ -140,10 +140,7 @@ void PEX_NewBornScene::stopCrySeries(bool seriesA) {
     }
 }
 
-bool PEX_NewBornScene::isCrying(bool boy) const {
-    // The boy's towel ends series A and the girl's series B, whichever baby each began with.
-    return boy ? _cryingA : _cryingB;
-}
+bool PEX_NewBornScene::isCryingSeriesOn(bool seriesA) const { return seriesA ? _cryingA : _cryingB; }
 
 void PEX_NewBornScene::playZhaYanAnimation(float) {
     Sprite* face = _calmBoy ? _boyFace : _girlFace;

@@ -125,7 +125,7 @@ const Color3B kGrey(50, 50, 50);
 Scene* TOV_AmbulanceScene::createScene() {
     Scene* scene = Scene::create();
     TOV_AmbulanceScene* layer = create();
-    if (!layer) return scene;
+    if (!layer) return StoryStageScenes::mapInstead("ambulance stage");
     scene->addChild(layer, kStageLayerZ);
     scene->addChild(layer->_contentLayer, kContentLayerZ);
     scene->addChild(layer->_uiLayer, kUILayerZ);
@@ -212,7 +212,9 @@ void TOV_AmbulanceScene::onEnter() {
         _lockBadge->removeFromParentAndCleanup(true);
         _lockBadge = nullptr;
     }
-    if (isToolDone(kThermometerTag) && !isToolDone(kClothTag)) {
+    // Back from a screen over the stage (the hub, a video): the cloth is offered only when it is
+    // due; while a tool is in use its own steps decide when it is touchable again.
+    if (isToolDone(kThermometerTag) && !isToolDone(kClothTag) && !_busy && _currentIndex != kClothIndex) {
         KLTouchableSprite* cloth = getTool(kClothTag);
         if (cloth) {
             cloth->setTouchEnabled(true);

@@ -7,6 +7,7 @@
 #include "Story/StoryKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
@@ -289,7 +290,7 @@ void TOV_AmbulanceScene::BeginningXinDianTuCallback_02() {
 
 void TOV_AmbulanceScene::stepTrace(ProgressTimer* trace) {
     if (!trace) return;
-    if (trace->getPercentage() <= 0) StoryKit::playClick(kBeep);
+    if (trace->getPercentage() <= 0) AudioEngine::getInstance().playEffect(kBeep);
     trace->setPercentage(trace->getPercentage() + kTraceStep);
     if (double(trace->getPercentage()) >= kTraceEnd) trace->setPercentage(0);
 }

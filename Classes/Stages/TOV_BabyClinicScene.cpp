@@ -7,6 +7,7 @@
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
+#include "Stages/BirthStageKit.h"
 #include "Stages/StagePopUpKit.h"
 #include "Stages/TOV_PromptSp.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
@@ -80,8 +81,6 @@ constexpr const char* kFingerPicture = "ui_finger.png";
 constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kButtonSound = "sub_button.mp3";
 constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
-constexpr const char* kBlinkKey[2] = {"clinic.boyBlink", "clinic.girlBlink"};
-constexpr const char* kDrinkKey[2] = {"clinic.boyDrink", "clinic.girlDrink"};
 
 const Vec2 kBackdropAt(348, 604);        // y measured down from the top
 const Vec2 kFrontBackdropAt(384, 880);
@@ -141,7 +140,7 @@ Sprite* addPicture(Node* parent, const char* picture, const Vec2& at, int z) {
 Scene* TOV_BabyClinicScene::createScene() {
     Scene* scene = Scene::create();
     TOV_BabyClinicScene* stage = create();
-    if (!stage) return scene;
+    if (!stage) return StoryStageScenes::mapInstead("clinic stage");
     scene->addChild(stage, kStageZ);
     if (stage->_backgroundLayer) scene->addChild(stage->_backgroundLayer, kBackgroundZ);
     scene->addChild(stage->_topLayer, kTopZ);
@@ -364,9 +363,9 @@ void TOV_BabyClinicScene::didStartMovingSprite(KLTouchableSprite* tool) {
         case kThermometer: tool->setTexture(kTools[kThermometer].draggedPicture); break;
         case kScale:
             tool->setScale(kScaleDragged);
-            setPictureFull(tool, kTools[kScale].draggedPicture);
+            BirthStageKit::setPicture(tool, kTools[kScale].draggedPicture);
             break;
-        case kBottle: setPictureFull(tool, kTools[kBottle].draggedPicture); break;
+        case kBottle: BirthStageKit::setPicture(tool, kTools[kBottle].draggedPicture); break;
         default: break;
     }
 }
@@ -387,7 +386,7 @@ void TOV_BabyClinicScene::didEndMovingSprite(KLTouchableSprite* tool) {
     if (i == kThermometer) tool->setTexture(kTools[kThermometer].picture);
     if (i == kScale) {
         tool->setScale(1);
-        setPictureFull(tool, kTools[kScale].picture);
+        BirthStageKit::setPicture(tool, kTools[kScale].picture);
     }
     if ((i == kTowel1 || i == kTowel2) && !_wrapPhase) return;
     if (i < 0) return;
@@ -541,7 +540,7 @@ void TOV_BabyClinicScene::putOnTwin(KLTouchableSprite* tool, int twin) {
             break;
         }
         case kScale: {
-            reparent(tool, _contentLayer, kScaleOnTwinZ);
+            moveToLayer(tool, _contentLayer, kScaleOnTwinZ);
             const Vec2 to = bodyToNode(twin, Vec2(frontSize.width / 2, frontSize.height / 2), _contentLayer);
             tool->runAction(Sequence::create(
                 Spawn::create(MoveTo::create(kPlaceSeconds, to), ScaleTo::create(kPlaceSeconds, kScaleOnTwin)),
@@ -549,7 +548,7 @@ void TOV_BabyClinicScene::putOnTwin(KLTouchableSprite* tool, int twin) {
             break;
         }
         case kBottle: {
-            setPictureFull(tool, kTools[kBottle].draggedPicture);
+            BirthStageKit::setPicture(tool, kTools[kBottle].draggedPicture);
             const Vec2 to = bodyToNode(twin, kBottleOnTwin, tool->getParent());
             const float scale = twin == kBoy ? kBottleOnBoy : kBottleOnGirl;
             tool->runAction(Sequence::create(
@@ -559,8 +558,8 @@ void TOV_BabyClinicScene::putOnTwin(KLTouchableSprite* tool, int twin) {
         case kTowel1:
         case kTowel2: {
             const TowelPlaces& place = kTowelPlaces[twin];
-            setPictureFull(tool, place.wrappedPicture);
-            reparent(tool, _contentLayer, kTowelOnTwinZ);
+            BirthStageKit::setPicture(tool, place.wrappedPicture);
+            moveToLayer(tool, _contentLayer, kTowelOnTwinZ);
             const Vec2 to = bodyToNode(twin, Vec2(place.xShare * frontSize.width, place.wrapY), _contentLayer);
             tool->runAction(Sequence::create(
                 Spawn::create(MoveTo::create(kPlaceSeconds, to), ScaleTo::create(kPlaceSeconds, place.wrapScale)),
@@ -581,10 +580,10 @@ void TOV_BabyClinicScene::spriteEndMoveChangeTexture(Node* node) {
             tool->setTouchEnabled(true);
             break;
         case kScale:
-            setPictureFull(tool, kTools[kScale].picture);
+            BirthStageKit::setPicture(tool, kTools[kScale].picture);
             _weightCounter = 0;
             _weightTarget = static_cast<float>(Random::randomReal(kMinWeight, kMaxWeight));
-            reparent(tool, _trayLayer, kTools[kScale].z);
+            moveToLayer(tool, _trayLayer, kTools[kScale].z);
             tool->setTouchEnabled(true);
             tool->removeAllChildrenWithCleanup(true);
             _weightLabel = nullptr;
@@ -597,7 +596,7 @@ void TOV_BabyClinicScene::spriteEndMoveChangeTexture(Node* node) {
             break;
         case kBottle:
             tool->setTouchEnabled(true);
-            setPictureFull(tool, kTools[kBottle].picture);
+            BirthStageKit::setPicture(tool, kTools[kBottle].picture);
             if (bothDone()) {
                 _currentTwin = kNoTwin;
                 moveTool();
@@ -781,22 +780,8 @@ void TOV_BabyClinicScene::unlockStageSucceeded() {
 
 // ---- helpers
 
-void TOV_BabyClinicScene::setPictureFull(Sprite* sprite, const char* picture) {
-    if (!sprite || !picture) return;
-    Texture2D* texture = TextureCache::getInstance()->addImage(picture);
-    if (!texture) return;
-    sprite->setTexture(texture);
-    const Size s = texture->getContentSize();
-    sprite->setTextureRect(Rect(0, 0, s.width, s.height));
-}
-
-void TOV_BabyClinicScene::reparent(Node* node, Node* newParent, int z) {
-    if (!node || !newParent || node->getParent() == newParent) return;
-    RefPtr<Node> keep(node);
-    const Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    node->removeFromParentAndCleanup(true);
-    newParent->addChild(node, z);
-    node->setPosition(newParent->convertToNodeSpace(world));
+void TOV_BabyClinicScene::moveToLayer(Node* tool, Node* layer, int z) {
+    if (tool && tool->getParent() != layer) BirthStageKit::moveKeepingPlace(tool, layer, z);  // already there: keep its order
 }
 
 Vec2 TOV_BabyClinicScene::bodyToNode(int twin, const Vec2& bodyPoint, const Node* space, bool back) const {

@@ -161,10 +161,9 @@ private:
     void removeTemperatureBoard();
     void startFace(int twin, bool drinking);
     void playFace(engine::Sprite* face, const BabyClinic::FaceAnimation& animation);
-    void reparent(engine::Node* node, engine::Node* newParent, int z);
+    void moveToLayer(engine::Node* tool, engine::Node* layer, int z);
     engine::Vec2 bodyToNode(int twin, const engine::Vec2& bodyPoint, const engine::Node* space, bool back = false) const;
     engine::Vec2 trayToNode(const engine::Vec2& trayPoint, const engine::Node* space) const;
-    static void setPictureFull(engine::Sprite* sprite, const char* picture);
     static bool hasBadge(const engine::Node* tool);
 
     engine::Vector<engine::Node*> _heldLayers;  // until createScene adds them

@@ -5,6 +5,7 @@
 
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/ShadedModal.h"
 #include "AppFrame/KLImageLabelSprite.h"
 #include "Stages/StagePopUpKit.h"
 #include "Story/HomeCareKit.h"
@@ -61,7 +62,7 @@ bool TOV_DialNumberLayer::initWithDelegate(TOV_DialNumberLayerDelegate* listener
     _hand = nullptr;
     _step = kStepGrowing;
     _listener = listener;
-    _modalLayer = StagePopUpKit::shadedModalLayer(kShadeSeconds, StagePopUpKit::aspectBottom());
+    _modalLayer = ShadedModal::create(kShadeSeconds).layer;
     if (!_modalLayer) return false;
     addChild(_modalLayer, StagePopUpKit::kModalZ);
     if (!buildPhone()) return false;

@@ -5,6 +5,8 @@
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/PopUpTouches.h"
+#include "AppFrame/ShadedModal.h"
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/StagePopUpKit.h"
@@ -13,8 +15,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouch.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -78,7 +78,7 @@ bool TOV_GoToMiniGameTipLayer::initWithPerson(int /*person: read again at play*/
     }
     if (!JXBaseScene::init()) return false;
     _boardShown = false;
-    _modalLayer = StagePopUpKit::shadedModalLayer(kShadeSeconds, StagePopUpKit::aspectBottom());
+    _modalLayer = ShadedModal::create(kShadeSeconds).layer;
     if (!_modalLayer) return false;
     _stage = stage;
     _listener = nullptr;
@@ -130,13 +130,7 @@ bool TOV_GoToMiniGameTipLayer::buildBoard() {
 }
 
 void TOV_GoToMiniGameTipLayer::listenToTouches() {
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);  // the modal layer beneath swallows them
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    PopUpTouches::listenBesideModal(this);
 }
 
 void TOV_GoToMiniGameTipLayer::onEnter() {
@@ -146,12 +140,28 @@ void TOV_GoToMiniGameTipLayer::onEnter() {
     miniGameUnlockState = kMiniGameUnlockNone;
 }
 
-void TOV_GoToMiniGameTipLayer::onKeyPressed(int keyCode) {
-    // The stage beneath is a back-key layer too: one press asks for one exit dialog.
-    for (Node* up = getParent(); up; up = up->getParent()) {
-        auto* keyLayer = dynamic_cast<JXKeyPadScence*>(up);
-        if (keyLayer && keyLayer->isKeyboardEnabled()) return;
+namespace {
+
+// Another running back-key layer anywhere in the tree below `node`, other than `self`.
+bool holdsOtherKeyLayer(const Node* node, const Node* self) {
+    if (node != self) {
+        auto* keyLayer = dynamic_cast<const JXKeyPadScence*>(node);
+        if (keyLayer && keyLayer->isKeyboardEnabled() && keyLayer->isRunning()) return true;
     }
+    for (const Node* child : node->getChildren()) {
+        if (child != self && holdsOtherKeyLayer(child, self)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TOV_GoToMiniGameTipLayer::onKeyPressed(int keyCode) {
+    // The stage answers the back key too, wherever it put its pop-up layer (beside the stage
+    // layer or inside it): one press asks for one exit dialog.
+    const Node* root = this;
+    while (root->getParent()) root = root->getParent();
+    if (holdsOtherKeyLayer(root, this)) return;
     JXBaseScene::onKeyPressed(keyCode);
 }
 
@@ -179,7 +189,7 @@ void TOV_GoToMiniGameTipLayer::clickUnLockStageByPlayCallback(Ref*) {
     }
     globle_GameId = MinigameGateGameIds[_stage - kFirstGatedStage];
     isMiniGamePractice = false;
-    targetScore = MinigameTargetScores[(person - 1) * kMiniGameGateGames + globle_GameId - 1];
+    targetScore = miniGameChallengeTarget(person, globle_GameId);
     Director::getInstance()->pushScene(MiniGameReminder::scene(globle_GameId));
     GameSharedService::getGameInstance()->setMiniGameLevelIndex(gateOfStage(_stage));
 }

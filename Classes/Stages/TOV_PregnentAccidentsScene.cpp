@@ -147,7 +147,7 @@ Sprite* addSprite(Node* parent, const char* picture, int z = 0) {
 Scene* TOV_PregnentAccidentsScene::createScene() {
     Scene* scene = Scene::create();
     TOV_PregnentAccidentsScene* stage = create();
-    if (!stage) return scene;
+    if (!stage) return StoryStageScenes::mapInstead("street stage");
     scene->addChild(stage, kStageLayerZ);
     scene->addChild(stage->_topLayer.get(), kTopLayerZ);
     scene->addChild(stage->_doneLayer.get(), kDoneLayerZ);

@@ -1,7 +1,6 @@
 #include "Story/DressingRoomTables.h"
 
 #include "engine/base/StringUtils.h"
-#include "engine/platform/UserDefault.h"
 
 namespace DressingRoom {
 
@@ -103,10 +102,6 @@ engine::Vec2 homeSpot(int itemIndex, const engine::Size& window) {
 bool isLockedByDefault(int itemIndex) { return itemIndex >= kFirstLockedIndex; }
 
 std::string unlockKey(int category, int itemIndex) { return numbered(kCategories[category].unlockPrefix, itemIndex); }
-
-bool isUnlocked(int category, int itemIndex) {
-    return engine::UserDefault::getInstance().getBoolForKey(unlockKey(category, itemIndex), false);
-}
 
 std::string partName(int category, int hitFigure) {
     const FigureNames* f = figure(hitFigure);

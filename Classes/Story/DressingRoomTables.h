@@ -9,7 +9,7 @@
 //   itemTag(c, i) / itemPicture(c, i)             item i's tag and picture
 //   homeSpot(i, window)                           where item i rests in the tray
 //   isLockedByDefault(i)                          items 3 to 5 of each category wait for a video
-//   unlockKey(c, i) / isUnlocked(c, i)            the saved flag that opens item i
+//   unlockKey(c, i)                              the saved flag that opens item i
 //   partName(c, f)                                the dress-choice part, as "..._NV_L_"
 //   kDressChoiceParts                             the eight parts, in the order they are cleared
 //   numbered(prefix, n)                           prefix followed by n in decimal
@@ -98,7 +98,6 @@ std::string itemPicture(int category, int itemIndex);
 engine::Vec2 homeSpot(int itemIndex, const engine::Size& window);
 bool isLockedByDefault(int itemIndex);
 std::string unlockKey(int category, int itemIndex);
-bool isUnlocked(int category, int itemIndex);
 std::string partName(int category, int hitFigure);
 std::string numbered(const char* prefix, int n);
 

@@ -30,7 +30,6 @@ constexpr float kPulseLow = 0.7f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseHold = 0.1f;
 constexpr float kHintTilt = -15;
-constexpr float kGreyLevel = 50;
 constexpr uint8_t kDimOpacity = 150;
 constexpr float kDimSeconds = 0.3f;
 constexpr float kOpenFromScale = 0.3f;

@@ -3,7 +3,8 @@
 // screen builds until its scene adds them.
 //
 //   StoryKit::menuAtOrigin(item)                 a menu at (0, 0) with anchor (0, 0) holding the item
-//   StoryKit::playClick(file)                    one sound effect, not looping, pitch 1, pan 0, gain 1
+//   StoryKit::playClick(file)                    a button's click sound, once (not looping, pitch 1,
+//                                                pan 0, gain 1)
 //   StoryKit::stretchToWindow(sprite, window)    scale X and Y so the picture covers the window exactly
 //   kSubButtonSound / kMainButtonSound / kBackButtonSound
 #pragma once

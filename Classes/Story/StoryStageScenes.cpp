@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Story/StoryTables.h"
+#include "Story/TOV_HallScene.h"
 #include "engine/base/Log.h"
 
 namespace StoryStageScenes {
@@ -43,6 +44,11 @@ engine::Scene* make(int stage) {
         engine::log("story: stage %d is not built yet; its start button leads nowhere", stage);
     }
     return nullptr;
+}
+
+engine::Scene* mapInstead(const char* stageName) {
+    engine::logError("%s: the stage could not be set up; back to the stage map", stageName);
+    return TOV_HallScene::scene();
 }
 
 }  // namespace StoryStageScenes

@@ -7,6 +7,8 @@
 //   StoryStageScenes::make(stage)                  the stage's new scene, or null (logged once per
 //                                                  stage) when the stage has no factory
 //   StoryStageScenes::Registrar                    fills a slot from a static object
+//   StoryStageScenes::mapInstead(stageName)        for a stage whose set-up failed: logs it and
+//                                                  gives the stage map's scene, never a dead screen
 #pragma once
 
 namespace engine {
@@ -20,6 +22,7 @@ using Factory = engine::Scene* (*)();
 void setFactory(int stage, Factory factory);
 Factory getFactory(int stage);
 engine::Scene* make(int stage);
+engine::Scene* mapInstead(const char* stageName);
 
 struct Registrar {
     Registrar(int stage, Factory factory) { setFactory(stage, factory); }

@@ -161,9 +161,12 @@ void TOV_DisplayScene::shareSaved(const std::string& path, bool saved) {
     if (!saved) {
         logError("display: the screenshot %s could not be saved; nothing is shared", path.c_str());
     } else if (isRunning()) {
+        // The sheet is up: the button comes back with the foreground notification, so a second
+        // tap meanwhile cannot open a second sheet.
         VWSharers::showNativeShareUI("", path);
+        return;
     }
-    // The sheet has been asked for (or could not be): the button must not stay dead.
+    // No sheet opened: nothing would bring the button back.
     if (_shareItem) _shareItem->setEnabled(true);
 }
 

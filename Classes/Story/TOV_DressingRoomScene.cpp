@@ -548,7 +548,8 @@ void TOV_DressingRoomScene::removPhotoLightLayer(Node* node) {
 void TOV_DressingRoomScene::CheerfulBalloonActionEnd() {
     if (_figures) {
         _figures->setAnimation(kPhotoTrack, kAfterPhotoAnimation, false);
-        // The figures go on playing in the display screen, after this room is gone.
+        // The figures are handed to the display screen, whose hand-over stops them (the move's
+        // clean-up ends their updates); they must call nothing of this room once it is gone.
         _figures->clearListeners();
     }
     GameSharedService* shared = GameSharedService::getGameInstance();

@@ -1,5 +1,5 @@
-// A picture with two flags, shown and has-child, for story screens that keep elements on a board.
-// The fade hooks are kept for callers that expect them and do nothing.
+// A picture sprite with two flags, shown and has-child. No screen of the game makes one; its fade
+// hooks do nothing.
 //
 //   TOV_Element::spriteWithFileName(file)   null when the picture cannot be loaded
 //   setShow / getShow                       true once made

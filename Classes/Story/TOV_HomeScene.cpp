@@ -83,7 +83,7 @@ const Color3B kGrey(50, 50, 50);
 Scene* TOV_HomeScene::createScene() {
     Scene* scene = Scene::create();
     TOV_HomeScene* layer = TOV_HomeScene::create();
-    if (!layer) return scene;
+    if (!layer) return StoryStageScenes::mapInstead("home stage");
     scene->addChild(layer, kLayerZ);
     scene->addChild(layer->_backgroundLayer);
     scene->addChild(layer->_overlayLayer, kOverlayZ);

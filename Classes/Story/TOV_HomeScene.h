@@ -83,6 +83,7 @@ public:
     engine::Sprite* getPromptArrow() const { return _promptArrow; }
     engine::Sprite* getFinger() const { return _finger; }
     engine::MenuItemImage* getDoneItem() const { return _doneItem; }
+    engine::MenuItem* getMiniGameItem() const { return _miniGameItem; }
     engine::Layer* getToolsLayer() const { return _toolsLayer; }
     engine::Layer* getPopupLayer() const { return _popupLayer; }
     engine::Layer* getStageLayer() const { return _stageLayer; }

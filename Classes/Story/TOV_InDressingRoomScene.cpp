@@ -31,7 +31,7 @@ const StoryStageScenes::Registrar registrar(kStage, &TOV_InDressingRoomScene::cr
 Scene* TOV_InDressingRoomScene::createScene() {
     Scene* scene = Scene::create();
     TOV_InDressingRoomScene* layer = create();
-    if (!layer) return scene;
+    if (!layer) return StoryStageScenes::mapInstead("dressing stage");
     scene->addChild(layer, 0);
     scene->addChild(layer->_backgroundLayer, 0);
     scene->addChild(layer->_walkerLayer, 0);

@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/base/Log.h"
 #include "engine/core/FrameClock.h"
@@ -8,25 +9,38 @@
 
 namespace engine {
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) {
         logError("actions: run of a null action or on a null node");
         return;
     }
-    for (auto& e : _entries)
-        if (!e->removed && e->action == action) {
+    bool midStep = false;
+    for (auto& e : _entries) {
+        if (e->action != action) continue;
+        if (!e->removed) {
             logError("actions: an action can run only once at a time");
             return;
         }
+        midStep = midStep || e->stepping;
+    }
     auto e = std::make_shared<Entry>();
     e->target = target;
     e->action = action;
     e->frame = FrameClock::current();
+    e->startPending = midStep;
     target->retain();
     action->retain();
     _entries.push_back(e);
-    if (paused) _paused.insert(target);
-    action->startWithTarget(target);
+    if (!midStep) action->startWithTarget(target);
+}
+
+void ActionManager::startPendingRuns(const Action* action) {
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        auto e = _entries[i];
+        if (e->action != action || !e->startPending) continue;
+        e->startPending = false;
+        if (!e->removed) e->action->startWithTarget(e->target);
+    }
 }
 
 // Marks an entry removed; its action is stopped now, or after its step when it is being stepped.
@@ -35,7 +49,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::retire(const std::shared_ptr<Entry>& e) {
     if (e->removed) return;
     e->removed = true;
-    if (!e->stepping) e->action->stop();
+    if (!e->stepping && !e->startPending) e->action->stop();
+    e->startPending = false;
     e->target->autorelease();
     e->action->autorelease();
     if (_updating == 0) compact();
@@ -77,16 +92,13 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(Node* target) const {
     }));
 }
 
-void ActionManager::pauseTarget(Node* target) { _paused.insert(target); }
-void ActionManager::resumeTarget(Node* target) { _paused.erase(target); }
-bool ActionManager::isTargetPaused(Node* target) const { return _paused.count(target) != 0; }
-
 void ActionManager::update(double dt) {
     ++_updating;
     const size_t count = _entries.size();  // actions added now wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Entry> e = _entries[i];
-        if (e->removed || FrameClock::isNew(e->frame) || isTargetPaused(e->target)) continue;
+        if (e->removed || FrameClock::isNew(e->frame) || !e->target->isActive()) continue;
+        assert(!e->startPending);
         RefGuard keepNode(e->target);
         RefGuard keepAction(e->action);
         e->stepping = true;
@@ -94,11 +106,13 @@ void ActionManager::update(double dt) {
         e->stepping = false;
         if (e->removed) {
             e->action->stop();  // removed during its own step
+            startPendingRuns(e->action);
         } else if (e->action->isDone()) {
             retire(e);
         }
     }
     --_updating;
+    assert(_updating >= 0);
     if (_updating == 0) compact();
 }
 
@@ -108,16 +122,12 @@ void ActionManager::compact() {
                    _entries.end());
 }
 
-void ActionManager::forgetTarget(Node* target) {
-    removeAllActionsFromTarget(target);
-    _paused.erase(target);
-}
+void ActionManager::forgetTarget(Node* target) { removeAllActionsFromTarget(target); }
 
 void ActionManager::reset() {
     std::vector<std::shared_ptr<Entry>> all = _entries;
     for (auto& e : all) retire(e);
     compact();
-    _paused.clear();
 }
 
 }  // namespace engine

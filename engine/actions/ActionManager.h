@@ -1,22 +1,22 @@
 // The action manager: runs every node's actions, once a frame, in the order they were started.
 //
-//   addAction(action, node, paused)       start (binds the action; retains it and the node)
+//   addAction(action, node)               start (binds the action; retains it and the node)
 //   removeAction(action)                  stop one
 //   removeActionByTag(tag, node) / removeAllActionsFromTarget(node)
 //   getActionByTag(tag, node) / getNumberOfRunningActionsInTarget(node)
-//   pauseTarget(node) / resumeTarget(node) / isTargetPaused(node)
 //   update(dt)                            the frame loop's step 2
 //   forgetTarget(node) / reset()
 //
+// A node's actions step only while the node is active (running and not paused by the game).
 // An action removed while it is being stepped finishes that step (so the instant steps of a
 // sequence that follow a finishing interval still run in that frame) and is stopped after it.
 // Actions added during a frame first step in the next frame. Finished actions call back in the
-// order they were started.
+// order they were started. An action stopped and run again inside its own step is started afresh
+// once that step is over, so the rest of the old step cannot touch the new run.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -25,16 +25,12 @@ namespace engine {
 
 class ActionManager {
 public:
-    void addAction(Action* action, Node* target, bool paused);
+    void addAction(Action* action, Node* target);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
     Action* getActionByTag(int tag, Node* target) const;
     size_t getNumberOfRunningActionsInTarget(Node* target) const;
-
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
-    bool isTargetPaused(Node* target) const;
 
     void update(double dt);
 
@@ -48,12 +44,13 @@ private:
         uint64_t frame = 0;
         bool removed = false;
         bool stepping = false;
+        bool startPending = false;  // run again inside its own step: starts when that step ends
     };
     void retire(const std::shared_ptr<Entry>& e);
+    void startPendingRuns(const Action* action);
     void compact();
 
     std::vector<std::shared_ptr<Entry>> _entries;
-    std::unordered_set<Node*> _paused;
     int _updating = 0;
 };
 

@@ -9,6 +9,7 @@ namespace {
 std::mutex gMutex;
 std::vector<std::string> gLines;
 bool gEcho = true;
+bool gShowDebug = false;
 // Bounded so that a long host run cannot grow without end.
 constexpr size_t kMaxLines = 100000;
 
@@ -23,31 +24,43 @@ std::string vformat(const char* format, va_list args) {
     out.resize(static_cast<size_t>(n));
     return out;
 }
+
+std::string lineOf(const char* format, va_list args) {
+    std::string line = vformat(format, args);
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
+}
 }  // namespace
 
-void Log::write(const std::string& line) {
+void Log::write(const std::string& line, bool debug) {
     std::lock_guard<std::mutex> lock(gMutex);
     if (gLines.size() >= kMaxLines) gLines.erase(gLines.begin(), gLines.begin() + kMaxLines / 2);
     gLines.push_back(line);
-    if (gEcho) std::fprintf(stderr, "%s\n", line.c_str());
+    if (gEcho && (!debug || gShowDebug)) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = vformat(format, args);
+    const std::string line = lineOf(format, args);
     va_end(args);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
     Log::write(line);
 }
 
 void logError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = vformat(format, args);
+    const std::string line = lineOf(format, args);
     va_end(args);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
     Log::write("error: " + line);
+}
+
+void logDebug(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = lineOf(format, args);
+    va_end(args);
+    Log::write(line, true);
 }
 
 std::vector<std::string> Log::lines() {
@@ -73,6 +86,11 @@ int Log::count(const std::string& text) {
 void Log::setEcho(bool echo) {
     std::lock_guard<std::mutex> lock(gMutex);
     gEcho = echo;
+}
+
+void Log::setShowDebug(bool show) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gShowDebug = show;
 }
 
 }  // namespace engine

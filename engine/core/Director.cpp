@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
@@ -134,8 +135,31 @@ bool Director::inStack(const Scene* scene) const {
 }
 
 void Director::dropTop() {
+    assert(!_stack.empty());
     _dropped.push_back(_stack.back());
     _stack.pop_back();
+}
+
+void Director::checkSceneInvariants(bool settled) const {
+    switch (_phase) {
+        case ScenePhase::Empty:
+            assert(!_running && !_transition);
+            break;
+        case ScenePhase::Showing:
+            assert(_running && !_transition);
+            break;
+        case ScenePhase::Fading:
+            assert(_running && _transition);
+            assert(_transition->getInScene() == _running.get() && _transition->getOutScene());
+            break;
+    }
+    assert(!_pendingTransition || _pendingTransition->getInScene());
+    if (settled) {
+        // Nothing was asked for during the move: the running scene is the top of the stack.
+        assert(_dropped.empty());
+        assert(_stack.empty() ? !_running : _running.get() == _stack.back().get());
+    }
+    (void)settled;
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -152,7 +176,10 @@ void Director::runWithScene(Scene* scene) {
     _pendingTransition.reset();
     _stack.emplace_back(s);
     _running = s;
+    _phase = ScenePhase::Showing;
     ++_sceneChanges;
+    Node::noteTreeChanged();
+    checkSceneInvariants(false);
     s->onEnter();
     s->onEnterTransitionDidFinish();
 }
@@ -168,6 +195,7 @@ void Director::replaceScene(Scene* scene) {
     }
     RefPtr<Scene> keep(scene);
     Scene* s = unwrap(scene);
+    ++_stackRequests;
     dropTop();
     _stack.emplace_back(s);
 }
@@ -178,6 +206,7 @@ void Director::pushScene(Scene* scene) {
         return;
     }
     RefPtr<Scene> keep(scene);
+    ++_stackRequests;
     _stack.emplace_back(unwrap(scene));
 }
 
@@ -186,6 +215,7 @@ void Director::popScene() {
         logError("director: popScene with no scene beneath");
         return;
     }
+    ++_stackRequests;
     dropTop();
 }
 
@@ -193,11 +223,17 @@ Scene* Director::getShownScene() const {
     return _transition ? _transition->getShownScene() : _running.get();
 }
 
-void Director::setNotificationNode(Node* node) { _notificationNode = node; }
+void Director::setNotificationNode(Node* node) {
+    _notificationNode = node;
+    Node::noteTreeChanged();
+}
 
+// Fading -> Showing: the out scene exits (cleaned up unless it is still on the stack).
 void Director::finishTransition() {
+    assert(_phase == ScenePhase::Fading);
     RefPtr<TransitionFade> fade = _transition;
     _transition.reset();
+    _phase = ScenePhase::Showing;
     RefPtr<Scene> out = fade->getOutScene();
     if (out) {
         out->onExit();
@@ -208,9 +244,14 @@ void Director::finishTransition() {
     if (in && in == _running.get()) in->onEnterTransitionDidFinish();
     fade->releaseScenes();
     _leaving.emplace_back(fade.get());
+    checkSceneInvariants(false);
 }
 
+// Step 6: brings the running scene to the top of the stack. Any phase -> Empty when the stack is
+// empty, Fading when the top came with a fade and replaces a scene, Showing otherwise.
 void Director::applySceneChange() {
+    checkSceneInvariants(false);
+    const uint64_t requestsBefore = _stackRequests;
     RefPtr<Scene> top = _stack.empty() ? RefPtr<Scene>() : _stack.back();
     RefPtr<TransitionFade> fade;
     if (_pendingTransition && top && _pendingTransition->getInScene() == top.get()) fade = _pendingTransition;
@@ -219,16 +260,21 @@ void Director::applySceneChange() {
     RefPtr<Scene> old;
     const bool changed = top.get() != _running.get();
     if (changed) {
-        if (_transition) finishTransition();
+        if (_phase == ScenePhase::Fading) finishTransition();
         old = _running;
         _running = top;
         ++_sceneChanges;
+        Node::noteTreeChanged();
         if (!old) fade.reset();
+        _phase = !top ? ScenePhase::Empty : fade ? ScenePhase::Fading : ScenePhase::Showing;
+        if (fade) {
+            fade->begin(old.get());
+            _transition = fade;
+        }
+        checkSceneInvariants(false);
         if (old) {
             old->onExitTransitionDidStart();
             if (fade) {
-                fade->begin(old.get());
-                _transition = fade;
                 _eventDispatcher->cancelAllTouches();
             } else {
                 old->onExit();
@@ -247,6 +293,7 @@ void Director::applySceneChange() {
         top->onEnter();
         if (!fade) top->onEnterTransitionDidFinish();
     }
+    checkSceneInvariants(_stackRequests == requestsBefore);
 }
 
 // --- frame
@@ -278,7 +325,7 @@ void Director::mainLoop(double dt) {
     _scheduler->runUpdates(dt);            // 3
     _scheduler->runTimers(dt);             // 4
     HandOver::instance().runPending();     // 5
-    if (_transition && _transition->advance(dt)) finishTransition();
+    if (_phase == ScenePhase::Fading && _transition->advance(dt)) finishTransition();
     applySceneChange();                    // 6
     if (_drawRequested) {                  // 7
         _drawRequested = false;
@@ -321,7 +368,9 @@ std::vector<Node*> Director::getInputOrder() const {
 }
 
 void Director::reset() {
-    if (_transition) finishTransition();
+    // Tests end here: touches in progress go without a word, so no handler runs past its test.
+    _eventDispatcher->forgetTouches();
+    if (_phase == ScenePhase::Fading) finishTransition();
     if (_running) {
         RefPtr<Scene> running = _running;
         running->onExitTransitionDidStart();
@@ -335,7 +384,9 @@ void Director::reset() {
     _stack.clear();
     _dropped.clear();
     _running.reset();
+    _phase = ScenePhase::Empty;
     ++_sceneChanges;
+    Node::noteTreeChanged();
     _pendingTransition.reset();
     if (_notificationNode) {
         if (_notificationNode->isRunning()) _notificationNode->onExit();
@@ -362,6 +413,7 @@ void Director::reset() {
     _ended = false;
     _totalFrames = 0;
     _time = 0;
+    checkSceneInvariants(true);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 // Time       setAnimationInterval / get; stopAnimation / startAnimation / isAnimating;
 //            getTotalFrames(); getTime() (seconds stepped so far)
 // Scenes     runWithScene (at once); replaceScene (plain or a TransitionFade); pushScene; popScene;
-//            getRunningScene; getSceneStackSize; getActiveTransition; getShownScene;
+//            getRunningScene; getSceneStackSize; getActiveTransition; getScenePhase; getShownScene;
 //            getSceneChangeCount() (goes up whenever the running scene changes, never down);
 //            setNotificationNode / getNotificationNode; end() / isEnded()
 // Parts      getScheduler; getActionManager; getEventDispatcher
@@ -23,6 +23,11 @@
 //
 // The stack changes at once; what is shown changes at step 6. A scene that leaves stays alive
 // until the frame ends. A covered scene exits without clean-up and enters again when uncovered.
+//
+// The scene change is a small state machine (getScenePhase): Empty (nothing runs), Showing (the
+// running scene alone) and Fading (a fade from its out scene to the running one). Requests only
+// change the stack; step 6 moves the machine so that the running scene is the top of the stack
+// again. Debug builds check the machine's invariants after every move.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +52,8 @@ class TransitionFade;
 
 class Director {
 public:
+    enum class ScenePhase { Empty, Showing, Fading };
+
     static Director* getInstance();
 
     // --- window
@@ -85,6 +92,7 @@ public:
     uint64_t getSceneChangeCount() const { return _sceneChanges; }
     size_t getSceneStackSize() const { return _stack.size(); }
     TransitionFade* getActiveTransition() const { return _transition.get(); }
+    ScenePhase getScenePhase() const { return _phase; }
     // The scene to draw: during a fade, the one its current half shows.
     Scene* getShownScene() const;
     void setNotificationNode(Node* node);
@@ -130,6 +138,7 @@ private:
     void dropTop();
     Scene* unwrap(Scene* scene);
     bool inStack(const Scene* scene) const;
+    void checkSceneInvariants(bool settled) const;
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
@@ -147,14 +156,16 @@ private:
     bool _accelerometerEnabled = false;
     double _accelerometerInterval = 0;
 
+    // The scene change: the phase and what it moves between.
+    ScenePhase _phase = ScenePhase::Empty;
     std::vector<RefPtr<Scene>> _stack;
-    RefPtr<Scene> _running;
-    uint64_t _sceneChanges = 0;
+    RefPtr<Scene> _running;                  // Empty: null; otherwise shown or faded to
+    RefPtr<TransitionFade> _transition;      // non-null exactly while Fading
+    RefPtr<TransitionFade> _pendingTransition;  // asked for with the top scene, not yet begun
     std::vector<RefPtr<Scene>> _dropped;     // left the stack, not yet cleaned up
     std::vector<RefPtr<Scene>> _leaving;     // kept alive until the frame ends
-    RefPtr<TransitionFade> _pendingTransition;
-    RefPtr<TransitionFade> _transition;
-    bool _transitionOutDropped = false;
+    uint64_t _sceneChanges = 0;
+    uint64_t _stackRequests = 0;             // replace, push and pop so far
     RefPtr<Node> _notificationNode;
 
     std::function<void()> _drawHook;

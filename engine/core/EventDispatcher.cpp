@@ -1,6 +1,7 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -28,6 +29,8 @@ void EventDispatcher::add(EventListener* listener, Node* node, int priority) {
     listener->_frame = FrameClock::current();
     listener->_order = ++_nextOrder;
     _listeners.emplace_back(listener);
+    ++_kindCount[static_cast<size_t>(listener->_kind)];
+    _orders[static_cast<size_t>(listener->_kind)] = CachedOrder();
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -50,6 +53,10 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
     listener->_registered = false;
     listener->_node = nullptr;
+    assert(_kindCount[static_cast<size_t>(listener->_kind)] > 0);
+    --_kindCount[static_cast<size_t>(listener->_kind)];
+    // Let go of the kept order now: it holds the listener, and so whatever its handlers hold.
+    _orders[static_cast<size_t>(listener->_kind)] = CachedOrder();
     // Dispatch works on its own references, so erasing here is safe inside a callback.
     _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
                                     [listener](const RefPtr<EventListener>& l) { return l.get() == listener; }),
@@ -79,10 +86,27 @@ bool EventDispatcher::isLive(const EventListener* l) {
     return !l->_node || l->_node->isActive();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Kind kind) const {
+std::shared_ptr<const EventDispatcher::Order> EventDispatcher::ordered(EventListener::Kind kind) {
+    CachedOrder& cached = _orders[static_cast<size_t>(kind)];
+    Director* director = Director::getInstance();
+    const uint64_t tree = Node::getTreeRevision();
+    const uint64_t scenes = director->getSceneChangeCount();
+    const Node* note = director->getNotificationNode();
+    if (!cached.order || cached.treeRevision != tree || cached.sceneChanges != scenes ||
+        cached.notificationNode != note) {
+        cached.order = std::make_shared<const Order>(buildOrder(kind));
+        cached.treeRevision = tree;
+        cached.sceneChanges = scenes;
+        cached.notificationNode = note;
+    }
+    return cached.order;
+}
+
+EventDispatcher::Order EventDispatcher::buildOrder(EventListener::Kind kind) const {
     // Rank of each node on screen, topmost first.
     const std::vector<Node*> drawn = Director::getInstance()->getInputOrder();
     std::unordered_map<const Node*, size_t> rank;
+    rank.reserve(drawn.size());
     for (size_t i = 0; i < drawn.size(); ++i) rank[drawn[i]] = drawn.size() - 1 - i;
 
     struct Item {
@@ -107,7 +131,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Kind 
         if (a.key != b.key) return a.key < b.key;
         return a.order < b.order;
     });
-    std::vector<RefPtr<EventListener>> out;
+    Order out;
     out.reserve(items.size());
     for (auto& i : items) out.push_back(i.l);
     return out;
@@ -128,24 +152,30 @@ void EventDispatcher::touchBegan(int id, const Vec2& location, const Vec2& locat
     _touches[id] = record;
     Touch* touch = record->touch.get();
 
-    bool swallowed = false;
-    for (auto& l : ordered(EventListener::Kind::TouchOneByOne)) {
-        if (!isLive(l.get())) continue;
-        auto* one = static_cast<EventListenerTouchOneByOne*>(l.get());
-        if (!one->onTouchBegan) continue;
-        Node* node = one->getNode();
-        RefGuard keepNode(node);
-        Event event(Event::Type::Touch);
-        event.setCurrentTarget(node);
-        auto began = one->onTouchBegan;
-        if (!began(touch, &event)) continue;
-        record->claimers.push_back(l);
-        if (one->isSwallowTouches()) {
-            swallowed = true;
-            break;
+    if (countOf(EventListener::Kind::TouchOneByOne) > 0) {
+        const std::shared_ptr<const Order> order = ordered(EventListener::Kind::TouchOneByOne);
+        for (const auto& l : *order) {
+            if (!isLive(l.get())) continue;
+            auto* one = static_cast<EventListenerTouchOneByOne*>(l.get());
+            if (!one->onTouchBegan) continue;
+            Node* node = one->getNode();
+            RefGuard keepNode(node);
+            Event event(Event::Type::Touch);
+            event.setCurrentTarget(node);
+            auto began = one->onTouchBegan;
+            _handling.emplace_back(touch, l.get());
+            const bool claimed = began(touch, &event);
+            _handling.pop_back();
+            if (!claimed) continue;
+            // A node that stopped running inside its own handler claims nothing more.
+            if (!node || node->isRunning()) record->claimers.push_back(l);
+            if (one->isSwallowTouches()) {
+                record->swallowed = true;
+                break;
+            }
         }
     }
-    if (!swallowed) allAtOnce(TouchPhase::Began, touch);
+    if (!record->swallowed) allAtOnce(TouchPhase::Began, touch);
 }
 
 void EventDispatcher::touchFollowUp(int id, TouchPhase phase, const Vec2& location, const Vec2& locationInView) {
@@ -156,26 +186,58 @@ void EventDispatcher::touchFollowUp(int id, TouchPhase phase, const Vec2& locati
     Touch* touch = record->touch.get();
     touch->moveTo(location, locationInView);
 
-    bool swallowed = false;
     // A handler may hand the touch over (cancelTouchForOthers), so walk a copy and skip the dropped.
     const std::vector<RefPtr<EventListener>> claimers = record->claimers;
     for (auto& l : claimers) {
+        assert(l->_kind == EventListener::Kind::TouchOneByOne);
         if (!isLive(l.get()) || !stillClaims(*record, l.get())) continue;
-        auto* one = static_cast<EventListenerTouchOneByOne*>(l.get());
-        std::function<void(Touch*, Event*)> handler = phase == TouchPhase::Moved   ? one->onTouchMoved
-                                                      : phase == TouchPhase::Ended ? one->onTouchEnded
-                                                                                   : one->onTouchCancelled;
-        Node* node = one->getNode();
-        RefGuard keepNode(node);
-        Event event(Event::Type::Touch);
-        event.setCurrentTarget(node);
-        if (handler) handler(touch, &event);
-        if (one->isSwallowTouches()) {
-            swallowed = true;
-            break;
+        callOneByOne(*record, l.get(), phase);
+    }
+    if (!record->swallowed) allAtOnce(phase, touch);
+}
+
+void EventDispatcher::callOneByOne(const ActiveTouch& record, EventListener* l, TouchPhase phase) {
+    auto* one = static_cast<EventListenerTouchOneByOne*>(l);
+    std::function<void(Touch*, Event*)> handler = phase == TouchPhase::Moved   ? one->onTouchMoved
+                                                  : phase == TouchPhase::Ended ? one->onTouchEnded
+                                                                               : one->onTouchCancelled;
+    if (!handler) return;
+    Node* node = one->getNode();
+    RefGuard keepNode(node);
+    RefGuard keepListener(l);
+    Event event(Event::Type::Touch);
+    event.setCurrentTarget(node);
+    Touch* touch = record.touch.get();
+    _handling.emplace_back(touch, l);
+    handler(touch, &event);
+    _handling.pop_back();
+}
+
+void EventDispatcher::cancelTouchesOf(const Node* node) {
+    if (_touches.empty() || !node) return;
+    struct Cancel {
+        std::shared_ptr<ActiveTouch> record;
+        RefPtr<EventListener> listener;
+    };
+    std::vector<Cancel> cancels;
+    for (auto& kv : _touches) {
+        ActiveTouch& record = *kv.second;
+        auto& claimers = record.claimers;
+        for (auto it = claimers.begin(); it != claimers.end();) {
+            if ((*it)->_node != node) {
+                ++it;
+                continue;
+            }
+            const std::pair<const Touch*, const EventListener*> call(record.touch.get(), it->get());
+            const bool handlingNow = std::find(_handling.begin(), _handling.end(), call) != _handling.end();
+            if (!handlingNow) cancels.push_back({kv.second, *it});
+            it = claimers.erase(it);
         }
     }
-    if (!swallowed) allAtOnce(phase, touch);
+    for (const Cancel& c : cancels) {
+        if (!c.listener->_registered || !c.listener->_enabled) continue;
+        callOneByOne(*c.record, c.listener.get(), TouchPhase::Cancelled);
+    }
 }
 
 bool EventDispatcher::stillClaims(const ActiveTouch& record, const EventListener* listener) {
@@ -196,20 +258,15 @@ void EventDispatcher::cancelTouchForOthers(const Touch* touch, const Node* keepe
     record->claimers = kept;
     for (auto& l : dropped) {
         if (!isLive(l.get())) continue;
-        auto* one = static_cast<EventListenerTouchOneByOne*>(l.get());
-        if (!one->onTouchCancelled) continue;
-        Node* node = one->getNode();
-        RefGuard keepNode(node);
-        Event event(Event::Type::Touch);
-        event.setCurrentTarget(node);
-        auto cancelled = one->onTouchCancelled;
-        cancelled(record->touch.get(), &event);
+        callOneByOne(*record, l.get(), TouchPhase::Cancelled);
     }
 }
 
 void EventDispatcher::allAtOnce(TouchPhase phase, Touch* touch) {
+    if (countOf(EventListener::Kind::TouchAllAtOnce) == 0) return;
     const std::vector<Touch*> touches{touch};
-    for (auto& l : ordered(EventListener::Kind::TouchAllAtOnce)) {
+    const std::shared_ptr<const Order> order = ordered(EventListener::Kind::TouchAllAtOnce);
+    for (auto& l : *order) {
         if (!isLive(l.get())) continue;
         auto* all = static_cast<EventListenerTouchAllAtOnce*>(l.get());
         const EventListenerTouchAllAtOnce::Handler& h = phase == TouchPhase::Began   ? all->onTouchesBegan
@@ -238,7 +295,9 @@ void EventDispatcher::cancelAllTouches() {
 }
 
 void EventDispatcher::dispatchKey(int keyCode) {
-    for (auto& l : ordered(EventListener::Kind::Keyboard)) {
+    if (countOf(EventListener::Kind::Keyboard) == 0) return;
+    const std::shared_ptr<const Order> order = ordered(EventListener::Kind::Keyboard);
+    for (auto& l : *order) {
         if (!isLive(l.get())) continue;
         auto* k = static_cast<EventListenerKeyboard*>(l.get());
         if (!k->onKeyPressed) continue;
@@ -252,7 +311,9 @@ void EventDispatcher::dispatchKey(int keyCode) {
 }
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& reading) {
-    for (auto& l : ordered(EventListener::Kind::Acceleration)) {
+    if (countOf(EventListener::Kind::Acceleration) == 0) return;
+    const std::shared_ptr<const Order> order = ordered(EventListener::Kind::Acceleration);
+    for (auto& l : *order) {
         if (!isLive(l.get())) continue;
         auto* a = static_cast<EventListenerAcceleration*>(l.get());
         if (!a->onAcceleration) continue;
@@ -268,7 +329,10 @@ void EventDispatcher::dispatchAcceleration(const Acceleration& reading) {
 
 void EventDispatcher::reset() {
     _touches.clear();
+    _handling.clear();
     removeAllEventListeners();
+    assert(_listeners.empty());
+    for (auto& c : _orders) c = CachedOrder();
 }
 
 }  // namespace engine

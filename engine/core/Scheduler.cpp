@@ -4,14 +4,26 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/FrameClock.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
-void Scheduler::scheduleUpdate(Ref* target, Callback fn, bool paused) {
+bool Scheduler::waits(Ref* target, const Node* node) const {
+    return node ? !node->isActive() : _paused.count(target) != 0;
+}
+
+void Scheduler::scheduleUpdate(Ref* target, Callback fn, bool paused) { addUpdate(target, nullptr, std::move(fn), paused); }
+
+void Scheduler::scheduleUpdateOf(const Node* node, Callback fn) {
+    addUpdate(const_cast<Node*>(node), node, std::move(fn), false);
+}
+
+void Scheduler::addUpdate(Ref* target, const Node* owner, Callback fn, bool paused) {
     if (!target || !fn) return;
     if (hasUpdate(target)) return;
     auto u = std::make_shared<Update>();
     u->target = target;
+    u->node = owner;
     u->fn = std::move(fn);
     u->frame = FrameClock::current();
     _updates.push_back(std::move(u));
@@ -36,6 +48,16 @@ std::shared_ptr<Scheduler::Timer> Scheduler::findTimer(const std::string& key, R
 
 void Scheduler::schedule(Callback fn, Ref* target, float interval, unsigned repeat, float delay, bool paused,
                          const std::string& key) {
+    addTimer(std::move(fn), target, nullptr, interval, repeat, delay, paused, key);
+}
+
+void Scheduler::scheduleOf(const Node* node, Callback fn, float interval, unsigned repeat, float delay,
+                           const std::string& key) {
+    addTimer(std::move(fn), const_cast<Node*>(node), node, interval, repeat, delay, false, key);
+}
+
+void Scheduler::addTimer(Callback fn, Ref* target, const Node* owner, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
     if (!target || !fn) {
         logError("scheduler: schedule of '%s' without a target or a callback", key.c_str());
         return;
@@ -47,6 +69,7 @@ void Scheduler::schedule(Callback fn, Ref* target, float interval, unsigned repe
     }
     auto t = std::make_shared<Timer>();
     t->target = target;
+    t->node = owner;
     t->key = key;
     t->fn = std::move(fn);
     t->interval = std::max(0.0f, interval);
@@ -78,7 +101,7 @@ void Scheduler::runUpdates(double dt) {
     const size_t count = _updates.size();  // those registered now wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Update> u = _updates[i];
-        if (u->dead || FrameClock::isNew(u->frame) || isTargetPaused(u->target)) continue;
+        if (u->dead || FrameClock::isNew(u->frame) || waits(u->target, u->node)) continue;
         RefGuard guard(u->target);
         Callback fn = u->fn;  // the callback may unschedule itself
         fn(static_cast<float>(dt));
@@ -90,7 +113,7 @@ void Scheduler::runTimers(double dt) {
     const size_t count = _timers.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Timer> t = _timers[i];
-        if (t->dead || FrameClock::isNew(t->frame) || isTargetPaused(t->target)) continue;
+        if (t->dead || FrameClock::isNew(t->frame) || waits(t->target, t->node)) continue;
         t->elapsed += dt;
         const bool waitingForDelay = t->fired == 0 && t->delay > 0;
         const double due = waitingForDelay ? t->delay : t->interval;

@@ -8,11 +8,16 @@
 //   scheduleOnce(fn, target, delay, key)     one fire after delay (0: next frame, never at once)
 //   unschedule(key, target) / unschedule(&T::method, target) / unscheduleAllForTarget(target)
 //   isScheduled(key, target)
-//   pauseTarget(target) / resumeTarget(target) / isTargetPaused(target)
+//   pauseTarget(target) / resumeTarget(target) / isTargetPaused(target)   what is scheduled here
+//   scheduleUpdateOf(node, fn) / scheduleOf(node, fn, interval, repeat, delay, key)   a node's own
+//                                            (Node::scheduleUpdate / schedule): they run only while
+//                                            the node is active, the node being their one owner
 //   runUpdates(dt) / runTimers(dt)           the frame loop's steps 3 and 4
 //   forgetTarget(target)                     a target going away: drop its timers and its paused mark
 //   reset()                                  drop everything (tests)
 //
+// A target scheduled here directly (a service, or a node that is never on stage) pauses only
+// through pauseTarget or `paused`; a node's own timers and update follow the node's state instead.
 // Rules: a timer fires when its elapsed time reaches its interval (or delay, before the first fire)
 // within kTimeTolerance, at most once a frame, then subtracts the interval. Scheduling a key that
 // is already scheduled on the target keeps the one timer and only takes the new interval. Anything
@@ -36,11 +41,16 @@ namespace engine {
 
 constexpr unsigned kRepeatForever = UINT_MAX;
 
+class Node;
+
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
 
     void scheduleUpdate(Ref* target, Callback fn, bool paused);
+    void scheduleUpdateOf(const Node* node, Callback fn);
+    void scheduleOf(const Node* node, Callback fn, float interval, unsigned repeat, float delay,
+                    const std::string& key);
     void unscheduleUpdate(Ref* target);
     bool hasUpdate(Ref* target) const;
 
@@ -83,6 +93,7 @@ public:
 private:
     struct Timer {
         Ref* target = nullptr;
+        const Node* node = nullptr;  // the owning node whose state it follows, if any
         std::string key;
         Callback fn;
         double interval = 0;
@@ -95,16 +106,21 @@ private:
     };
     struct Update {
         Ref* target = nullptr;
+        const Node* node = nullptr;
         Callback fn;
         uint64_t frame = 0;
         bool dead = false;
     };
     std::shared_ptr<Timer> findTimer(const std::string& key, Ref* target) const;
+    bool waits(Ref* target, const Node* node) const;
+    void addUpdate(Ref* target, const Node* owner, Callback fn, bool paused);
+    void addTimer(Callback fn, Ref* target, const Node* owner, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
     void compact();
 
     std::vector<std::shared_ptr<Timer>> _timers;    // in the order they were scheduled
     std::vector<std::shared_ptr<Update>> _updates;  // in the order they were registered
-    std::unordered_set<Ref*> _paused;
+    std::unordered_set<Ref*> _paused;  // of what is scheduled directly
 };
 
 }  // namespace engine

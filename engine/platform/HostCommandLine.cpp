@@ -52,6 +52,10 @@ bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* opt
             options->help = true;
             continue;
         }
+        if (option == "--verbose") {
+            options->verbose = true;
+            continue;
+        }
         std::string* text = nullptr;
         if (option == "--resources") text = &options->resources;
         else if (option == "--writable") text = &options->writable;

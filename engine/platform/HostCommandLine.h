@@ -3,6 +3,7 @@
 //              [--shot N[,N...]]   (a screenshot "frame-N.png" after each of those frames)
 //              [--seed N]          (the random source's seed, 0 to 4294967295)
 //              [--config-host HOST] (where the remote configuration is fetched; none by default)
+//              [--verbose]         (the debug lines too)
 //
 //   parseHostCommandLine(args, options, error)   false with a one-line reason for a bad option
 //   kHostUsage                                   the usage line
@@ -21,7 +22,7 @@ namespace engine {
 
 constexpr const char* kHostUsage =
     "usage: game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR] "
-    "[--shot N[,N...]] [--seed N] [--config-host HOST]";
+    "[--shot N[,N...]] [--seed N] [--config-host HOST] [--verbose]";
 
 struct HostOptions {
     static constexpr float kDefaultWidth = 640;
@@ -40,6 +41,7 @@ struct HostOptions {
     uint32_t seed = 0;
     std::string configHost;
     bool help = false;
+    bool verbose = false;
 };
 
 // `args` are the words after the program name.

@@ -19,6 +19,13 @@ bool Layer::init() {
     return true;
 }
 
+void Layer::onEnter() {
+    // A clean-up unregisters the node's listeners; the switches the layer keeps bring them back.
+    for (RefPtr<EventListener>* l : {&_keyboardListener, &_accelerationListener, &_touchListener})
+        if (*l && !(*l)->isRegistered()) dispatcher().addEventListenerWithSceneGraphPriority(l->get(), this);
+    Node::onEnter();
+}
+
 void Layer::dropListener(RefPtr<EventListener>& listener) {
     if (listener) dispatcher().removeEventListener(listener.get());
     listener.reset();

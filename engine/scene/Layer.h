@@ -9,6 +9,9 @@
 //   setTouchEnabled(bool) / setTouchMode(mode) / setSwallowsTouches(bool)
 //                                            virtual onTouchBegan / Moved / Ended / Cancelled (one by
 //                                            one) or onTouchesBegan / ... (all at once, the default)
+//
+// What is switched on stays on: a layer cleaned up and added again hears keys, readings and
+// touches as before.
 #pragma once
 
 #include <vector>
@@ -28,6 +31,7 @@ public:
 
     ENGINE_CREATE_FUNC(Layer)
     bool init() override;
+    void onEnter() override;
 
     void setKeyboardEnabled(bool enabled);
     bool isKeyboardEnabled() const { return _keyboardListener.get() != nullptr; }

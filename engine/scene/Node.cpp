@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Renderer.h"
 
@@ -16,6 +18,12 @@ namespace engine {
 
 namespace {
 uint64_t gNextArrival = 0;
+uint64_t gTreeRevision = 0;
+
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return false;  // equal z: the one already placed stays first
+}
 
 Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
 ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
@@ -27,9 +35,21 @@ Node::Node() = default;
 Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
     _children.clear();
+    _sortedChildren.clear();
     scheduler().forgetTarget(this);
     actions().forgetTarget(this);
     dispatcher().forgetNode(this);
+    // A post after this must not reach freed memory.
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+uint64_t Node::getTreeRevision() { return gTreeRevision; }
+void Node::noteTreeChanged() { ++gTreeRevision; }
+
+void Node::setGlobalZOrder(float z) {
+    if (z == _globalZOrder) return;
+    _globalZOrder = z;
+    noteTreeChanged();
 }
 
 // --- tree
@@ -54,6 +74,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
         }
     child->_tag = tag;
     insertChild(child, localZOrder);
+    assert(child->_parent == this);
     if (_running) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -65,6 +86,23 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->_orderOfArrival = ++gNextArrival;
     child->_parent = this;
     _children.pushBack(child);
+    placeInDrawingOrder(child);
+}
+
+// A newcomer (or a reordered child) has the latest arrival, so it goes after every sibling of
+// lower or equal z.
+void Node::placeInDrawingOrder(Node* child) {
+    auto at = std::upper_bound(_sortedChildren.begin(), _sortedChildren.end(), child, drawsBefore);
+    _sortedChildren.insert(at, child);
+    assert(_sortedChildren.size() == _children.size());
+    noteTreeChanged();
+}
+
+void Node::takeOutOfDrawingOrder(Node* child) {
+    auto at = std::find(_sortedChildren.begin(), _sortedChildren.end(), child);
+    assert(at != _sortedChildren.end());
+    if (at != _sortedChildren.end()) _sortedChildren.erase(at);
+    noteTreeChanged();
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -74,8 +112,12 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    // The exit and clean-up above may have detached it already.
+    if (child->_parent != this) return;
     child->_parent = nullptr;
+    takeOutOfDrawingOrder(child);
     _children.eraseObject(child);
+    assert(_sortedChildren.size() == _children.size());
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -120,17 +162,10 @@ void Node::setLocalZOrder(int z) {
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
     // A reordered child goes after its new siblings of equal z.
+    takeOutOfDrawingOrder(child);
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = ++gNextArrival;
-}
-
-std::vector<Node*> Node::getSortedChildren() const {
-    std::vector<Node*> sorted(_children.begin(), _children.end());
-    std::sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
-        return a->_orderOfArrival < b->_orderOfArrival;
-    });
-    return sorted;
+    placeInDrawingOrder(child);
 }
 
 // --- geometry and transforms
@@ -203,7 +238,6 @@ Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
 
 void Node::onEnter() {
     _running = true;
-    if (!_pausedByGame) resumeInternals();
     Vector<Node*> children = _children;
     for (Node* child : children)
         if (child->_parent == this) child->onEnter();
@@ -222,11 +256,12 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
-    pauseInternals();
     _running = false;
     Vector<Node*> children = _children;
     for (Node* child : children)
         if (child->_parent == this) child->onExit();
+    // Touches its listeners claimed end here rather than stay with a node nobody sees.
+    dispatcher().cancelTouchesOf(this);
 }
 
 void Node::cleanup() {
@@ -237,25 +272,9 @@ void Node::cleanup() {
     for (Node* child : children) child->cleanup();
 }
 
-void Node::pause() {
-    _pausedByGame = true;
-    pauseInternals();
-}
+void Node::pause() { _pausedByGame = true; }
 
-void Node::resume() {
-    _pausedByGame = false;
-    if (_running) resumeInternals();
-}
-
-void Node::pauseInternals() {
-    scheduler().pauseTarget(this);
-    actions().pauseTarget(this);
-}
-
-void Node::resumeInternals() {
-    scheduler().resumeTarget(this);
-    actions().resumeTarget(this);
-}
+void Node::resume() { _pausedByGame = false; }
 
 // --- actions
 
@@ -264,7 +283,7 @@ Action* Node::runAction(Action* action) {
         logError("node: runAction of a null action");
         return nullptr;
     }
-    actions().addAction(action, this, !isActive());
+    actions().addAction(action, this);
     return action;
 }
 
@@ -281,13 +300,13 @@ size_t Node::getNumberOfRunningActions() const {
 // --- scheduling
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, !isActive());
+    scheduler().scheduleUpdateOf(this, [this](float dt) { update(dt); });
 }
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
 void Node::update(float) {}
 
 void Node::schedule(Scheduler::Callback fn, float interval, unsigned repeat, float delay, const std::string& key) {
-    scheduler().schedule(std::move(fn), this, interval, repeat, delay, !isActive(), key);
+    scheduler().scheduleOf(this, std::move(fn), interval, repeat, delay, key);
 }
 void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
 bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, const_cast<Node*>(this)); }
@@ -301,16 +320,22 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint3
     if (!_visible) return;
     const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
     RefGuard keep(this);
-    const std::vector<Node*> sorted = getSortedChildren();
+    // By index over the live order: a draw that changes the tree never leaves a stale pointer here.
     size_t i = 0;
-    for (; i < sorted.size() && sorted[i]->_localZOrder < 0; ++i) sorted[i]->visit(renderer, toWorld, flags);
+    for (; i < _sortedChildren.size() && _sortedChildren[i]->_localZOrder < 0; ++i) {
+        Node* child = _sortedChildren[i];
+        child->visit(renderer, toWorld, flags);
+    }
     if (renderer.drawsGlobalZ(_globalZOrder)) draw(renderer, toWorld, flags);
-    for (; i < sorted.size(); ++i) sorted[i]->visit(renderer, toWorld, flags);
+    for (; i < _sortedChildren.size(); ++i) {
+        Node* child = _sortedChildren[i];
+        child->visit(renderer, toWorld, flags);
+    }
 }
 
 void Node::collectDrawOrder(std::vector<Node*>& out, bool visibleOnly) {
     if (visibleOnly && !_visible) return;
-    const std::vector<Node*> sorted = getSortedChildren();
+    const std::vector<Node*>& sorted = _sortedChildren;
     size_t i = 0;
     for (; i < sorted.size() && sorted[i]->_localZOrder < 0; ++i) sorted[i]->collectDrawOrder(out, visibleOnly);
     out.push_back(this);

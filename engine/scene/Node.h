@@ -69,7 +69,7 @@ public:
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
     virtual void reorderChild(Node* child, int localZOrder);
-    void setGlobalZOrder(float z) { _globalZOrder = z; }
+    void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return _globalZOrder; }
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
@@ -143,7 +143,8 @@ public:
     virtual void pause();
     virtual void resume();
     bool isPausedByGame() const { return _pausedByGame; }
-    // Running and not paused: its actions, timers and listeners are live.
+    // Running and not paused: its actions, timers and listeners are live. The node is the one owner
+    // of this state; the scheduler, the action manager and the dispatcher ask it every frame.
     bool isActive() const { return _running && !_pausedByGame; }
 
     // --- actions
@@ -194,16 +195,21 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint32_t flags);
     // Appends this subtree in drawing order; visibleOnly skips invisible nodes and their subtrees.
     void collectDrawOrder(std::vector<Node*>& out, bool visibleOnly);
-    // Children sorted for drawing: by local z, then in the order added.
-    std::vector<Node*> getSortedChildren() const;
+    // Children sorted for drawing: by local z, then in the order added. Kept in order as children
+    // come, go and change z, so a walk neither sorts nor allocates.
+    const std::vector<Node*>& getSortedChildren() const { return _sortedChildren; }
+
+    // Goes up whenever any node's children, local z or global z change (and when the director
+    // changes what is on screen), so orders built from the tree know when to build again.
+    static uint64_t getTreeRevision();
+    static void noteTreeChanged();
 
 protected:
     Node();
-    void pauseInternals();
-    void resumeInternals();
 
     Node* _parent = nullptr;
     Vector<Node*> _children;
+    std::vector<Node*> _sortedChildren;  // the same children, in drawing order
     int _localZOrder = 0;
     uint64_t _orderOfArrival = 0;
     float _globalZOrder = 0;
@@ -228,6 +234,8 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
+    void placeInDrawingOrder(Node* child);
+    void takeOutOfDrawingOrder(Node* child);
 };
 
 }  // namespace engine

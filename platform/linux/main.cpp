@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", engine::kHostUsage);
         return kExitOk;
     }
+    engine::Log::setShowDebug(options.verbose);
 
     std::string scriptText = kDemoScript;
     std::string scriptName = "the built-in demo";

@@ -188,12 +188,14 @@ TEST_F(AppConfigNativesTest, WritableFolderIsSetFromJavaThreads) {
 }
 
 // Java threads read while this thread, standing in for the frame loop, stores new settings and
-// new lists; every read must see whole values and entries.
+// new lists; every read must see whole values and entries. The lists hold the same entries (in
+// another order, so each is a new dealing): a list that withdraws the chosen entry changes the
+// entry between two field reads, which no reader can be shielded from.
 TEST_F(AppConfigNativesTest, JavaThreadsReadWhileTheFrameLoopStores) {
     constexpr int kReaderRounds = 3000;
     constexpr int kWriterRounds = 300;
-    const std::vector<CustomCBData> listA = {entry(1), entry(2), entry(3)};
-    const std::vector<CustomCBData> listB = {entry(2), entry(4), entry(5), entry(6)};
+    const std::vector<CustomCBData> listA = {entry(1), entry(2), entry(3), entry(4)};
+    const std::vector<CustomCBData> listB = {entry(4), entry(2), entry(3), entry(1)};
     aux->setLocalAppConfigData(settings(5, 0.5f), "{}");
     aux->setLocalCustomCBDatas(listA, "[]");
     callJava(kAppConfigClass, "startReaders", "(I)V", [&](JniMethodInfo i) {

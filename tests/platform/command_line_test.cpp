@@ -17,6 +17,7 @@ TEST(HostCommandLine, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(o.capped);
     EXPECT_FALSE(o.seeded);
     EXPECT_TRUE(o.configHost.empty());
+    EXPECT_FALSE(o.verbose);
 }
 
 TEST(HostCommandLine, ReadsEveryOption) {
@@ -24,7 +25,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     std::string error;
     ASSERT_TRUE(parseHostCommandLine({"--size", "1536x2048", "--resources", "res dir", "--writable", "/w", "--frames",
                                       "0", "--script", "s.txt", "--shots", "pics", "--shot", "30,120", "--seed",
-                                      "4294967295", "--config-host", "127.0.0.1:8080"},
+                                      "4294967295", "--config-host", "127.0.0.1:8080", "--verbose"},
                                      &o, &error))
         << error;
     EXPECT_EQ(o.frameSize, engine::Size(1536, 2048));
@@ -38,6 +39,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
     EXPECT_TRUE(o.seeded);
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.configHost, "127.0.0.1:8080");
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(HostCommandLine, RefusesBadOptionsWithAReason) {

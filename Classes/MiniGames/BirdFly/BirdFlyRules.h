@@ -21,7 +21,6 @@ constexpr int kBirdCruising = 0;
 constexpr int kBirdFlying = 1;
 constexpr int kBirdDown = 2;
 
-constexpr int kFrameLimit = 20 * 60;
 constexpr float kWorldWidthInWindows = 20000.0f;
 constexpr float kCeilingMargin = 200.0f;
 

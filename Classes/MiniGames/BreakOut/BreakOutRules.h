@@ -1,7 +1,8 @@
 // The brick breaker's numbers and the rules that decide a play apart from any node: speeds are
 // points per frame, lengths are fractions of a picture or of the window where so named.
 //
-//   kBallSpeed, launch: breakOutLaunchRadians(r, degrees)   the two draws of a new ball
+//   kBallSpeed; kLaunch*: a new ball's side (r of rand(0, 99)), then its angle in that side's
+//   range of degrees; breakOutLaunchRadians(degrees) turns the angle into radians
 //   kBallTagBase, kRocketTag                                 tags of the balls and the rocket
 //   BreakOutDrops / breakOutDropChoice(r, drops)             what a broken brick lets fall
 //   z-orders of the wall, paddle, balls, items and the side walls

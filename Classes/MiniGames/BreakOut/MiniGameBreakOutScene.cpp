@@ -269,12 +269,16 @@ bool MiniGameBreakOutScene::onTouchBegan(Touch* touch, Event*) {
     if (!_play.isPlaying()) return true;
     const Vec2 at = touch->getLocation();
     if (at.y > kRocketTouchOfHeight * _field.height && _rocketOnField && _rocket) _rocket->launch();
-    _lastTouch = at;
+    // The paddle follows one finger; a second one (a rocket launch, say) must not make it jump.
+    if (_paddleTouch == kNoPaddleTouch) {
+        _paddleTouch = touch->getID();
+        _lastTouch = at;
+    }
     return true;
 }
 
 void MiniGameBreakOutScene::onTouchMoved(Touch* touch, Event*) {
-    if (!_play.isPlaying()) return;
+    if (!_play.isPlaying() || touch->getID() != _paddleTouch) return;
     const Vec2 at = touch->getLocation();
     const float half = _field.paddle.width / 2;
     const float lowest = _field.left + half;
@@ -290,7 +294,15 @@ void MiniGameBreakOutScene::onTouchMoved(Touch* touch, Event*) {
     _lastTouch = at;
 }
 
-void MiniGameBreakOutScene::onTouchEnded(Touch*, Event*) {}
-void MiniGameBreakOutScene::onTouchCancelled(Touch*, Event*) {}
+void MiniGameBreakOutScene::onTouchEnded(Touch* touch, Event*) {
+    if (touch->getID() == _paddleTouch) _paddleTouch = kNoPaddleTouch;
+}
+void MiniGameBreakOutScene::onTouchCancelled(Touch* touch, Event* event) { onTouchEnded(touch, event); }
+
+void MiniGameBreakOutScene::onEnter() {
+    MiniGameBaseLayer::onEnter();
+    // A finger lifted while the layer was covered (the pause screen) never reported its end.
+    _paddleTouch = kNoPaddleTouch;
+}
 
 void MiniGameBreakOutScene::ToResult() { _play.toResult(); }

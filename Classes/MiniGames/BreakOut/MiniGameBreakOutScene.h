@@ -11,7 +11,8 @@
 //   isExistBrick / getColorMatrixId(layout, row, column)   the layout's cells
 //   InitBrickMatrix()                  the field, the wall and its side walls
 //   AddBallToScene()                   a new ball on the paddle, launched
-//   touches                            a drag moves the paddle; a touch high up launches a rocket
+//   touches                            a drag moves the paddle (one finger at a time); a touch
+//                                      high up launches a rocket
 //   ToResult()                         the game-over panel's OK
 //
 // For the objects of the field: isPlaying, getField, getPaddle, getBalls, getBallsLeft,
@@ -63,6 +64,7 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void onEnter() override;
 
     bool isPlaying() const { return _play.isPlaying(); }
     const BreakOut::BreakOutField& getField() const { return _field; }
@@ -113,5 +115,7 @@ private:
     int _ballsLeft = 0;
     int _extraBallsLeft = 0;
     int _rocketsLeft = 0;
+    static constexpr int kNoPaddleTouch = -1;
+    int _paddleTouch = kNoPaddleTouch;  // the finger the paddle follows
     engine::Vec2 _lastTouch;
 };

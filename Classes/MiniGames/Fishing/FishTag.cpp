@@ -1,12 +1,12 @@
 #include "MiniGames/Fishing/FishTag.h"
 
-#include <cstdio>
 #include <string>
 
 #include "MiniGameFrame/MiniGameUtil.h"
 #include "MiniGames/Fishing/FishingRules.h"
 #include "MiniGames/Fishing/MiniGameFishingScene.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/StringUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
@@ -20,16 +20,10 @@ constexpr const char* kBonusPointsPicture = "j5s.png";
 
 std::string fishPicture(const std::string& name) { return MiniGameUtil::getFishingPath(name); }
 
-std::string numbered(const char* format, int a, int b = 0) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, format, a, b);
-    return buf;
-}
-
 }  // namespace
 
 FishTag* FishTag::create(MiniGameFishingScene* scene, int kind) {
-    FishTag* fish = Sprite::createSubclass<FishTag>(fishPicture(numbered("y%d.png", kind)));
+    FishTag* fish = Sprite::createSubclass<FishTag>(fishPicture(StringUtils::format("y%d.png", kind)));
     if (fish) {
         fish->_scene = scene;
         fish->_kind = kind;
@@ -44,13 +38,13 @@ void FishTag::swim(float speed) {
 
 void FishTag::becomeBonus(int picture) {
     _bonus = true;
-    if (Texture2D* first = TextureCache::getInstance()->addImage(fishPicture(numbered("y%d_%d.png", picture, 1)))) {
+    if (Texture2D* first = TextureCache::getInstance()->addImage(fishPicture(StringUtils::format("y%d_%d.png", picture, 1)))) {
         setTexture(first);
         setTextureRect(Rect(Vec2::ZERO, first->getContentSize()));
     }
     Animation* frames = Animation::create();
     for (int i = 1; i <= kBonusAnimationFrames; ++i) {
-        frames->addSpriteFrameWithFile(fishPicture(numbered("y%d_%d.png", picture, i)));
+        frames->addSpriteFrameWithFile(fishPicture(StringUtils::format("y%d_%d.png", picture, i)));
     }
     frames->setDelayPerUnit(kBonusFrameSeconds);
     runAction(RepeatForever::create(Animate::create(frames)));

@@ -12,7 +12,6 @@
 
 namespace Fishing {
 
-constexpr int kFrameLimit = 2700;
 constexpr int kFishOnField = 5;
 constexpr int kFishKinds = 16;
 constexpr int kLastSmallFish = 5;

@@ -1,7 +1,6 @@
 #include "MiniGames/Fishing/MiniGameFishingScene.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 #include "MiniGameFrame/MiniGameCommomBgLayer.h"
@@ -15,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/StringUtils.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -267,9 +267,7 @@ void MiniGameFishingScene::giveTimeBack(int frames) { _play.clock().addFrames(-f
 
 void MiniGameFishingScene::landCatch(int points) {
     _play.addScore(points);
-    char name[16];
-    std::snprintf(name, sizeof name, "j%d.png", points);
-    showRisingPicture(name, _boatPoint, kPointsRise);
+    showRisingPicture(StringUtils::format("j%d.png", points), _boatPoint, kPointsRise);
     AudioEngine::getInstance().playEffect(kCatchSound);
 }
 

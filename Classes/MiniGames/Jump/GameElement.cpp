@@ -86,7 +86,8 @@ void GameElement::cloudUpdate() {
     const float figureY = figure->getPositionY();
     if (getPositionY() < figureY - kCloudBehindOfHeight * design.height) {
         const float x = Random::rand01() * design.width * kCloudXRangeOfWidth + design.width * kCloudXStartOfWidth;
-        // The random part of the step ahead is a share of the width, as the game has always had it.
+        // The random part of the step ahead is a share of the width, so a taller screen spreads only
+        // the fixed part of it.
         const float y = getPositionY() + kCloudAheadOfHeight * design.height +
                         Random::rand01() * design.width * kCloudAheadRandomOfWidth;
         setPosition(x, y);

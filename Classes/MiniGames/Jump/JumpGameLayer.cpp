@@ -107,7 +107,7 @@ void JumpGameLayer::onAcceleration(Acceleration* reading, Event* event) { handle
 
 void JumpGameLayer::handleAcceleration(Acceleration* reading, Event*) {
     if (!reading) return;
-    log("acc: x = %lf, y = %lf, z = %lf", reading->x, reading->y, reading->z);
+    logDebug("acc: x = %lf, y = %lf, z = %lf", reading->x, reading->y, reading->z);
     _reading = *reading;
 }
 

@@ -33,13 +33,14 @@ static std::int32_t asInt32(std::uint32_t bits) {
     return -static_cast<std::int32_t>(~bits) - 1;
 }
 
-// The decorations have always been placed with the wrapped product; signed overflow is not
-// defined in C++, so the wrap is done in unsigned arithmetic and read back as two's complement.
+// A decoration's shift comes from the product wrapped to 32 bits, so one random value always gives
+// one layout on every platform; signed overflow is not defined in C++, so the wrap is done in
+// unsigned arithmetic and read back as two's complement.
 std::int32_t wrapInt32Product(std::int32_t value, std::int32_t factor) {
     return asInt32(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(factor));
 }
 
-// A random() value is narrowed to its low 32 bits, as the wrapped product always took it.
+// A random() value is narrowed to its low 32 bits before the product, whatever the width of long.
 static std::int32_t low32(long random) { return asInt32(static_cast<std::uint32_t>(random)); }
 
 int ladderDecorationOffsetX(long random) {

@@ -3,7 +3,8 @@
 namespace MiniGamePlayProtocol {
 
 int MiniGameFrameClock::secondsLeftFor(int limit, int count) {
-    // Single precision, as the games have always shown it; the cast truncates toward zero.
+    // Single precision, and the cast truncates toward zero: a 45 s clock shows 44 after its first
+    // played frame, and the end tests count on exactly these values.
     const float framesLeft = static_cast<float>(limit - count);
     return static_cast<int>(framesLeft / static_cast<float>(kFramesPerSecond));
 }

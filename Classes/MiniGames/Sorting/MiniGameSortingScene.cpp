@@ -1,6 +1,5 @@
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
 
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "MiniGameFrame/MiniGameUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Scene.h"
 
@@ -21,13 +21,7 @@ namespace {
 
 constexpr const char* kWrongSound = "slWrong.mp3";
 
-std::string numbered(const char* format, int n) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, format, n);
-    return buf;
-}
-
-std::string kindPicture(int kind) { return MiniGameUtil::getSortingPath(numbered("d%d.png", kind)); }
+std::string kindPicture(int kind) { return MiniGameUtil::getSortingPath(StringUtils::format("d%d.png", kind)); }
 
 const bool kRegisteredAtLoad = MiniGameSortingScene::registerInFrame();
 
@@ -180,7 +174,7 @@ void MiniGameSortingScene::answer(bool right) {
     _correct = j.correct;
     if (j.correct) {
         _target = _boxPositions[j.box];
-        playMiniGameEffect(numbered("slRight%d.mp3", createRandomInt(1, kRightSounds)));
+        playMiniGameEffect(StringUtils::format("slRight%d.mp3", createRandomInt(1, kRightSounds)));
     } else {
         playMiniGameEffect(kWrongSound);
     }

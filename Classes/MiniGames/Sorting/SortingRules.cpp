@@ -25,12 +25,10 @@ SwipeJudgement judgeSwipe(int slot, bool right, int boxes) {
     return {false, -1};
 }
 
-// The swipe must start low on the screen, where the queue stands (the height, not the width,
-// is compared with 0.4 of the height).
+// The swipe must start low on the screen, where the queue's front picture stands (0.2 of the
+// height), on either side; a touch higher up is not meant for the queue.
 bool isSwipe(const engine::Vec2& start, const engine::Vec2& now, const engine::Size& design) {
-    // The start's x is held against a share of the height, as the game has always done: swipes count
-    // only from the left part of the screen, whatever their height.
-    return std::fabs(now.x - start.x) > kSwipeOfWidth * design.width && start.x < kSwipeBelowOfHeight * design.height;
+    return std::fabs(now.x - start.x) > kSwipeOfWidth * design.width && start.y < kSwipeBelowOfHeight * design.height;
 }
 
 }  // namespace Sorting

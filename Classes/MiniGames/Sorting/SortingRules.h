@@ -3,7 +3,7 @@
 //   kindSlotForRoll(boxes, r)        which box's kind comes next in the queue, r = rand(0, 99):
 //                                    0 to boxes - 1 (box 0 holds kind 1 ...)
 //   SwipeJudgement / judgeSwipe(...) whether a swipe of the front picture is right, and its box
-//   isSwipe(start, now, design)      the touch has moved far enough, from a start whose x is below 0.4 H
+//   isSwipe(start, now, design)      the touch has moved far enough, from a start below 0.4 H
 #pragma once
 
 #include "engine/base/Geometry.h"

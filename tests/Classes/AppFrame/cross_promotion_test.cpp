@@ -229,3 +229,20 @@ TEST_F(CrossPromotionTest, DealingDrawsFromTheOneSourceWithoutSeedingIt) {
     for (int k = 0; k < 2; ++k) after.push_back(Random::random());
     EXPECT_EQ(after, std::vector<long>(stream.begin() + 6, stream.end()));
 }
+
+TEST_F(CrossPromotionTest, AFetchedListWithoutTheChosenEntryDropsItAndDealsAgain) {
+    shipPicture("a.png");
+    shipPicture("n.png");
+    storeList({entry(1, "A", "http://h/a.png")}, {0});
+    ASSERT_EQ(shownId(), 1);  // chosen, and being read
+    server.set(versionPath("2.1"), 200, "{}");
+    server.set(listPath("1.0.0"), 200, "[" + entryJson(2, "N", "http://h/n.png") + "]");
+    config->doGetConfig("2.1");
+    pump();
+    ASSERT_EQ(aux->getLocalCustomCBDatas().size(), 1u);
+    for (int read = 0; read < 3; ++read) {
+        const CustomCBData shown = config->getCustomCBData();
+        EXPECT_EQ(shown.id, 2) << "read " << read;
+        EXPECT_EQ(shown.storeURL, "store2") << "read " << read;
+    }
+}

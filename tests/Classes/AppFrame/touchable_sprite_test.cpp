@@ -218,6 +218,23 @@ TEST_F(TouchableSpriteTest, SecondFingerRestartsTheDragAndEitherEndEndsIt) {
     EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "end"), 1);
 }
 
+TEST_F(TouchableSpriteTest, ASecondFingerOffTheSpriteLeavesTheDragGoing) {
+    KLTouchableSprite* s = place("big.png", Vec2(200, 200));
+    touch(1, Vec2(200, 200), TouchPhase::Began);
+    step();
+    touch(2, Vec2(500, 700), TouchPhase::Began);  // on the empty screen
+    step();
+    EXPECT_TRUE(s->isDragging());
+    touch(1, Vec2(230, 240), TouchPhase::Moved);
+    step();
+    EXPECT_EQ(s->getPosition(), Vec2(230, 240));
+    touch(1, Vec2(230, 240), TouchPhase::Ended);
+    step();
+    EXPECT_FALSE(s->isDragging());
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"start", "start+touch", "move", "end", "end+touch"}));
+    EXPECT_EQ(touchesBelow, 1) << "the second finger went on to what lies below";
+}
+
 TEST_F(TouchableSpriteTest, WithoutADelegateTheSpriteStillFollows) {
     KLTouchableSprite* s = place("big.png", Vec2(200, 200));
     s->setDelegate(nullptr);

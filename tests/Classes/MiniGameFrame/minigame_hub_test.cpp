@@ -139,6 +139,16 @@ TEST_F(HubTest, CloseTappedTwicePopsTheHubOnceAfterAWhile) {
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"button.wav"});
 }
 
+TEST_F(HubTest, ACellTappedWhileTheHubClosesOpensNothing) {
+    tap(centreOf(page->getCloseItem()));
+    tap(centreOf(cell(1)));
+    step();
+    EXPECT_EQ(director()->getRunningScene(), hub) << "no intro over a closing hub";
+    step(framesFor(0.6));
+    EXPECT_EQ(director()->getRunningScene(), caller);
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
 TEST_F(HubTest, ThePrizeRecordIsClearedOnlyWhenTheHubIsAskedTo) {
     MiniGameSharedService* service = MiniGameSharedService::getGameInstance();
     service->setPropInfoNode(MiniGamePropInfo::create());

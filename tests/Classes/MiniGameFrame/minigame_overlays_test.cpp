@@ -133,14 +133,14 @@ TEST_F(TopBarTest, RaisedSecondsTickOnlyBelowTheLowestThatTicked) {
     EXPECT_EQ(ticks(), 2);
 }
 
-TEST_F(TopBarTest, NegativeValuesLeaveTheDigitsAsTheyWere) {
+TEST_F(TopBarTest, NegativeSecondsLeaveTheClockAsItWasAndANegativeScoreShowsZero) {
     MiniGameCommomBgLayer* bar = addBar(true, 45);
     bar->getScoreAndTimer(12, 340);
     step();
     bar->getScoreAndTimer(-1, -5);
     step();
     EXPECT_EQ(bar->getClockLabel()->getSprites().size(), 2u);
-    EXPECT_EQ(bar->getScoreLabel()->getSprites().size(), 3u);
+    EXPECT_EQ(bar->getScoreLabel()->getSprites().size(), 1u);  // "0"
     EXPECT_EQ(ticks(), 0);
 }
 

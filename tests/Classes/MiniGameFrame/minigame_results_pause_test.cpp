@@ -181,11 +181,11 @@ TEST_F(PlayTest, ChallengeOnePointShortOffersQuitAndRestart) {
     EXPECT_EQ(director()->getRunningScene(), stage);
 }
 
-TEST_F(PlayTest, ANegativeScoreShowsItsDigitsWithoutTheSign) {
+TEST_F(PlayTest, ANegativeScoreShowsAsZero) {
     startChallenge(-15);
     auto* result = showResult<MiniGameResultLayer>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getScoreLabel()->getSprites().size(), 2u);
+    EXPECT_EQ(result->getScoreLabel()->getSprites().size(), 1u);
 }
 
 }  // namespace

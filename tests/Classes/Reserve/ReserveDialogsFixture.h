@@ -1,6 +1,6 @@
 // The fixture of the reserve dialog tests: the story fixture (clean frame, a resource folder of the
-// test's own, a Java call recorder) with the dialogs' pictures written at sizes like the shipped
-// ones, a running scene to add dialogs to, and helpers for the coin balance and the click sound.
+// test's own, a Java call recorder) with the dialogs' pictures written at the sizes the boards are
+// laid out in (their buttons stand at board points), a running scene to add dialogs to, and helpers for the coin balance and the click sound.
 #pragma once
 
 #include <string>

@@ -11,6 +11,9 @@
 #include "Reserve/JXMenuLockItemImage.h"
 #include "Reserve/JXScrollView.h"
 #include "Reserve/JXScrollViewDelegate.h"
+#include "engine/base/Log.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/MenuItemImage.h"
 
@@ -189,6 +192,26 @@ TEST_F(GridTest, CancelTellsTheListenerAndClosesTheWholePopUp) {
     EXPECT_EQ(pop->getParent(), nullptr);
     EXPECT_EQ(later->getParent(), director()->getRunningScene());
     EXPECT_EQ(owner.cancels, 1);
+}
+
+TEST_F(GridTest, WithoutAListenerNothingOpensAndTouchesGoOnThrough) {
+    int touchesBelow = 0;
+    Node* below = Node::create();
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&touchesBelow](Touch*, Event*) {
+        ++touchesBelow;
+        return true;
+    };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, below);
+    director()->getRunningScene()->addChild(below);
+    step();
+    const size_t before = director()->getRunningScene()->getChildrenCount();
+    EXPECT_EQ(JXScrollView::showPopupScrollViewWithDelegate(nullptr), nullptr);
+    EXPECT_EQ(director()->getRunningScene()->getChildrenCount(), before);
+    EXPECT_TRUE(Log::contains("no listener"));
+    step(20);
+    tap(Vec2(320, 480));
+    EXPECT_EQ(touchesBelow, 1) << "no pop-up swallows the screen";
 }
 
 TEST_F(GridTest, ALockItemStartsUnlockedAndTheMenuTakesItsItems) {

@@ -227,7 +227,7 @@ TEST_F(UltrasoundTest, TheScanLinesScrollDownAPictureHeightEveryHalfSecondWithou
     }
 }
 
-TEST_F(UltrasoundTest, TheMachineSoundRepeatsWhileHeldAndIsSilentAfterRelease) {
+TEST_F(UltrasoundTest, TheMachineSoundRepeatsWhileHeldUncutAndAllOfItStopsAtRelease) {
     _screen = open();
     hold(Vec2(0, 0));
     EXPECT_EQ(plays(), 1);
@@ -235,7 +235,7 @@ TEST_F(UltrasoundTest, TheMachineSoundRepeatsWhileHeldAndIsSilentAfterRelease) {
     EXPECT_EQ(plays(), 2);
     step(90);
     EXPECT_EQ(plays(), 3);
-    EXPECT_EQ(AudioEngine::getInstance().playingEffects().size(), 1u);
+    EXPECT_EQ(AudioEngine::getInstance().playingEffects().size(), 3u) << "no round cut by the next";
     release();
     EXPECT_TRUE(AudioEngine::getInstance().playingEffects().empty());
     step(200);

@@ -1,5 +1,6 @@
-// The baby clinic's pictures at sizes like the shipped ones (the twins 300 by 500, tools about
-// 100 points), written by whatever fixture runs the stage, and the moves a child makes on it.
+// The baby clinic's pictures at the sizes its points are set in (the twins 300 by 500, so the
+// prompts stand on them; tools about 100 points, so a tool dropped on a prompt meets it), written
+// by whatever fixture runs the stage, and the moves a child makes on it.
 #pragma once
 
 #include <functional>

@@ -20,8 +20,8 @@ protected:
         StagesTest::SetUp();
         engine::FileUtils::getInstance().addSearchPath(standin::kFolder);
         GameSharedService::getGameInstance()->setPeopleIndex(1);
-        // The twins at sizes like the shipped pictures: their prompts and cords are placed in
-        // points of these pictures, and the cut piece must fall out of view.
+        // The twins 420 by 500: their prompts and cords are placed in points of these pictures;
+        // the cut piece 450 by 330 is large enough to fall out of view.
         picture("body_boy_1.png", 420, 500);
         picture("body_girl_1.png", 420, 500);
         picture("delivery_tool_qd_1.png", 120, 200);

@@ -1,5 +1,6 @@
-// A small stage scene for the gate's tests: a back-key layer with a pop-up layer that ends its
-// set-up with the gate test, as the emergency and birth stages do, and counts what it is told.
+// A small stage scene for the gate's tests: a back-key layer that ends its set-up with the gate
+// test, as the emergency and birth stages do, and counts what it is told. As in every stage, the
+// pop-up layer stands in the scene beside the stage layer, above it.
 #pragma once
 
 #include "AppFrame/GameSharedService.h"
@@ -27,6 +28,7 @@ public:
         engine::Scene* s = engine::Scene::create();
         GateTestStage* layer = create(stage);
         s->addChild(layer);
+        s->addChild(layer->_popUpLayer.get(), 10);
         if (out) *out = layer;
         return s;
     }
@@ -35,21 +37,20 @@ public:
         if (!JXBaseScene::init()) return false;
         _person = GameSharedService::getGameInstance()->getPeopleIndex();
         _popUpLayer = engine::Layer::create();
-        addChild(_popUpLayer, 10);
         addMiniGameTipLayer();
         return true;
     }
     void addMiniGameTipLayer() {
-        _gate = TOV_GoToMiniGameTipLayer::addIfGateClosed(_popUpLayer, _person, _stage, this);
+        _gate = TOV_GoToMiniGameTipLayer::addIfGateClosed(_popUpLayer.get(), _person, _stage, this);
     }
     void unlockStageSucceeded() override {
         ++unlocks;
         gateStillInScene = _gate && _gate->getParent() != nullptr;
-        _doctor = TOV_WelcomePeopleTalk::greetAfterUnlock(_popUpLayer, _person, this);
+        _doctor = TOV_WelcomePeopleTalk::greetAfterUnlock(_popUpLayer.get(), _person, this);
     }
     void closeLevelTipAlert() override { ++doctorCloses; }
 
-    engine::Layer* popUpLayer() const { return _popUpLayer; }
+    engine::Layer* popUpLayer() const { return _popUpLayer.get(); }
     // Held, so a test can still look at them once they have left.
     TOV_GoToMiniGameTipLayer* gate() const { return _gate.get(); }
     TOV_WelcomePeopleTalk* doctor() const { return _doctor.get(); }
@@ -63,7 +64,7 @@ private:
 
     int _stage = 3;
     int _person = 1;
-    engine::Layer* _popUpLayer = nullptr;
+    engine::RefPtr<engine::Layer> _popUpLayer;
     engine::RefPtr<TOV_GoToMiniGameTipLayer> _gate;
     engine::RefPtr<TOV_WelcomePeopleTalk> _doctor;
 };

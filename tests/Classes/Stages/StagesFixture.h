@@ -1,5 +1,5 @@
 // The fixture of the stage pop-up tests: the story fixture with the pop-ups' pictures written at
-// sizes like the shipped ones, so the buttons stand where the layouts put them.
+// the sizes their layouts are set in, so the buttons stand where the tests tap.
 #pragma once
 
 #include <string>

@@ -211,8 +211,10 @@ TEST_F(AmbulanceRules, TheReadoutCountsToAboutNinetyEightAndLeavesTheSideItCameF
     const ReadoutCase cases[] = {
         // 94, ten rises of 0.4 reach 98.0, nudged up by 0.2
         {{0, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9}, "98.2"},
-        // 96, seven rises of 0.3 reach 98.1, nudged down by 0.2: the lowest end
+        // 96, seven rises of 0.3 reach 98.1, nudged down by 0.2
         {{2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.9}, "97.9"},
+        // 94, ten rises of 0.4 reach 98.0 exactly, nudged down by 0.2: the lowest end
+        {{0, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.1, 0.9}, "97.8"},
         // 94, thirteen rises of 0.3 and one of 0.4 reach 98.3, nudged up by 0.2: the highest end
         {{0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.9, 0.9, 0.9}, "98.5"},
         // 95, mixed rises reach 98.0, nudged up by 0.1

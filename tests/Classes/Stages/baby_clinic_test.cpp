@@ -388,8 +388,9 @@ TEST_F(ClinicTest, AMissingToolPictureRefusesTheStageWithALogLine) {
     Log::clear();
     EXPECT_EQ(TOV_BabyClinicScene::create(), nullptr);
     EXPECT_TRUE(Log::contains("clinic: tool 3 (zgbb_xzt_np.png) could not be made"));
-    Scene* scene = TOV_BabyClinicScene::createScene();
+    Scene* scene = TOV_BabyClinicScene::createScene();  // the stage map's scene instead
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_TRUE(Log::contains("clinic stage: the stage could not be set up; back to the stage map"));
+    for (Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<TOV_BabyClinicScene*>(child), nullptr);
     cache->setPlaceholdersEnabled(placeholders);
 }

@@ -214,8 +214,8 @@ TEST_F(BirthTest, TheSecondClothBlacksOutAndTheTwinsArriveThreeSecondsLaterCryin
     int start = cries();
     step(framesFor(0.3) + 1);
     EXPECT_EQ(cries(), start + 1);
-    EXPECT_TRUE(stage->isCrying(true));
-    EXPECT_TRUE(stage->isCrying(false));
+    EXPECT_TRUE(stage->isCryingSeriesOn(true));
+    EXPECT_TRUE(stage->isCryingSeriesOn(false));
     step(framesFor(2.6) - framesFor(0.3));
     // In 2.6 s: A at 1.0 and 2.0, B at 0.3 and 1.6 (and 2.9 is still to come).
     EXPECT_EQ(cries(), start + 4);
@@ -322,8 +322,8 @@ TEST_F(BirthTest, AnUnlockedTowelIsLitAfterTheGauzesAndTheWrapsCalmTheTwinsInTur
     step(framesFor(PEX_NewBornScene::kMoveSeconds) + 1);
     EXPECT_TRUE(stage->isWrapped(true));
     EXPECT_EQ(towelA->getParent(), stage->getBody(true));
-    EXPECT_FALSE(stage->isCrying(true));
-    EXPECT_TRUE(stage->isCrying(false));
+    EXPECT_FALSE(stage->isCryingSeriesOn(true));
+    EXPECT_TRUE(stage->isCryingSeriesOn(false));
     float blink = stage->getBlinkInterval();
     EXPECT_TRUE(blink == 2.0f || blink == 3.0f) << blink;
     int start = cries();
@@ -335,7 +335,7 @@ TEST_F(BirthTest, AnUnlockedTowelIsLitAfterTheGauzesAndTheWrapsCalmTheTwinsInTur
     step(framesFor(PEX_NewBornScene::kMoveSeconds) + 1);
     EXPECT_TRUE(stage->isWrapped(false));
     EXPECT_TRUE(stage->getStepFlag(8));
-    EXPECT_FALSE(stage->isCrying(false));
+    EXPECT_FALSE(stage->isCryingSeriesOn(false));
     EXPECT_TRUE(shows(stage->getFace(false), "body_girl_bqzy_1.png"));
     bool balloons = false;
     for (Node* n : director()->getRunningScene()->getChildren())

@@ -225,7 +225,7 @@ TEST_F(DisplayTest, ShareSavesTheBackgroundAndPictureOnlyAndOpensTheSheet) {
     EXPECT_EQ(java.count("showNativeShareUI"), 1);
     const auto lines = java.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "showNativeShareUI(," + path + ")"), lines.end());
-    EXPECT_TRUE(display->getShareItem()->isEnabled());
+    EXPECT_FALSE(display->getShareItem()->isEnabled()) << "while the sheet is up";
 }
 
 TEST_F(DisplayTest, BadgeAndShortcutStandBesideShareAndStayOutOfThePicture) {
@@ -268,6 +268,19 @@ TEST_F(DisplayTest, AFailedScreenshotSharesNothingAndGivesTheButtonBack) {
     EXPECT_EQ(java.count("showNativeShareUI"), 0);
     EXPECT_TRUE(Log::contains("could not be saved"));
     EXPECT_TRUE(display->getShareItem()->isEnabled());
+}
+
+TEST_F(DisplayTest, ASecondTapOnShareWhileTheSheetIsUpOpensNoSecondSheet) {
+    TOV_DisplayScene* display = finishStage(1);
+    tapNode(display->getShareItem());
+    step(3);
+    tapNode(display->getShareItem());
+    step(3);
+    EXPECT_EQ(java.count("showNativeShareUI"), 1);
+    NotificationCenter::getInstance()->postNotification("NOTIFICATION_SHAREBUTTON_ENABLE");
+    tapNode(display->getShareItem());
+    step(3);
+    EXPECT_EQ(java.count("showNativeShareUI"), 2) << "back from the sheet, share works again";
 }
 
 TEST_F(DisplayTest, ShareButtonComesBackWithTheForegroundNotification) {

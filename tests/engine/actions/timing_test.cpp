@@ -5,6 +5,8 @@
 
 #include "support/EngineTest.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -53,14 +55,56 @@ TEST_F(ActionTimingTest, IntervalsTakeExactlyTheirFramesAndEndOnTheTarget) {
 }
 
 TEST_F(ActionTimingTest, AnActionStartedDuringAFrameFirstStepsInTheNext) {
-    Node* mover = addNode();
-    Node* trigger = addNode();
-    trigger->scheduleOnce([&](float) { mover->runAction(MoveBy::create(0.2f, Vec2(12, 0))); }, 0.0f, "go");
-    step();  // the timer runs the move at step 4: no step yet
-    EXPECT_EQ(mover->getPosition().x, 0.0f);
-    step();
-    EXPECT_FLOAT_EQ(mover->getPosition().x, 1.0f);  // one frame of 0.2 s counts its dt
-    EXPECT_EQ(framesUntilIdle(mover), 11);
+    // Started before the actions' step of the frame (from the input step) and inside it (from an
+    // action stepped ahead of it): neither steps in the frame that started it.
+    enum class From { Input, AnotherAction };
+    for (From from : {From::Input, From::AnotherAction}) {
+        SCOPED_TRACE(from == From::Input ? "from the input step" : "from another action");
+        Node* mover = addNode();
+        Node* trigger = addNode();
+        auto go = [mover] { mover->runAction(MoveBy::create(0.2f, Vec2(12, 0))); };
+        if (from == From::Input) {
+            auto* l = EventListenerTouchOneByOne::create();
+            l->onTouchBegan = [go](Touch*, Event*) {
+                go();
+                return false;
+            };
+            director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, trigger);
+            step();
+            touch(1, Vec2(1, 1), TouchPhase::Began);
+        } else {
+            trigger->runAction(CallFunc::create(go));
+        }
+        step();
+        EXPECT_EQ(mover->getPosition().x, 0.0f);
+        step();
+        EXPECT_FLOAT_EQ(mover->getPosition().x, 1.0f);  // one frame of 0.2 s counts its dt
+        EXPECT_EQ(framesUntilIdle(mover), 11);
+    }
+}
+
+TEST_F(ActionTimingTest, AnActionStoppedAndRunAgainInsideItsOwnStepStartsAfresh) {
+    Node* n = addNode();
+    int rounds = 0;
+    RefPtr<Action> loop;
+    loop = Sequence::create(MoveBy::create(0.1f, Vec2(6, 0)), CallFunc::create([&] {
+                                if (++rounds > 2) return;
+                                n->stopAction(loop.get());
+                                n->setPosition(0, 0);
+                                n->runAction(loop.get());
+                            }),
+                            nullptr);
+    n->runAction(loop.get());
+    step(6);
+    EXPECT_EQ(rounds, 1);
+    EXPECT_EQ(n->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(loop->getTarget(), n) << "the new run keeps its node";
+    step(3);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 3.0f) << "from the start, not where the old step left off";
+    step(9);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 6.0f);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionTimingTest, EndValuesAreExact) {

@@ -236,6 +236,39 @@ TEST_F(DirectorTest, ShowAllMapsViewPixelsToDesignPoints) {
     EXPECT_FLOAT_EQ(director()->getViewScale(), 2.0f);
 }
 
+TEST_F(DirectorTest, TheHandOverRunsFirstInFirstOutAndWhatItPostsWaitsAFrame) {
+    runScene();
+    std::vector<int> ran;
+    for (int i = 0; i < 5; ++i) {
+        HandOver::instance().post([&ran, i] {
+            ran.push_back(i);
+            if (i == 1) HandOver::instance().post([&ran] { ran.push_back(10); });
+        });
+    }
+    step();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    step();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, 10}));
+}
+
+TEST_F(DirectorTest, TheSceneChangeMovesThroughItsPhasesAtStepSix) {
+    using Phase = Director::ScenePhase;
+    EXPECT_EQ(director()->getScenePhase(), Phase::Empty);
+    runScene();
+    EXPECT_EQ(director()->getScenePhase(), Phase::Showing);
+    director()->replaceScene(TransitionFade::create(0.1f, Scene::create()));
+    EXPECT_EQ(director()->getScenePhase(), Phase::Showing) << "a request only changes the stack";
+    step();
+    EXPECT_EQ(director()->getScenePhase(), Phase::Fading);
+    director()->pushScene(Scene::create());  // asked for mid-fade: the fade ends first
+    step();
+    EXPECT_EQ(director()->getScenePhase(), Phase::Showing);
+    EXPECT_EQ(director()->getActiveTransition(), nullptr);
+    EXPECT_EQ(director()->getSceneStackSize(), 2u);
+    director()->reset();
+    EXPECT_EQ(director()->getScenePhase(), Phase::Empty);
+}
+
 TEST_F(DirectorTest, ResetEndsEveryScene) {
     auto* a = CountingScene::create();
     director()->runWithScene(a);

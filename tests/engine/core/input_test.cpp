@@ -9,6 +9,7 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/TransitionFade.h"
 
 using namespace engine;
 
@@ -36,8 +37,27 @@ protected:
         };
         l->onTouchMoved = [this, name](Touch*, Event*) { log.push_back(name + " moved"); };
         l->onTouchEnded = [this, name](Touch*, Event*) { log.push_back(name + " ended"); };
+        l->onTouchCancelled = [this, name](Touch*, Event*) { log.push_back(name + " cancelled"); };
         events().addEventListenerWithSceneGraphPriority(l, node);
         return l;
+    }
+    // An all-at-once listener on node that logs every phase.
+    void listenAll(Node* node) {
+        auto* all = EventListenerTouchAllAtOnce::create();
+        const std::string name = node->getName();
+        auto logAs = [this, name](const char* phase) {
+            return [this, name, phase](const std::vector<Touch*>&, Event*) { log.push_back(name + " all " + phase); };
+        };
+        all->onTouchesBegan = logAs("began");
+        all->onTouchesMoved = logAs("moved");
+        all->onTouchesEnded = logAs("ended");
+        all->onTouchesCancelled = logAs("cancelled");
+        events().addEventListenerWithSceneGraphPriority(all, node);
+    }
+    std::vector<std::string> names(const std::vector<Node*>& nodes) {
+        std::vector<std::string> out;
+        for (Node* n : nodes) out.push_back(n->getName());
+        return out;
     }
     Scene* scene = nullptr;
     std::vector<std::string> log;
@@ -123,11 +143,145 @@ TEST_F(InputTest, OnlyListenersOfRunningNodesHearAndNewOnesWaitAFrame) {
     director()->pushScene(Scene::create());
     step();
     Node* fresh = addNode(director()->getRunningScene(), "fresh");
-    listen(fresh, true, false);
+    auto* l = listen(fresh, false, false);
+    // Added inside the input step by the first finger: the second finger, in the same step, is
+    // not heard by it; the third, a frame later, is.
+    Node* late = addNode(director()->getRunningScene(), "late", -1);
+    l->onTouchBegan = [this, late](Touch* t, Event*) {
+        log.push_back("fresh began " + std::to_string(t->getID()));
+        if (t->getID() == 1) listen(late, false, false);
+        return false;
+    };
+    touch(1, Vec2(1, 1), TouchPhase::Began);
+    touch(2, Vec2(1, 1), TouchPhase::Began);
+    step();
+    touch(3, Vec2(1, 1), TouchPhase::Began);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"fresh began 1", "fresh began 2", "fresh began 3", "late began 3"}));
+    removed->release();
+}
+
+TEST_F(InputTest, TheOrderFollowsTheTreeAsItChangesBetweenTouches) {
+    Node* a = addNode(scene, "a");
+    Node* b = addNode(scene, "b");
+    for (Node* n : {a, b}) listen(n, false, false);
+    step();
+    auto firstAsked = [&] {
+        log.clear();
+        tap(Vec2(1, 1));
+        return log.empty() ? std::string() : log.front();
+    };
+    EXPECT_EQ(firstAsked(), "b began 1");
+    EXPECT_EQ(firstAsked(), "b began 1") << "a kept order answers the same";
+    a->setLocalZOrder(1);
+    EXPECT_EQ(firstAsked(), "a began 1");
+    b->setGlobalZOrder(2);
+    EXPECT_EQ(firstAsked(), "b began 1");
+    b->removeFromParent();
+    EXPECT_EQ(firstAsked(), "a began 1");
+    Node* c = addNode(scene, "c", 5);
+    listen(c, false, false);
+    step();
+    EXPECT_EQ(firstAsked(), "c began 1");
+}
+
+TEST_F(InputTest, ASwallowedTouchStaysHiddenFromTheListenersBelowInEveryPhase) {
+    Node* low = addNode(scene, "low");
+    Node* high = addNode(scene, "high");
+    listen(low, true, false);
+    listenAll(low);
+    listen(high, true, true);
+    step();
+    touch(1, Vec2(1, 1), TouchPhase::Began);
+    touch(1, Vec2(2, 1), TouchPhase::Moved);
+    step();
+    high->pause();  // the swallower stops hearing; the touch stays its own
+    touch(1, Vec2(3, 1), TouchPhase::Moved);
+    step();
+    high->resume();
+    touch(1, Vec2(4, 1), TouchPhase::Moved);
+    touch(1, Vec2(4, 1), TouchPhase::Ended);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"high began 1", "high moved", "high moved", "high ended"}));
+}
+
+TEST_F(InputTest, AClaimedTouchIsCancelledOnceInTheFrameItsNodeStopsRunning) {
+    enum class Stop { CoveredByAPush, Replaced, TakenOutOfTheTree };
+    const struct {
+        Stop stop;
+        const char* name;
+    } cases[] = {{Stop::CoveredByAPush, "covered"}, {Stop::Replaced, "replaced"}, {Stop::TakenOutOfTheTree, "removed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director()->reset();
+        log.clear();
+        scene = runScene();
+        Node* piece = addNode(scene, "piece");
+        listen(piece, true, true);
+        RefPtr<Scene> next(Scene::create());
+        Node* cover = addNode(next.get(), "cover");
+        listenAll(cover);  // never saw the touch start
+        step();
+        touch(1, Vec2(1, 1), TouchPhase::Began);
+        step();
+        touch(1, Vec2(2, 1), TouchPhase::Moved);
+        step();
+        log.clear();
+        switch (c.stop) {
+            case Stop::CoveredByAPush: director()->pushScene(next.get()); break;
+            case Stop::Replaced: director()->replaceScene(next.get()); break;
+            case Stop::TakenOutOfTheTree: piece->removeFromParentAndCleanup(false); break;
+        }
+        step();
+        EXPECT_EQ(log, (std::vector<std::string>{"piece cancelled"})) << "in the frame it stopped";
+        touch(1, Vec2(3, 1), TouchPhase::Moved);
+        step();
+        touch(1, Vec2(3, 1), TouchPhase::Ended);
+        step();
+        if (c.stop == Stop::CoveredByAPush) {
+            director()->popScene();
+            step();
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"piece cancelled"})) << "the rest of the touch goes to nobody";
+        EXPECT_EQ(events().activeTouchCount(), 0u);
+    }
+}
+
+TEST_F(InputTest, ANodeThatStopsInsideItsOwnHandlerIsNotCancelled) {
+    Node* piece = addNode(scene, "piece");
+    auto* l = listen(piece, true, true);
+    l->onTouchMoved = [this, piece](Touch*, Event*) {
+        log.push_back("piece moved");
+        piece->removeFromParentAndCleanup(false);  // dropped onto its target
+    };
+    listenAll(scene);
+    piece->retain();
+    step();
+    touch(1, Vec2(1, 1), TouchPhase::Began);
+    touch(1, Vec2(2, 1), TouchPhase::Moved);
+    touch(1, Vec2(3, 1), TouchPhase::Moved);
+    touch(1, Vec2(3, 1), TouchPhase::Ended);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"piece began 1", "piece moved"}));
+    piece->release();
+}
+
+TEST_F(InputTest, AFadeCancelsTheTouchesItsScenesHeldAsItBegins) {
+    Node* piece = addNode(scene, "piece");
+    listen(piece, true, true);
+    RefPtr<Scene> next(Scene::create());
+    Node* cover = addNode(next.get(), "cover");
+    listen(cover, true, true);
+    step();
     touch(1, Vec2(1, 1), TouchPhase::Began);
     step();
-    EXPECT_EQ(log, (std::vector<std::string>{"fresh began 1"}));
-    removed->release();
+    director()->replaceScene(TransitionFade::create(0.5f, next.get()));
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"piece began 1", "piece cancelled"}));
+    touch(1, Vec2(1, 1), TouchPhase::Ended);
+    step(40);
+    EXPECT_EQ(director()->getActiveTransition(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"piece began 1", "piece cancelled"}));
 }
 
 TEST_F(InputTest, RemovingListenersAndNodesInsideCallbacksIsSafe) {
@@ -217,4 +371,42 @@ TEST_F(InputTest, KeysAndAccelerometerReachLiveLayersAtTheInputStep) {
     step();
     EXPECT_EQ(a->tilts.size(), 1u) << "inactive while covered";
     EXPECT_EQ(a->keys.size(), 1u);
+}
+
+namespace {
+struct TouchLayer : Layer {
+    int began = 0;
+    ENGINE_CREATE_FUNC(TouchLayer)
+    bool onTouchBegan(Touch*, Event*) override {
+        ++began;
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(InputTest, ALayerCleanedUpAndAddedAgainHearsAsBefore) {
+    auto* keys = BackLayer::create();
+    auto* touches = TouchLayer::create();
+    touches->setTouchMode(Layer::TouchMode::OneByOne);
+    for (Layer* layer : {static_cast<Layer*>(keys), static_cast<Layer*>(touches)}) scene->addChild(layer);
+    keys->setKeyboardEnabled(true);
+    touches->setTouchEnabled(true);
+    for (Layer* layer : {static_cast<Layer*>(keys), static_cast<Layer*>(touches)}) {
+        layer->retain();
+        layer->removeFromParentAndCleanup(true);
+        scene->addChild(layer);
+        layer->release();
+    }
+    EXPECT_TRUE(keys->isKeyboardEnabled());
+    EXPECT_TRUE(touches->isTouchEnabled());
+    step();
+    director()->queueKey(kKeyCodeBack);
+    tap(Vec2(1, 1));
+    EXPECT_EQ(keys->keys, (std::vector<int>{kKeyCodeBack}));
+    EXPECT_EQ(touches->began, 1);
+    touches->setTouchEnabled(false);
+    touches->setTouchEnabled(true);
+    step();
+    tap(Vec2(1, 1));
+    EXPECT_EQ(touches->began, 2) << "one listener, switched off and on";
 }

@@ -41,6 +41,22 @@ TEST_F(NotificationTest, DeliversSynchronouslyByNameAndSenderFilter) {
     EXPECT_EQ(any->got.size(), 2u);
 }
 
+TEST_F(NotificationTest, ANodeDestroyedWhileObservingIsNoLongerCalled) {
+    struct Listening : Node {
+        int* calls = nullptr;
+        void seen(Ref*) { ++*calls; }
+    };
+    int calls = 0;
+    auto* node = new Listening();
+    node->calls = &calls;
+    center().addObserver(node, &Listening::seen, "N");
+    center().postNotification("N");
+    node->release();
+    EXPECT_FALSE(center().hasObserver(node, "N"));
+    center().postNotification("N");
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(NotificationTest, ObserversRemovedDuringAPostAreNotCalled) {
     Watcher* first = new Watcher();
     Watcher* second = new Watcher();

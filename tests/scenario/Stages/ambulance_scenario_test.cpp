@@ -4,6 +4,7 @@
 #include "scenario/Stages/AmbulanceRide.h"
 
 #include "AppFrame/UI_CheerfulBalloon.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 
@@ -51,12 +52,43 @@ TEST_F(AmbulanceScenario, EveryToolWithTheClothUnlockedByAVideo) {
     expectTheEnd();
 }
 
+TEST_F(AmbulanceScenario, AVisitToTheHubWhileTheClothIsInUseLeavesTheStageFinishable) {
+    openGate();
+    harness.settings().setBoolForKey(Stage::kClothUnlockKey, true);
+    rideToTheCloth();
+    KLTouchableSprite* cloth = stage()->getTool(Stage::kClothTag);
+    drop(Stage::kClothTag);
+    ASSERT_TRUE(waitFor([&] { return stage()->getTurnCount() == 1; }));
+    harness.tapNode(stage()->getGiftItem());
+    ASSERT_TRUE(waitFor([&] { return findIn<MiniGameMainPage>(harness.runningScene()) != nullptr; }));
+    harness.step(kSecond);
+    harness.tapNode(findIn<MiniGameMainPage>(harness.runningScene())->getCloseItem());
+    ASSERT_TRUE(waitFor([&] { return stage() != nullptr; }));
+    EXPECT_FALSE(cloth->isTouchEnabled()) << "the cloth is still in use";
+    harness.tapNode(cloth);  // a child's tap on it meanwhile changes nothing
+    EXPECT_TRUE(stage()->isBusy());
+    drop(Stage::kClothTag);  // its second turn
+    ASSERT_TRUE(waitFor([&] { return stage()->isToolDone(Stage::kClothTag) && !stage()->isBusy(); }));
+    ASSERT_TRUE(waitFor([&] { return stage()->getDoneItem()->isVisible(); }));
+    harness.tapNode(stage()->getDoneItem());
+    expectTheEnd();
+}
+
 TEST_F(AmbulanceScenario, TheLockedClothIsSkippedWithTheDoneButton) {
     openGate();
     rideToTheCloth();
     harness.tapNode(stage()->getDoneItem());
     expectTheEnd();
     EXPECT_FALSE(harness.settings().getBoolForKey(TOV_AmbulanceScene::kClothUnlockKey, false));
+}
+
+TEST_F(AmbulanceScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
+    enterFromIntroCard();
+    ASSERT_TRUE(findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer()));
+    calls.clear();
+    harness.pressBack();
+    harness.step();
+    EXPECT_EQ(calls.count("showExitConfirmDlg"), 1);
 }
 
 // The challenge itself is the bird game's own business; here the child comes back from a won one.

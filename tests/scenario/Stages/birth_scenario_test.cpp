@@ -14,6 +14,7 @@
 #include "Stages/PEX_NewBornScene.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
+#include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
@@ -41,7 +42,8 @@ protected:
         GameSharedService::getGameInstance()->resetState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
-        // The twins at sizes like the shipped pictures, so the cut piece falls out of view.
+        // The twins 420 by 500 and the cut piece 450 by 330: the prompts are placed in points of
+        // these pictures, and the cut piece is large enough to fall out of view.
         harness.writePng("body_boy_1.png", 420, 500, Color4B::WHITE);
         harness.writePng("body_girl_1.png", 420, 500, Color4B::WHITE);
         harness.writePng("delivery_tool_qd_2.png", 450, 330, Color4B::WHITE);
@@ -143,6 +145,23 @@ protected:
     Harness harness;
     JavaCallRecorder calls;
 };
+
+TEST_F(BirthScenario, AStageThatCannotBeSetUpSendsTheChildBackToTheMap) {
+    ASSERT_FALSE(harness.writeFile("SkeletalAnimation/mama/mama.json", "{ not a skeleton").empty());
+    harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(5));
+    harness.step(2);
+    auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
+    harness.step(kSeconds);
+    harness.tapNode(card->getStartItem());
+    ASSERT_TRUE(waitFor([&] { return findIn<TOV_HallScene>(harness.runningScene()) != nullptr; }, 3 * kSeconds));
+    EXPECT_TRUE(harness.logged("could not be set up"));
+    calls.clear();
+    harness.pressBack();
+    harness.step();
+    EXPECT_EQ(calls.count("showExitConfirmDlg"), 1) << "the map answers the back key";
+}
 
 TEST_F(BirthScenario, EveryTaskInTurnWithTowelAOpenedByAVideo) {
     harness.settings().setBoolForKey(miniGameGateKey(3, 1), true);

@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(h.start());
         MiniGameJumpLadderScene::registerInFrame();
-        // The gate's pictures at sizes like the shipped ones, so its buttons stand where they will.
+        // The gate's board 600 by 560 and its buttons at the sizes its layout is set in, so the
+        // taps below land on them.
         h.writePng("xiaobanzi1.png", 600, 560, engine::Color4B(240, 220, 170, 255));
         h.writePng("anniu5.png", 200, 90, engine::Color4B(90, 200, 90, 255));
         h.writePng("gb1.png", 60, 60, engine::Color4B(200, 60, 60, 255));

@@ -53,7 +53,8 @@ protected:
         GameSharedService::getGameInstance()->resetState();
         harness.stop();
     }
-    // The stage's and the pop-ups' pictures at sizes like the shipped ones.
+    // The stage's and the pop-ups' pictures at the sizes their layouts are set in: points are
+    // measured in these pictures, so the taps and drags below land on the buttons and tools.
     void pictures() {
         struct P {
             const char* name;
@@ -177,6 +178,17 @@ TEST_F(StreetScenario, WithTheGateOpenFromTheIntroCardToTheDisplayScreen) {
     EXPECT_EQ(stage()->getGate(), nullptr);
     EXPECT_EQ(harness.scenesLogged().back(), "TOV_PregnentAccidentsScene");
     playFromTheFall();
+}
+
+TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
+    enterFromIntroCard();
+    TOV_GoToMiniGameTipLayer* gate = stage()->getGate();
+    ASSERT_TRUE(gate);
+    ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
+    calls.clear();
+    harness.pressBack();
+    harness.step();
+    EXPECT_EQ(calls.count("showExitConfirmDlg"), 1);
 }
 
 TEST_F(StreetScenario, ThroughTheClosedGateAndTheDoctorToTheDisplayScreen) {

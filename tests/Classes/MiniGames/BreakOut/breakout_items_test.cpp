@@ -135,3 +135,30 @@ TEST_F(BreakOutTest, TheRocketRidesOnThePaddleAndATouchHighUpLaunchesItThroughTh
     EXPECT_EQ(game->getChildByTag(kRocketTag), nullptr);
     EXPECT_EQ(game->getRocketsLeft(), 2);
 }
+
+TEST_F(BreakOutTest, ASecondFingerThatLaunchesTheRocketLeavesThePaddleWithTheFirst) {
+    build();
+    clearWall();
+    game->dropItem(kPropRocketItem, Vec2(320, 200));
+    stepParked(52);
+    ASSERT_TRUE(game->isRocketOnField());
+    touch(1, Vec2(320, 100), engine::TouchPhase::Began);
+    stepParked();
+    touch(1, Vec2(300, 100), engine::TouchPhase::Moved);
+    stepParked();
+    ASSERT_EQ(game->getPaddle()->getPositionX(), 300);
+    touch(2, Vec2(500, 700), engine::TouchPhase::Began);  // high up: the rocket goes
+    stepParked();
+    EXPECT_EQ(game->getRocket()->getRocketState(), kRocketFlying);
+    touch(2, Vec2(540, 700), engine::TouchPhase::Moved);
+    stepParked();
+    EXPECT_EQ(game->getPaddle()->getPositionX(), 300) << "the launching finger does not steer";
+    touch(1, Vec2(290, 100), engine::TouchPhase::Moved);
+    stepParked();
+    EXPECT_EQ(game->getPaddle()->getPositionX(), 290) << "the first finger still steers by its own moves";
+    touch(2, Vec2(540, 700), engine::TouchPhase::Ended);
+    touch(1, Vec2(290, 100), engine::TouchPhase::Ended);
+    stepParked();
+    slide(300, 330);
+    EXPECT_EQ(game->getPaddle()->getPositionX(), 320) << "a new finger takes the paddle once both lifted";
+}

@@ -100,11 +100,11 @@ TEST_F(SortingTest, OneTouchMakesOneSwipeHoweverFarItGoes) {
     EXPECT_EQ(game->getPlay().score(), 2) << "a new touch swipes again";
 }
 
-TEST_F(SortingTest, ATouchThatStartsAtXFromPointFourOfTheHeightNeverSwipes) {
+TEST_F(SortingTest, ASwipeCountsFromLowOnEitherSideButNotFromHighUp) {
     buildAndStart({1, 2, 3, 4, 10, 10, 60, 60});
-    swipe(-200, Vec2(600, 100));  // far right, even low on the screen: no swipe
+    swipe(200, Vec2(100, 700));  // high up, even on the left: no swipe
     EXPECT_FALSE(game->isBusy());
-    swipe(200, Vec2(320, 700));  // high up, but on the left: it counts
+    swipe(-200, Vec2(600, 100));  // far right, low on the screen: it counts
     EXPECT_TRUE(game->isBusy());
 }
 

@@ -40,7 +40,7 @@ TEST(SortingRules, ARightSwipeFillsTheRightBoxesAndALeftOneTheLeftBoxes) {
     }
 }
 
-TEST(SortingRules, ASwipeIsATenthOfTheWidthFromAStartWhoseXIsBelowPointFourOfTheHeight) {
+TEST(SortingRules, ASwipeIsATenthOfTheWidthFromAStartBelowPointFourOfTheHeight) {
     const engine::Size design(640, 960);
     struct Case {
         engine::Vec2 start, now;
@@ -50,10 +50,10 @@ TEST(SortingRules, ASwipeIsATenthOfTheWidthFromAStartWhoseXIsBelowPointFourOfThe
         {{320, 200}, {384, 200}, false},  // exactly a tenth is not enough
         {{320, 200}, {385, 200}, true},
         {{320, 200}, {255, 260}, true},   // leftwards, and the height it moved does not matter
-        {{383, 100}, {200, 100}, true},
-        {{384, 100}, {200, 100}, false},  // x from 0.4 of the height on, never
-        {{600, 100}, {400, 100}, false},  // far right, even low on the screen
-        {{100, 700}, {300, 700}, true},   // high on the screen, but on the left
+        {{600, 100}, {400, 100}, true},   // far right, low on the screen
+        {{320, 383}, {100, 383}, true},
+        {{320, 384}, {100, 384}, false},  // from 0.4 of the height up, never
+        {{100, 700}, {300, 700}, false},  // high on the screen, even on the left
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isSwipe(c.start, c.now, design), c.swipe)

@@ -9,6 +9,7 @@
 #include "MiniGameFrame/MiniGameCountDownLayer.h"
 #include "MiniGameFrame/MiniGamePause.h"
 #include "MiniGameFrame/MiniGameResult.h"
+#include "MiniGameFrame/MiniGameResultLayer.h"
 #include "MiniGames/WhackBoo/WhackFadingNode.h"
 #include "engine/platform/UserDefault.h"
 
@@ -395,3 +396,40 @@ TEST_F(WhackTest, ATapOnAnItemHitsItAndTheLayerLetsThePauseButtonThrough) {
     step();
     EXPECT_NE(findLayer<MiniGamePause>(director()->getRunningScene()), nullptr);
 }
+
+namespace {
+
+TEST_F(WhackTest, APlayThatEndsBelowZeroShowsZeroOnTheBarAndOnBothResultScreens) {
+    const struct { bool practice; } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        isMiniGamePractice = c.practice;
+        targetScore = 30;
+        buildScripted();
+        step(2330 - frameCount());
+        tap(centreOf(bringOut(0, kWhackBomb)));  // in the last five seconds: the play ends at -5
+        step();
+        ASSERT_EQ(MiniGameWhackBooLayer::score, -5);
+        EXPECT_EQ(digitsOf(game->getPlay().topBar()->getScoreLabel()), "0") << c.practice;
+        auto* panel = findLayer<MiniGameGameOver>(scene);
+        ASSERT_NE(panel, nullptr);
+        step(framesFor(0.35));
+        tap(centreOf(panel->getOkItem()));
+        step();
+        const MiniGameImageLabelSprite* shown = nullptr;
+        if (c.practice) {
+            auto* result = findLayer<MiniGameResult>(scene);
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(result->getCoins(), 0);
+            shown = result->getScoreLabel();
+        } else {
+            auto* result = findLayer<MiniGameResultLayer>(scene);
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(result->getCoins(), 0);
+            shown = result->getScoreLabel();
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(digitsOf(shown), "0") << (c.practice ? "practice" : "challenge");
+    }
+}
+
+}  // namespace
