@@ -484,6 +484,9 @@ MiniGames/Fishing/chuan.png  200 100 brown BOAT
 MiniGames/Fishing/gou.png     20  30 steel
 MiniGames/Fishing/xian.png     2  10 white
 MiniGames/Fishing/pao.png     20  20 white
+MiniGames/Fishing/j2.png             60  40 gold    +2
+MiniGames/Fishing/j5.png             60  40 gold    +5
+MiniGames/Fishing/j10.png            60  40 gold    +10
 MiniGames/Fishing/j5s.png            80  50 gold    +5s
 MiniGames/Fishing/beike1.png   60  40 pink
 MiniGames/Fishing/beike2.png   60  40 pink
@@ -600,21 +603,20 @@ NUMBERED = [
     # ladder game
     ("MiniGames/JumpLadder/yun%d.png", 1, 4, 140, 50, "white", ""),
     ("MiniGames/JumpLadder/daoju%d.png", 1, 10, 50, 50, "gold", "%d"),
-    ("MiniGames/JumpLadder/beidaoju%d.png", 1, 10, 50, 50, "gold*", "%d"),
+    ("MiniGames/JumpLadder/beidaoju%d.png", 1, 6, 50, 50, "gold*", "%d"),
     # bird flight: backdrops and clouds
-    ("MiniGames/BirdFly/bj%d.png", 1, 6, 300, 400, "mint", ""),
-    ("MiniGames/BirdFly/yun%d.png", 1, 4, 160, 70, "white", ""),
+    ("MiniGames/BirdFly/bj%d.png", 3, 5, 300, 400, "mint", ""),
+    ("MiniGames/BirdFly/yun%d.png", 1, 3, 160, 70, "white", ""),
     # jump game
-    ("MiniGames/Jump/yun%d.png", 1, 4, 200, 90, "white", ""),
+    ("MiniGames/Jump/yun%d.png", 2, 4, 200, 90, "white", ""),
     ("MiniGames/Jump/d%d.png", 1, 16, 60, 20, "green", ""),
     # brick breaker
-    ("MiniGames/BreakOut/zhuankuai%d.png", 1, 8, 48, 24, "orange", ""),
+    ("MiniGames/BreakOut/zhuankuai%d.png", 1, 5, 48, 24, "orange", ""),
     # fishing: fish kinds, their swimming frames and points
     ("MiniGames/Fishing/y%d.png", 1, 16, 80, 40, "orange", "%d"),
-    ("MiniGames/Fishing/j%d.png", 1, 20, 60, 40, "gold", "+%d"),
     # find the differences and the memory cards
-    ("MiniGames/FindDifferences/a%d.png", 1, 40, 140, 140, "violet", "%d"),
-    ("MiniGames/CardMemory/p%d.png", 1, 20, 120, 120, "teal", "%d"),
+    ("MiniGames/FindDifferences/a%d.png", 1, 24, 140, 140, "violet", "%d"),
+    ("MiniGames/CardMemory/p%d.png", 1, 19, 125, 165, "teal", "%d"),
     ("MiniGames/WhackBoo/h_%d.png", 0, 9, 28, 40, "white", "%d"),
     ("MiniGames/WhackBoo/%d.png", 0, 9, 28, 40, "gold", "%d"),
     # sorting
@@ -625,7 +627,7 @@ NUMBERED = [
     ("photo_hz_sl_sy_%d.png", 1, 6, 110, 110, "sky", "TOP %d"),
     ("photo_hz_sl_xz_%d.png", 1, 6, 110, 110, "peach", "SHOES %d"),
 ]
-FISH_FRAMES = (1, 16, 1, 4)  # y<kind>_<frame>.png for kinds 1..10, frames 1..4
+FISH_FRAMES = (11, 12, 1, 4)  # y<kind>_<frame>.png: the two bonus fish swim in four frames
 
 
 def colour_of(text):
