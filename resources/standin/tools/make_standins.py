@@ -382,7 +382,7 @@ MiniGames/UICommon/pause2.png        70  70 yellow* II
 MiniGames/UICommon/sc.png            90  50 white   SCORE
 MiniGames/UICommon/targetbar.png    200  50 white   GOAL
 MiniGames/UICommon/ui_ad.png        640 100 gold    AD
-MiniGames/UICommon/GO.png           200 120 green   GO
+MiniGames/UICommon/GO.png           120 160 green   GO
 MiniGames/UICommon/daojishi_1.png   120 160 yellow  1
 MiniGames/UICommon/daojishi_2.png   120 160 yellow  2
 MiniGames/UICommon/daojishi_3.png   120 160 yellow  3
