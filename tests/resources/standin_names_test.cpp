@@ -1,6 +1,6 @@
 // Every resource the game's code names has a stand-in: the string literals in Classes/ that end
-// in a resource's extension are looked up in resources/standin, either at that path or under a
-// folder the code puts in front of them at run time (the mini-games' folders). Names with a number
+// in a resource's extension are looked up in resources/standin at that path, or, for names the
+// mini-games and their frame use, also under a mini-game folder the code puts in front of them. Names with a number
 // filled in at run time are listed below with the stand-ins their first values need.
 #include <gtest/gtest.h>
 
@@ -105,12 +105,21 @@ std::set<std::string> standIns() {
     return files;
 }
 
-bool hasStandIn(const std::set<std::string>& files, const std::string& name) {
+// Only the mini-games and their frame put a folder in front of a name (MiniGames/<game>/); any
+// other code loads the name as it is written.
+bool mayHaveFolderInFront(const std::set<std::string>& where) {
+    for (const std::string& file : where) {
+        if (file.rfind("MiniGames/", 0) != 0 && file.rfind("MiniGameFrame/", 0) != 0) return false;
+    }
+    return true;
+}
+
+bool hasStandIn(const std::set<std::string>& files, const std::string& name, bool folderInFront) {
     if (files.count(name)) return true;
-    // a folder put in front at run time
+    if (!folderInFront) return false;
     for (const std::string& f : files) {
         if (f.size() > name.size() && f.compare(f.size() - name.size(), name.size(), name) == 0 &&
-            f[f.size() - name.size() - 1] == '/')
+            f[f.size() - name.size() - 1] == '/' && f.rfind("MiniGames/", 0) == 0)
             return true;
     }
     return false;
@@ -136,7 +145,8 @@ TEST(StandInNames, EveryResourceTheCodeNamesHasAStandIn) {
             }
             continue;
         }
-        EXPECT_TRUE(hasStandIn(files, name)) << "\"" << name << "\" (" << *where.begin() << ") has no stand-in";
+        EXPECT_TRUE(hasStandIn(files, name, mayHaveFolderInFront(where)))
+            << "\"" << name << "\" (" << *where.begin() << ") has no stand-in";
     }
 }
 

@@ -359,8 +359,8 @@ MiniGames/UICommon/gbar1.png        280 280 gold
 MiniGames/UICommon/gbar2.png        280 280 gold*
 MiniGames/UICommon/gbar3.png        280 280 grey
 MiniGames/UICommon/goldbar 2.png    200  60 gold    COINS
-MiniGames/UICommon/gold.plist       particles spark_gold.png
-MiniGames/UICommon/spark_gold.png    16  16 gold
+gold.plist                          particles spark_gold.png
+spark_gold.png                       16  16 gold
 MiniGames/UICommon/guanbi1.png       80  80 red     X
 MiniGames/UICommon/guanbi2.png       80  80 red*    X
 MiniGames/UICommon/hua2.png         110 100 pink
