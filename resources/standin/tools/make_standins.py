@@ -370,11 +370,6 @@ MiniGames/UICommon/start.png        240 100 green   START
 MiniGames/UICommon/start1.png       240 100 green*  START
 MiniGames/UICommon/tsbar.png        560 400 cream
 MiniGames/UICommon/tsbg.png         640 960 lilac
-MiniGames/UICommon/ui_dhk.png       420 200 cream
-MiniGames/UICommon/ui_dhnr4.png     380 150 white   HELLO
-MiniGames/UICommon/yisheng1_zuishuo1.png 220 320 white DOCTOR
-MiniGames/UICommon/yisheng1_zuishuo2.png 220 320 white* DOCTOR
-MiniGames/UICommon/zmys.png         200  60 teal    DOCTOR
 MiniGames/UICommon/gamebar1.png     640 100 navy
 MiniGames/UICommon/clock.png         60  60 white   CLOCK
 MiniGames/UICommon/pause1.png        70  70 yellow  II
