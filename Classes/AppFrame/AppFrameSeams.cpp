@@ -54,7 +54,3 @@ engine::Scene* AppFrameSeams::makeMiniGameHub(int gameCount, bool flag) {
     reportEmpty(kMiniGameHub);
     return nullptr;
 }
-
-void AppFrameSeams::rearmReports() {
-    for (auto& reported : gReported) reported.store(false);
-}

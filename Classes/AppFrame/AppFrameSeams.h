@@ -10,7 +10,6 @@
 //   refreshConfig()                 ask the remote configuration to refresh
 //   installInstalledChecker()       hand the "is this app installed" test to the promotion list
 //   makeMiniGameHub(gameCount, flag) the mini-game hub scene; null when there is none
-//   rearmReports()                  tests: the once-only log lines may be written again
 //
 // Tests swap slots by copying the table, changing it and copying the saved table back.
 #pragma once
@@ -37,6 +36,4 @@ struct AppFrameSeams {
     static void refreshConfig();
     static void installInstalledChecker();
     static engine::Scene* makeMiniGameHub(int gameCount, bool flag);
-
-    static void rearmReports();
 };

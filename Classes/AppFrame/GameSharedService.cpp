@@ -42,6 +42,7 @@ GameSharedService* GameSharedService::getGameInstance() {
 }
 
 void GameSharedService::preloadSoundEffect() {
+    _preloadCursor = 0;  // each call goes through the whole list
     engine::AudioEngine::getInstance().preloadBackgroundMusic(kBackgroundMusic);
     engine::Director::getInstance()->getScheduler()->schedule(&GameSharedService::preloadNextSound, this,
                                                               kPreloadInterval, engine::kRepeatForever, 0.0f, false);
@@ -162,21 +163,4 @@ void GameSharedService::onUnityAdsVideoCompleted() {
                              "onUnityAdsVideoCompleted", __LINE__, kind);
         }
     });
-}
-
-void GameSharedService::resetState() {
-    engine::Director::getInstance()->getScheduler()->unschedule(&GameSharedService::preloadNextSound, this);
-    _notificationRootNode = nullptr;
-    _preloadCursor = 0;
-    _shareNodes.clear();
-    _pendingRewardKind = 0;
-    {
-        std::lock_guard<std::mutex> lock(_rewardMutex);
-        _rewardOffer = RewardOffer();
-    }
-    _playMusic = true;
-    _sceneId = 0;
-    _peopleIndex = 1;
-    _miniGameLevelIndex = 0;
-    _scratch = StageScratch();
 }

@@ -17,7 +17,6 @@
 //   setPreparedForRewardDownload .. setRewardAppLocalUrl   the Java layer's reward offer (its thread)
 //   unlockFitness / addCoins / onUnityAdsVideoCompleted    kept for the Java layer; nothing calls them
 //   getShareNodes() / getStageScratch() / getRewardOffer()  what the service holds
-//   resetState()                              tests: every in-memory value back to its start
 //
 // Every saved value is flushed as soon as it is written.
 #pragma once
@@ -111,8 +110,6 @@ public:
     const engine::Vector<engine::Node*>& getShareNodes() const { return _shareNodes; }
     const StageScratch& getStageScratch() const { return _scratch; }
     StageScratch& getStageScratch() { return _scratch; }
-
-    void resetState();
 
 private:
     GameSharedService() = default;

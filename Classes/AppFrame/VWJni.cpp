@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/JniHelper.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -13,19 +14,23 @@ namespace {
 
 std::mutex gObserverMutex;
 VWJniObserver gObserver;
+std::atomic<bool> gObserved{false};  // read without the lock on every call
 
 std::string asText(bool value) { return value ? "true" : "false"; }
 std::string asText(int value) { return std::to_string(value); }
 std::string asText(const char* value) { return value ? value : ""; }
 
-void notifyObserver(const char* method, std::vector<std::string> args) {
+// The arguments are made into text only when an observer is set.
+template <typename... Args>
+void notifyObserver(const char* method, Args... args) {
+    if (!gObserved.load(std::memory_order_acquire)) return;
     VWJniObserver observer;
     {
         std::lock_guard<std::mutex> lock(gObserverMutex);
         observer = gObserver;
     }
     // Called outside the lock so that an observer may itself call the bridge.
-    if (observer) observer(VWJniCall{method, std::move(args)});
+    if (observer) observer(VWJniCall{method, {asText(args)...}});
 }
 
 // The exception's toString(), for the log.
@@ -134,19 +139,19 @@ private:
 
 template <typename... Args>
 void callVoid(const char* method, const char* signature, Args... args) {
-    notifyObserver(method, {asText(args)...});
+    notifyObserver(method, args...);
     BridgeCall(method, signature).callVoid(args...);
 }
 
 template <typename... Args>
 bool callBool(const char* method, const char* signature, Args... args) {
-    notifyObserver(method, {asText(args)...});
+    notifyObserver(method, args...);
     return BridgeCall(method, signature).callBool(args...);
 }
 
 template <typename... Args>
 std::string callString(const char* method, const char* signature, Args... args) {
-    notifyObserver(method, {asText(args)...});
+    notifyObserver(method, args...);
     return BridgeCall(method, signature).callString(args...);
 }
 
@@ -162,6 +167,7 @@ constexpr const char* kTextResult = "()Ljava/lang/String;";
 void setVWJniObserver(VWJniObserver observer) {
     std::lock_guard<std::mutex> lock(gObserverMutex);
     gObserver = std::move(observer);
+    gObserved.store(static_cast<bool>(gObserver), std::memory_order_release);
 }
 
 extern "C" {

@@ -56,7 +56,6 @@ public:
     engine::Sprite* getCoinCounter() const { return _coinCounter; }
     engine::MenuItemImage* getCloseItem() const { return _closeItem; }
     engine::Layer* getGridLayer() const { return _gridLayer; }
-    engine::Layer* getTopLayer() const { return _topLayer.get(); }
     engine::Sprite* getFlyingCoin() const { return _flyingCoin; }
     engine::ParticleSystem* getGoldSparkle() const { return _goldSparkle.get(); }
 

@@ -559,7 +559,7 @@ void PEX_NewBornScene::CheerfulBalloonActionEnd() {
 }
 
 void PEX_NewBornScene::addMiniGameTipLayer() {
-    _gate = TOV_GoToMiniGameTipLayer::addIfGateClosed(_popUpLayer, _person, kStageId, this);
+    TOV_GoToMiniGameTipLayer::addIfGateClosed(_popUpLayer, _person, kStageId, this);
 }
 
 void PEX_NewBornScene::unlockStageSucceeded() {

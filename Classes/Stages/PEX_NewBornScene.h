@@ -108,7 +108,6 @@ public:
     // Series A ends with the boy's towel, series B with the girl's, whichever baby each began with.
     bool isCryingSeriesOn(bool seriesA) const;
     float getBlinkInterval() const { return _blinkInterval; }
-    TOV_GoToMiniGameTipLayer* getGate() const { return _gate.get(); }
 
 protected:
     PEX_NewBornScene() = default;
@@ -224,5 +223,4 @@ private:
     engine::Sprite* _doneArrow = nullptr;
     bool _calmBoy = false;
     float _blinkInterval = 0;
-    engine::RefPtr<TOV_GoToMiniGameTipLayer> _gate;  // held, so tests may look at it once it has gone
 };

@@ -288,8 +288,8 @@ void TOV_PregnentAccidentsScene::addMiniGameTipLayer(float) {
         startWalk();
         return;
     }
-    _gate = TOV_GoToMiniGameTipLayer::addIfGateClosed(_popUpLayer.get(), _peopleIndex, kStageId, this);
-    if (!_gate) logError("street: the gate pop-up could not be made; the stage waits behind its gate");
+    if (!TOV_GoToMiniGameTipLayer::addIfGateClosed(_popUpLayer.get(), _peopleIndex, kStageId, this))
+        logError("street: the gate pop-up could not be made; the stage waits behind its gate");
 }
 
 Vec2 TOV_PregnentAccidentsScene::markerInHolder() const {

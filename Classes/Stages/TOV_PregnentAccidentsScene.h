@@ -157,7 +157,6 @@ public:
     engine::MenuItemImage* getDoneItem() const { return _doneItem; }
     engine::MenuItemImage* getMiniGameItem() const { return _miniGameItem; }
     engine::skeleton::TrackEntry* getWalkEntry() const { return _walkEntry.get(); }
-    TOV_GoToMiniGameTipLayer* getGate() const { return _gate.get(); }
     int getWipeCount() const { return _wipeCount; }
     bool isBusy() const { return _busy; }
     int getPeopleIndex() const { return _peopleIndex; }
@@ -206,7 +205,6 @@ private:
     engine::RefPtr<engine::skeleton::TrackEntry> _walkEntry;
     int _wipeCount = -1;
     engine::MenuItemImage* _doneItem = nullptr;
-    engine::RefPtr<TOV_GoToMiniGameTipLayer> _gate;  // held for the tests; it removes itself
     int _touchState = 0;  // nothing in the story sets the state that lets a tap on the car cheer
     engine::Sprite* _prompts[2] = {};  // never made by the stage; HomeChangePrompt removes the first
 };

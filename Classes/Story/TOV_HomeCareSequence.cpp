@@ -17,12 +17,6 @@ const TrayTool kTray[kToolCount] = {
     {kFanTag, "zbjm_xzt_fs.png", 0.7f},
 };
 
-int trayIndexOfTag(int tag) {
-    for (int i = 0; i < kToolCount; ++i)
-        if (kTray[i].tag == tag) return i;
-    return kNotInTray;
-}
-
 namespace {
 
 const ToolCare kCare[] = {

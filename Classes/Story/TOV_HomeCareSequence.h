@@ -3,7 +3,7 @@
 // animation a hit starts, and what follows when each animation ends. The scene keeps the nodes;
 // this class only decides, and asks the scene (TOV_HomeCareStage) to do the node work.
 //
-//   HomeCare::kTray / trayIndexOfTag(tag)        the seven tools in tray order
+//   HomeCare::kTray                              the seven tools in tray order
 //   HomeCare::careOf(tag)                        drop targets and hit animations of a tool
 //   HomeCare::followUpOf(name)                   what the end of an animation leads to
 //   TOV_HomeCareSequence(mother, stage)          not owning either
@@ -35,7 +35,6 @@ enum ToolTag : int {
 };
 
 constexpr int kToolCount = 7;
-constexpr int kNotInTray = -1;
 constexpr float kTrayY = 150;
 
 struct TrayTool {
@@ -44,7 +43,6 @@ struct TrayTool {
     float homeXOfWidth;  // the home spot's x as a share of the window's width; y is kTrayY
 };
 extern const TrayTool kTray[kToolCount];
-int trayIndexOfTag(int tag);
 
 struct BoneTarget {
     const char* bone;

@@ -5,7 +5,7 @@
 #include "AppFrame/CustomCBImageDownload.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/platform/UserDefault.h"
 #include "jni/EmbeddedJvm.h"
 

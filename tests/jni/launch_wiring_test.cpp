@@ -13,7 +13,8 @@
 #include "engine/core/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
-#include "engine/platform/TempDir.h"
+#include "support/GameState.h"
+#include "support/TempDir.h"
 #include "engine/platform/UserDefault.h"
 #include "jni/JavaStatic.h"
 
@@ -52,7 +53,7 @@ struct LaunchWiringTest : ::testing::Test {
         AppConfigAux::getInstance()->setConfigBaseURL(server.url("/cfg"));
         AppConfigAux::getInstance()->setListBaseURL(server.url("/ccb"));
         engine::Clock::setFixed(kStartTime);
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
 #endif
     }
     void TearDown() override {
@@ -61,7 +62,7 @@ struct LaunchWiringTest : ::testing::Test {
         AppConfigAux::getInstance()->resetForTests();
         CustomCBImageDownload::getInstance()->reset();
         CustomCBData::setInstalledChecker(nullptr);
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         engine::UserDefault::getInstance().reloadFromDisk();
         engine::FileUtils::getInstance().reset();
         engine::Clock::useSystem();

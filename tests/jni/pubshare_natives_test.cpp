@@ -9,6 +9,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
 #include "jni/JavaStatic.h"
+#include "support/GameState.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -35,7 +36,7 @@ struct PubShareNativesTest : ::testing::Test {
         engine::Log::setEcho(false);
         engine::Director::getInstance()->reset();
         engine::HandOver::instance().clear();
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         JXAutoWarnVideo::getInstance()->resetForTests();
         root = engine::Node::create();
         engine::Director::getInstance()->setNotificationNode(root);
@@ -46,7 +47,7 @@ struct PubShareNativesTest : ::testing::Test {
     void TearDown() override {
         JXAutoWarnVideo::getInstance()->resetForTests();
         engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         engine::Director::getInstance()->reset();
     }
     static void step(int frames = 1) {

@@ -67,9 +67,12 @@ TEST(HostCommandLine, RefusesBadOptionsWithAReason) {
         {{"extra"}, "unknown option 'extra'"},
     };
     for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.first) line += (line.empty() ? "'" : " '") + arg + "'";
+        SCOPED_TRACE(line);
         HostOptions o;
         std::string error;
-        EXPECT_FALSE(parseHostCommandLine(c.first, &o, &error)) << c.first[0];
-        EXPECT_NE(error.find(c.second), std::string::npos) << c.first[0] << " -> " << error;
+        EXPECT_FALSE(parseHostCommandLine(c.first, &o, &error));
+        EXPECT_NE(error.find(c.second), std::string::npos) << error;
     }
 }

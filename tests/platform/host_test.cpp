@@ -16,6 +16,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 namespace game_screens {
 class TitleLayer : public engine::Layer {
@@ -193,9 +194,8 @@ TEST_F(HostTest, TheGameAskingToEndIsSeenByTheHost) {
 
 TEST(HostStart, RefusesWhatItCannotRun) {
     engine::Log::setEcho(false);
-    std::string folder = (std::filesystem::temp_directory_path() / "host-start-XXXXXX").string();
-    ASSERT_NE(mkdtemp(&folder[0]), nullptr);
-    const std::string dir = folder;
+    const TempDir folder("host-start");
+    const std::string dir = folder.path();
     engine::Host host;
     EXPECT_FALSE(host.start(engine::Size(640, 960), dir, dir, nullptr));
     class Failing : public ProbeApplication {
@@ -211,7 +211,6 @@ TEST(HostStart, RefusesWhatItCannotRun) {
     host.step();
     EXPECT_TRUE(engine::Log::contains("step before start"));
     engine::FileUtils::getInstance().reset();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ClassName, DemanglesAndDropsNamespaces) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
@@ -24,6 +26,12 @@ protected:
     static engine::Director* director() { return engine::Director::getInstance(); }
     static void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) director()->mainLoop(kFrame);
+    }
+    // Steps until `done` holds, at most `limit` frames; whether it came to hold. A wait that is
+    // written as ASSERT_TRUE(stepUntil(...)) fails with its message instead of hanging the binary.
+    static bool stepUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) step();
+        return done();
     }
     // Runs a fresh scene at once and returns it.
     static engine::Scene* runScene() {

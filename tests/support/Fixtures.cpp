@@ -1,6 +1,5 @@
 #include "support/Fixtures.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -35,21 +34,14 @@ bool writePng(const std::string& path, int width, int height, const PixelFn& pix
     return image.initWithPixels(width, height, std::move(rgba)) && image.saveToFile(path);
 }
 
-TempResourceRoot::TempResourceRoot() {
-    std::string pattern = (fs::temp_directory_path() / "engine-resources-XXXXXX").string();
-    if (!mkdtemp(&pattern[0])) std::abort();
-    _path = pattern + "/";
+TempResourceRoot::TempResourceRoot() : _folder("engine-resources"), _path(_folder.path()) {
     fs::create_directories(writablePath());
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(_path);
     files.setWritablePath(writablePath());
 }
 
-TempResourceRoot::~TempResourceRoot() {
-    engine::FileUtils::getInstance().reset();
-    std::error_code ec;
-    fs::remove_all(_path, ec);
-}
+TempResourceRoot::~TempResourceRoot() { engine::FileUtils::getInstance().reset(); }
 
 std::string TempResourceRoot::addPng(const std::string& name, int width, int height,
                                      const engine::Color4B& color) const {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "support/TempDir.h"
 
 namespace fixtures {
 
@@ -38,6 +39,7 @@ public:
     std::string addFile(const std::string& name, const std::string& content) const;
 
 private:
+    TempDir _folder;  // removed, with all in it, after the body of the destructor
     std::string _path;
 };
 

@@ -2,7 +2,6 @@
 
 #include "AppFrame/AppConfigAux.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +17,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -37,12 +37,6 @@ void keepConfigurationOffline() {
     CustomCBData::setInstalledChecker(nullptr);
 }
 
-std::string makeTempRoot() {
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "harness-XXXXXX").string();
-    if (!mkdtemp(&pattern[0])) return std::string();
-    return pattern;
-}
 }  // namespace
 
 Harness::Harness() = default;
@@ -56,13 +50,9 @@ bool Harness::start(std::unique_ptr<engine::Application> app, const Options& opt
     engine::Log::setEcho(options.echoLog);
     engine::Log::clear();
     engine::Director::getInstance()->reset();
-    _tempRoot = makeTempRoot();
-    if (_tempRoot.empty()) {
-        engine::logError("harness: cannot make a temporary folder");
-        return false;
-    }
-    _resourceRoot = _tempRoot + "/resources/";
-    _writableDir = _tempRoot + "/writable/";
+    _tempRoot = std::make_unique<TempDir>("harness");
+    _resourceRoot = _tempRoot->path() + "resources/";
+    _writableDir = _tempRoot->path() + "writable/";
     fs::create_directories(_resourceRoot);
     fs::create_directories(_writableDir);
 
@@ -81,7 +71,7 @@ bool Harness::start(std::unique_ptr<engine::Application> app, const Options& opt
 }
 
 void Harness::stop() {
-    if (_tempRoot.empty() && !_app) return;
+    if (!_tempRoot && !_app) return;
     _host.end();
     engine::HttpClient::getInstance()->waitUntilIdle(kRequestDrainSeconds);
     engine::Director::getInstance()->reset();
@@ -97,11 +87,7 @@ void Harness::stop() {
     engine::Random::seed(engine::Random::kDefaultSeed);
     engine::Application::setTargetPlatform(engine::Platform::Android);
     engine::Application::setCurrentLanguage(engine::LanguageType::English);
-    if (!_tempRoot.empty()) {
-        std::error_code ec;
-        fs::remove_all(_tempRoot, ec);
-    }
-    _tempRoot.clear();
+    _tempRoot.reset();
     _resourceRoot.clear();
     _writableDir.clear();
 }

@@ -37,6 +37,8 @@ class Scene;
 class UserDefault;
 }  // namespace engine
 
+class TempDir;
+
 struct HarnessOptions {
     engine::Size frameSize{640, 960};
     bool standInResources = false;
@@ -100,7 +102,7 @@ private:
     engine::Host _host;
     std::unique_ptr<engine::Application> _app;
     std::unique_ptr<engine::HostScriptRunner> _gestures;
-    std::string _tempRoot;
+    std::unique_ptr<TempDir> _tempRoot;
     std::string _resourceRoot;
     std::string _writableDir;
 };

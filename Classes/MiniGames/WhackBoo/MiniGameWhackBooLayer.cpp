@@ -193,14 +193,7 @@ void MiniGameWhackBooLayer::createWhack(float) {
     resetCardTypeInfo();
     const int band = WhackBoo::bandForSeconds(_seconds);
     updateCurrentStep(_seconds);
-    switch (band) {
-        case 1: init10To20Info(); break;
-        case 2: init20To30Info(); break;
-        case 3: init30To40Info(); break;
-        case 4: init40To50Info(); break;
-        case 5: init50To60Info(); break;
-        default: init60To70Info(); break;
-    }
+    writeWave(WhackBoo::composeWave(band, _steps));
     for (whackSelectState* slot : _slots) {
         if (slot->isEmpty() || slot->taken) continue;
         slot->taken = true;
@@ -214,12 +207,12 @@ void MiniGameWhackBooLayer::createWhack(float) {
     }
 }
 
-void MiniGameWhackBooLayer::init10To20Info() { writeWave(WhackBoo::band1(_steps)); }
-void MiniGameWhackBooLayer::init20To30Info() { writeWave(WhackBoo::band2(_steps)); }
-void MiniGameWhackBooLayer::init30To40Info() { writeWave(WhackBoo::band3(_steps)); }
-void MiniGameWhackBooLayer::init40To50Info() { writeWave(WhackBoo::band4(_steps)); }
-void MiniGameWhackBooLayer::init50To60Info() { writeWave(WhackBoo::band5(_steps)); }
-void MiniGameWhackBooLayer::init60To70Info() { writeWave(WhackBoo::band6(_steps)); }
+void MiniGameWhackBooLayer::init10To20Info() { writeWave(WhackBoo::composeWave(1, _steps)); }
+void MiniGameWhackBooLayer::init20To30Info() { writeWave(WhackBoo::composeWave(2, _steps)); }
+void MiniGameWhackBooLayer::init30To40Info() { writeWave(WhackBoo::composeWave(3, _steps)); }
+void MiniGameWhackBooLayer::init40To50Info() { writeWave(WhackBoo::composeWave(4, _steps)); }
+void MiniGameWhackBooLayer::init50To60Info() { writeWave(WhackBoo::composeWave(5, _steps)); }
+void MiniGameWhackBooLayer::init60To70Info() { writeWave(WhackBoo::composeWave(6, _steps)); }
 
 void MiniGameWhackBooLayer::writeWave(const WhackBoo::WhackWave& w) {
     resetCardTypeInfo(w.counts[0], w.counts[1], w.counts[2], w.counts[3], w.counts[4]);

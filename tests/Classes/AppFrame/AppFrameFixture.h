@@ -3,8 +3,7 @@
 // values and the frame's slots to later classes put back after each test.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "AppFrame/AppFrameSeams.h"
@@ -17,6 +16,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/GameState.h"
+#include "support/TempDir.h"
 
 class AppFrameTest : public EngineTest {
 protected:
@@ -24,33 +25,30 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "appframe-test-XXXXXX").string();
-        if (!mkdtemp(&pattern[0])) std::abort();
-        _writable = pattern + "/";
+        _folder.emplace("appframe-test");
+        _writable = _folder->path();
         engine::FileUtils::getInstance().setWritablePath(_writable);
         engine::UserDefault::getInstance().reloadFromDisk();
         engine::AudioEngine::getInstance().reset();
         engine::HandOver::instance().clear();
         engine::Clock::setFixed(kStartTime);
         engine::Application::setTargetPlatform(engine::Platform::Android);
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         // A launch in an earlier test may have adapted the design size.
         kSizeDevice = kMiniGameSizeDevice = engine::Size(640, 960);
         _savedSeams = AppFrameSeams::get();
-        AppFrameSeams::rearmReports();
     }
 
     void TearDown() override {
         AppFrameSeams::get() = _savedSeams;
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         engine::Application::setTargetPlatform(engine::Platform::Android);
         engine::Clock::useSystem();
         EngineTest::TearDown();
         engine::UserDefault::getInstance().reloadFromDisk();
         engine::FileUtils::getInstance().reset();
         engine::AudioEngine::getInstance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_writable, ec);
+        _folder.reset();
     }
 
     // Forgets what the store holds in memory: only flushed values come back.
@@ -68,6 +66,7 @@ protected:
     const std::string& writable() const { return _writable; }
 
 private:
+    std::optional<TempDir> _folder;
     std::string _writable;
     AppFrameSeams _savedSeams;
 };

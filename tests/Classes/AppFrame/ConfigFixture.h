@@ -11,7 +11,7 @@
 #include "engine/core/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/platform/UserDefault.h"
 #include "support/EngineTest.h"
 

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "AppFrameFixture.h"
@@ -164,15 +166,23 @@ TEST_F(GameApplicationTest, TheStartSceneComesFromItsSlotOnceFilled) {
 }
 
 TEST_F(GameApplicationTest, EmptySlotsAreSkippedWithOneLogLineEach) {
-    AppFrameSeams::get() = AppFrameSeams();
-    launch();
-    awayFor(60);
-    awayFor(60);
-    step(30);
-    EXPECT_EQ(engine::Log::count("app frame: no shortcut offer yet"), 1);
-    EXPECT_EQ(engine::Log::count("app frame: no configuration refresh yet"), 1);
-    EXPECT_EQ(engine::Log::count("app frame: no start scene yet"), 1);
-    EXPECT_NE(director()->getRunningScene(), nullptr);
+    // The lines are written once a process: the check runs in a child that re-runs only this test,
+    // so no earlier test has written them already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            AppFrameSeams::get() = AppFrameSeams();
+            launch();
+            awayFor(60);
+            awayFor(60);
+            step(30);
+            std::fprintf(stderr, "lines: %d %d %d, scene: %d\n", engine::Log::count("app frame: no shortcut offer yet"),
+                         engine::Log::count("app frame: no configuration refresh yet"),
+                         engine::Log::count("app frame: no start scene yet"), director()->getRunningScene() != nullptr);
+            TearDown();  // the child leaves by exit: its folder goes here
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "lines: 1 1 1, scene: 1");
 }
 
 TEST_F(GameApplicationTest, BackgroundStopsTheFramesButNotTheMusic) {

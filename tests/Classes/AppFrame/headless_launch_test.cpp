@@ -12,6 +12,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Node.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 using engine::AudioEngine;
@@ -26,7 +27,7 @@ int count(const AudioEngine& audio, AudioEngine::EventKind kind) {
 class HeadlessLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         std::unique_ptr<engine::Application> app(createApplication());
         ASSERT_NE(dynamic_cast<GameApplication*>(app.get()), nullptr);
         HarnessOptions options;
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override {
         harness.stop();
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
     }
     Harness harness;
 };

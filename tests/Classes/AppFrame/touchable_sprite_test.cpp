@@ -140,6 +140,24 @@ TEST_F(TouchableSpriteTest, HitBoxFollowsScaleAndRotation) {
     touch(2, Vec2(300 + 150, 300), TouchPhase::Began);
     step();
     EXPECT_TRUE(s->isDragging());
+    touch(2, Vec2(300 + 150, 300), TouchPhase::Ended);
+    step();
+
+    // The thin box (50 x 80 about the centre) turned a quarter lies across.
+    KLTouchableSprite* thin = place("thin.png", Vec2(100, 700));
+    const Vec2 right(100 + 35, 700), above(100, 700 + 35);
+    struct Case { float rotation; Vec2 at; bool claimed; };
+    const Case cases[] = {{0, right, false}, {0, above, true}, {90, right, true}, {90, above, false}};
+    int id = 3;
+    for (const Case& c : cases) {
+        thin->setRotation(c.rotation);
+        touch(id, c.at, TouchPhase::Began);
+        step();
+        EXPECT_EQ(thin->isDragging(), c.claimed) << c.rotation << " at " << c.at.x << "," << c.at.y;
+        touch(id, c.at, TouchPhase::Ended);
+        step();
+        ++id;
+    }
 }
 
 TEST_F(TouchableSpriteTest, HiddenSpriteOrHiddenAncestorClaimsNothing) {

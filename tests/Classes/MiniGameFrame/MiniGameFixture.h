@@ -3,8 +3,7 @@
 // game registered and no prize record.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -16,14 +15,14 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 class MiniGameTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "minigame-test-XXXXXX").string();
-        if (!mkdtemp(&pattern[0])) std::abort();
-        _writable = pattern + "/";
+        _folder.emplace("minigame-test");  // a second SetUp (a test's own restart) drops the first
+        _writable = _folder->path();
         engine::FileUtils::getInstance().setWritablePath(_writable);
         engine::UserDefault::getInstance().reloadFromDisk();
         engine::AudioEngine::getInstance().reset();
@@ -40,8 +39,7 @@ protected:
         engine::UserDefault::getInstance().reloadFromDisk();
         engine::FileUtils::getInstance().reset();
         engine::AudioEngine::getInstance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_writable, ec);
+        _folder.reset();
     }
 
     static void resetFrameState() {
@@ -75,5 +73,6 @@ protected:
     }
 
 private:
+    std::optional<TempDir> _folder;
     std::string _writable;
 };

@@ -10,6 +10,21 @@
 
 using MiniGameLogicTest = MiniGameTest;
 
+namespace {
+
+// The shared globals as the process starts: copied during static initialisation, before any test
+// or fixture runs (the globals themselves are constant-initialised, so they are set by then).
+struct LaunchGlobals {
+    int gameId = globle_GameId;
+    bool practice = isMiniGamePractice;
+    int targetScore = ::targetScore;
+    int coins = getCoin;
+    int unlockState = miniGameUnlockState;
+};
+const LaunchGlobals atLaunch;
+
+}  // namespace
+
 TEST_F(MiniGameLogicTest, RandomIntStaysInsideItsBoundsAndReachesBothEnds) {
     struct Case { int a, b, low, high; };
     const Case cases[] = {
@@ -115,11 +130,15 @@ TEST_F(MiniGameLogicTest, LevelTableHasNoEntryForTheLastGameNorForAnUnsetId) {
 }
 
 TEST_F(MiniGameLogicTest, GlobalsStartAsAPracticeWithNoGameChosen) {
-    EXPECT_EQ(globle_GameId, -1);
-    EXPECT_TRUE(isMiniGamePractice);
-    EXPECT_EQ(targetScore, 0);
-    EXPECT_EQ(getCoin, 0);
-    EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockNone);
+    // Read before main, ahead of every fixture: what a fresh process starts from.
+    EXPECT_EQ(atLaunch.gameId, -1);
+    EXPECT_TRUE(atLaunch.practice);
+    EXPECT_EQ(atLaunch.targetScore, 0);
+    EXPECT_EQ(atLaunch.coins, 0);
+    EXPECT_EQ(atLaunch.unlockState, kMiniGameUnlockNone);
+}
+
+TEST_F(MiniGameLogicTest, TargetAndFullCoinTablesReachTheLastGame) {
     EXPECT_EQ(target[0], 40);
     EXPECT_EQ(target[8], 40);
     EXPECT_FLOAT_EQ(MinigameFullCoinScores[8], 8000.0f);

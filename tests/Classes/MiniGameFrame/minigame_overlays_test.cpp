@@ -1,5 +1,8 @@
 // The overlays a game shows over itself: count-down, tap-to-start, the top bar and the
 // game-over panel, driven with the test game.
+#include <algorithm>
+#include <vector>
+
 #include "MiniGameFixture.h"
 #include "MiniGameFrame/MiniGameCommomBgLayer.h"
 #include "MiniGameFrame/MiniGameCountDownLayer.h"
@@ -8,6 +11,8 @@
 #include "MiniGameFrame/MiniGameTapLayer.h"
 #include "ScreenHelpers.h"
 #include "TestGameScene.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
 #include "engine/scene/TextureCache.h"
 #include "support/JavaCallRecorder.h"
 
@@ -63,6 +68,16 @@ TEST_F(OverlayTest, CountDownWithoutDelegateJustGoes) {
 }
 
 TEST_F(OverlayTest, TapLayerStartsOnTheFirstTouchExactlyOnceAndSwallowsIt) {
+    // A listener under the overlay, in the game's scene, counts the touches that get past it.
+    std::vector<int> below;
+    engine::Node* under = engine::Node::create();
+    gameScene->addChild(under, 0);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&below](engine::Touch* t, engine::Event*) {
+        below.push_back(t->getID());
+        return true;
+    };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
     engine::Scene* holder = MiniGameTapLayer::scene(game);
     gameScene->addChild(holder, 10);
     auto* tapLayer = findLayer<MiniGameTapLayer>(holder);
@@ -74,8 +89,10 @@ TEST_F(OverlayTest, TapLayerStartsOnTheFirstTouchExactlyOnceAndSwallowsIt) {
     step();
     EXPECT_EQ(game->starts, 1);
     EXPECT_EQ(holder->getChildrenCount(), 0u);
+    EXPECT_EQ(std::count(below.begin(), below.end(), 1), 0) << "the starting touch stays with the overlay";
     tap(engine::Vec2(100, 100), 3);
     EXPECT_EQ(game->starts, 1);
+    EXPECT_EQ(std::count(below.begin(), below.end(), 3), 1) << "once it is gone, touches reach the game";
 }
 
 TEST_F(OverlayTest, TapLayerMadeByCreateCarriesItsDelegate) {

@@ -115,9 +115,3 @@ TEST_F(MiniGameUtilTest, PathsNameTheGameFolders) {
     EXPECT_EQ(MiniGameUtil::getGameFolder(0), "");
     EXPECT_EQ(MiniGameUtil::getGameFolder(10), "");
 }
-
-TEST_F(MiniGameUtilTest, PathsOutliveTheFrameThatMadeThem) {
-    const std::string path = MiniGameUtil::getUICommonPath("pause1.png");
-    step(2);  // the pool is drained twice
-    EXPECT_EQ(path, "MiniGames/UICommon/pause1.png");
-}

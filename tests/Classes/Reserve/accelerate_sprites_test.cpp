@@ -202,6 +202,14 @@ TEST_F(AccelerateSpriteTest, ATouchBesideThePictureIsClaimedButChangesNothing) {
     EXPECT_TRUE(sprite->getAccelerometerStatu());
     Touch t;
     EXPECT_TRUE(sprite->onTouchBegan(&t, nullptr));
+
+    // A touch 10 right of and 20 above the centre, in the sprite's own space (origin bottom left).
+    const Vec2 window = kJugAt + Vec2(10, 20);
+    RefPtr<Touch> finger(Touch::create(1, window, director()->convertToUI(window)));
+    EXPECT_EQ(sprite->getPointInParentNode(finger.get(), sprite),
+              Vec2(kJugSize.width / 2 + 10, kJugSize.height / 2 + 20));
+    EXPECT_EQ(sprite->getPointInParentNode(finger.get(), _stage), window);
+    EXPECT_EQ(sprite->getPointInParentNode(nullptr, sprite), Vec2());
 }
 
 TEST_F(AccelerateSpriteTest, AnotherOrientationIgnoresRangeAndTiltButStillPoursByTouch) {
@@ -376,6 +384,14 @@ TEST_F(AccelerateSpriteTest, TheShakerIgnoresTouchesAndItsPointHelpersUseItsOwnS
     EXPECT_EQ(sprite->getRect(), Rect(0, 0, kJugSize.width, kJugSize.height));
     Touch t;
     EXPECT_TRUE(sprite->onTouchBegan(&t, nullptr));
+
+    // A touch 10 right of and 20 above the centre, in the sprite's own space (origin bottom left).
+    const Vec2 window = kJugAt + Vec2(10, 20);
+    RefPtr<Touch> finger(Touch::create(1, window, director()->convertToUI(window)));
+    EXPECT_EQ(sprite->getPointInParentNode(finger.get(), sprite),
+              Vec2(kJugSize.width / 2 + 10, kJugSize.height / 2 + 20));
+    EXPECT_EQ(sprite->getPointInParentNode(finger.get(), _stage), window);
+    EXPECT_EQ(sprite->getPointInParentNode(nullptr, sprite), Vec2());
 }
 
 TEST_F(AccelerateSpriteTest, TheHintArrowsSinkThirtyAndRiseBesideThePicture) {

@@ -394,3 +394,147 @@ TEST_F(ClinicTest, AMissingToolPictureRefusesTheStageWithALogLine) {
     for (Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<TOV_BabyClinicScene*>(child), nullptr);
     cache->setPlaceholdersEnabled(placeholders);
 }
+
+namespace {
+
+class ClinicPlacementTest : public ClinicTest {
+protected:
+    // The first child of `parent` at z-order `z` that is a plain picture, not a sweep or label.
+    static Sprite* pictureAt(Node* parent, int z, const Node* besides = nullptr) {
+        for (Node* n : parent->getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(n);
+            if (sprite && n != besides && n->getLocalZOrder() == z && !dynamic_cast<KLImageLabelSprite*>(n))
+                return sprite;
+        }
+        return nullptr;
+    }
+    static void expectAt(const Node* node, const Vec2& world, const char* what) {
+        const Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+        EXPECT_NEAR(at.x, world.x, 0.05f) << what;
+        EXPECT_NEAR(at.y, world.y, 0.05f) << what;
+    }
+};
+
+}  // namespace
+
+// Every tool put on a twin, in the order a child plays them: where it comes to rest (in the twin's
+// front picture, the thermometer from the prompt it was aimed at), its scale there, and where the
+// readouts it brings stand: the temperature board and its label, the weight label and unit, the
+// length picture.
+TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
+    TOV_BabyClinicScene* s = open(true, true);
+    const float W = 640, H = 960;
+    // The moment of the hit: the prompt's place on screen and the tool's height.
+    struct Aim { Vec2 prompt; float height = 0; };
+    using Place = std::function<Vec2(int twin, const Aim&)>;
+    struct Row {
+        const char* what;
+        int tool, twin;
+        bool pull;  // a pull-up of a wrapped towel, not a placing
+        std::function<bool()> ready, settled;
+        Place place;  // world point
+        float scale;
+        std::function<void(int twin, const Aim&)> readouts;
+    };
+    auto inFront = [s](int twin, const Vec2& p) { return s->getFront(twin)->convertToWorldSpace(p); };
+    auto frontSize = [s](int twin) { return s->getFront(twin)->getContentSize(); };
+    auto onTrayNow = [this, s](int tool) { return [this, s, tool] { return onTray(s, tool); }; };
+    auto after = [this](double seconds) {
+        return [n = 0, frames = framesFor(seconds) + 1]() mutable { return ++n > frames; };
+    };
+    KLTouchableSprite* towel2 = s->getTool(kTowel2);
+    const Place thermometerSpot = [s](int twin, const Aim& a) {
+        Sprite* body = twin == kBoy ? s->getBack(twin) : s->getFront(twin);
+        return body->convertToWorldSpace(body->convertToNodeSpace(a.prompt) + Vec2(54, 8 - 0.45f * a.height));
+    };
+    const Place tapeSpot = [inFront](int twin, const Aim& a) { return inFront(twin, Vec2(297, 450 - a.height / 2)); };
+    const Place frontCentre = [inFront, frontSize](int twin, const Aim&) {
+        return inFront(twin, Vec2(frontSize(twin).width / 2, frontSize(twin).height / 2));
+    };
+    const Place bottleSpot = [inFront](int twin, const Aim&) { return inFront(twin, Vec2(194, 258)); };
+    auto towelSpot = [inFront, frontSize](float share, float y) {
+        return Place([inFront, frontSize, share, y](int twin, const Aim&) {
+            return inFront(twin, Vec2(share * frontSize(twin).width, y));
+        });
+    };
+    const auto board = [this, s, W, H](int twin, const Aim&) {
+        ASSERT_TRUE(waitFor([s] { return s->getTemperatureBoard() && s->getTemperatureBoard()->getNumberOfRunningActions() == 0; },
+                            framesFor(0.5)));
+        Sprite* b = s->getTemperatureBoard();
+        expectAt(b, s->getTrayLayer()->convertToWorldSpace(Vec2((twin == kBoy ? 0.35f : 0.69f) * W, 0.63f * H)), "board");
+        const Size size = b->getContentSize();
+        expectAt(s->getTemperatureLabel(), b->convertToWorldSpace(Vec2(size.width * 5 / 144, size.height / 2 + 6)),
+                 "temperature label");
+        EXPECT_FLOAT_EQ(s->getTemperatureLabel()->getScale(), 0.8f);
+    };
+    const auto weight = [s](int, const Aim&) {
+        KLTouchableSprite* scale = s->getTool(kScale);
+        ASSERT_NE(s->getWeightLabel(), nullptr);
+        EXPECT_EQ(s->getWeightLabel()->getPosition(), Vec2(220, 56));
+        Sprite* unit = pictureAt(scale, s->getWeightLabel()->getLocalZOrder(), s->getWeightLabel());
+        ASSERT_NE(unit, nullptr) << "the weight unit";
+        EXPECT_EQ(unit->getPosition(), Vec2(277, 56));
+    };
+    const auto length = [this, s](int twin, const Aim& a) {
+        KLTouchableSprite* tape = s->getTool(kTape);
+        const Vec2 from = tape->convertToWorldSpace(Vec2(-56, a.height - 38));
+        Sprite* picture = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (picture = pictureAt(s->getFront(twin), 5)) != nullptr; }, framesFor(1.5)));
+        step(framesFor(0.3) + 1);  // grown in
+        expectAt(picture, from, "length picture");
+        EXPECT_FLOAT_EQ(picture->getScale(), 1);
+    };
+    const Row rows[] = {
+        {"thermometer, boy", kThermometer, kBoy, false, onTrayNow(kThermometer),
+         [s] { return s->getTemperatureBoard() != nullptr; }, thermometerSpot, 1, board},
+        {"thermometer, girl", kThermometer, kGirl, false,
+         [this, s] { return onTray(s, kThermometer) && !s->getTemperatureBoard(); },
+         [s] { return s->getTemperatureBoard() != nullptr; }, thermometerSpot, 1, board},
+        {"tape, boy", kTape, kBoy, false, onTrayNow(kTape), [s] { return !s->getTool(kTape)->isVisible(); }, tapeSpot, 1,
+         length},
+        {"tape, girl", kTape, kGirl, false, onTrayNow(kTape), [s] { return !s->getTool(kTape)->isVisible(); }, tapeSpot,
+         1, length},
+        {"scale, boy", kScale, kBoy, false, onTrayNow(kScale), [s] { return s->getWeightLabel() != nullptr; },
+         frontCentre, 0.8f, weight},
+        {"scale, girl", kScale, kGirl, false, onTrayNow(kScale), [s] { return s->getWeightLabel() != nullptr; },
+         frontCentre, 0.8f, weight},
+        {"bottle, boy", kBottle, kBoy, false, onTrayNow(kBottle), after(0.3), bottleSpot, 1, nullptr},
+        {"bottle, girl", kBottle, kGirl, false, onTrayNow(kBottle), after(0.3), bottleSpot, 0.8f, nullptr},
+        {"towel 1, wrapping the boy", kTowel1, kBoy, false, onTrayNow(kTowel1), after(0.3), towelSpot(0.485f, -30), 1,
+         nullptr},
+        {"towel 2, wrapping the girl", kTowel2, kGirl, false,
+         [s, towel2] { return towel2->isVisible() && towel2->getPosition().distance(s->getHomeSpot(kTowel2)) < 0.5f; },
+         after(0.3), towelSpot(0.51f, -10), 0.9f, nullptr},
+        {"towel 1, pulled up", kTowel1, kBoy, true, [s] { return !s->isWrapPhase(); }, after(0.3),
+         towelSpot(0.485f, 40), 1, nullptr},
+        // A drag starts at scale 1, so a pulled-up towel keeps it.
+        {"towel 2, pulled up", kTowel2, kGirl, true, [] { return true; }, after(0.3), towelSpot(0.51f, 35), 1, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(waitFor(row.ready)) << "the tool never came to be taken";
+        KLTouchableSprite* tool = s->getTool(row.tool);
+        Aim aim;
+        // Grab, let the prompts come, note the aim, carry it there in four moves, let go.
+        const Vec2 from = worldCentre(tool);
+        touch(1, from, TouchPhase::Began);
+        step();
+        const Vec2 shift = row.pull ? Vec2(0, 120) : fingerShiftOnto(s, tool, row.twin);
+        if (!row.pull) {
+            ASSERT_NE(s->getPrompt(row.twin), nullptr) << "no prompt over the twin";
+            aim = Aim{s->getTrayLayer()->convertToWorldSpace(s->getPrompt(row.twin)->getPosition()),
+                      tool->getContentSize().height};
+        }
+        for (int m = 1; m <= 4; ++m) {
+            touch(1, from + shift * (m / 4.0f), TouchPhase::Moved);
+            step();
+        }
+        touch(1, from + shift, TouchPhase::Ended);
+        step();
+        ASSERT_TRUE(waitFor(row.settled, framesFor(2))) << "the step never finished";
+        expectAt(tool, row.place(row.twin, aim), row.what);
+        EXPECT_FLOAT_EQ(tool->getScaleX(), row.scale);
+        EXPECT_FLOAT_EQ(tool->getScaleY(), row.scale);
+        if (row.readouts) row.readouts(row.twin, aim);
+    }
+}

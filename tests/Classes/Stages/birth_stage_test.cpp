@@ -3,6 +3,8 @@
 // the gate.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Classes/Stages/BirthStageFixture.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
@@ -85,9 +87,10 @@ TEST_F(BirthTest, TheGateCoversTheStageUntilWonAndThenTheDoctorGreets) {
     openGate(false);
     miniGameUnlockState = kMiniGameUnlockWon;
     open();
-    TOV_GoToMiniGameTipLayer* gate = stage->getGate();
-    ASSERT_NE(gate, nullptr);
-    EXPECT_EQ(gate->getParent(), stage->getPopUpLayer());
+    TOV_GoToMiniGameTipLayer* gate = nullptr;
+    for (Node* n : stage->getPopUpLayer()->getChildren())
+        if (auto* g = dynamic_cast<TOV_GoToMiniGameTipLayer*>(n)) gate = g;
+    ASSERT_NE(gate, nullptr) << "the gate stands on the pop-up layer";
     EXPECT_EQ(gate->getLocalZOrder(), 20);
     EXPECT_EQ(gate->getStage(), 5);
     EXPECT_NE(stage->getTool(Tool::kMask), nullptr) << "the stage is built beneath";
@@ -392,3 +395,139 @@ TEST_F(BirthTest, TheDoneButtonEndsTheStageAtOnceWithTheMotherAndTheBabies) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a drag aimed: the prompt's place and size in its parent, and the dragged tool's size then.
+struct Aim {
+    Node* space = nullptr;
+    Vec2 at;
+    Size prompt;
+    Size tool;
+};
+
+class BirthPlacementTest : public BirthTest {
+protected:
+    // Drags the tool onto the prompt in the slot, noting the aim at the moment of the pick-up.
+    Aim dragNoting(int tool, int slot) {
+        Aim aim;
+        dragOnto(tool, [&] {
+            TOV_PromptSp* p = stage->getPrompt(slot);
+            if (!p) return Vec2(-1000, -1000);
+            aim = Aim{p->getParent(), p->getPosition(), p->getContentSize(), stage->getTool(tool)->getContentSize()};
+            return promptCentre(p);
+        });
+        return aim;
+    }
+};
+
+}  // namespace
+
+// Every placing of the stage, in the order a child plays them: where the tool comes to rest (as a
+// point in the prompt's parent), its turn and scale once its step is over, and the turn and x scale
+// of the part it leaves on the cord (jaw or lower blade). Checked when the step's last effect shows.
+TEST_F(BirthPlacementTest, EachToolComesToRestTurnedAndScaledAsItsStepSays) {
+    unlockTowel();
+    open();
+    constexpr float kAny = 1e9f;  // not checked
+    using Place = std::function<Vec2(const Aim&)>;
+    struct Row {
+        const char* what;
+        int tool, slot;
+        std::function<bool()> settled;
+        Place place;
+        float rotation, scale;
+        std::function<Node*()> part;
+        float partRotation, partScaleX;
+    };
+    auto jaw = [this](bool a) { return [this, a] { return static_cast<Node*>(stage->getJaw(a)); }; };
+    auto blade = [this] { return static_cast<Node*>(stage->getLowerBlade()); };
+    auto hidden = [this](int tool) { return [this, tool] { return stage->getTool(tool)->getOpacity() == 0; }; };
+    auto made = [](std::function<Node*()> node) { return [node] { return node() != nullptr; }; };
+    const Place maskSpot = [](const Aim& a) { return a.at + Vec2(0.35f * a.tool.width, -0.3f * a.tool.height); };
+    const Place onPrompt = [](const Aim& a) { return a.at; };
+    const Place clampASpot = [](const Aim& a) {
+        return Vec2(0.75f * a.at.x + a.tool.width, a.at.y - 0.38f * a.tool.height);
+    };
+    const Place boyClampBSpot = [](const Aim& a) {
+        return Vec2(0.75f * a.at.x + a.tool.width, a.at.y + 0.4f * a.tool.height);
+    };
+    const Place girlClampBSpot = [](const Aim& a) {
+        return Vec2(0.75f * a.at.x + 1.5f * a.tool.width, a.at.y + 0.4f * a.tool.height);
+    };
+    const Place boyScissorsSpot = [](const Aim& a) { return Vec2(a.at.x, a.at.y - 0.05f * a.tool.height); };
+    const Place girlScissorsSpot = [](const Aim& a) {
+        return Vec2(a.at.x + 0.35f * a.prompt.width, a.at.y - 0.3f * a.prompt.height);
+    };
+    auto gauzeSpot = [this](bool boy) {
+        return Place([this, boy](const Aim& a) {
+            return stage->getCordPiece(boy, 1)->getPosition() + Vec2(0.3f * a.tool.width, -0.27f * a.tool.height);
+        });
+    };
+    auto bodyCentre = [this](bool boy) {
+        return Place([this, boy](const Aim&) {
+            const Size b = stage->getBody(boy)->getContentSize();
+            return Vec2(b.width / 2, b.height / 2);
+        });
+    };
+    auto gauzes = [this](int n) { return [this, n] { return stage->getGauzeCount() == n; }; };
+    auto wrapped = [this](bool boy) { return [this, boy] { return stage->isWrapped(boy); }; };
+    const Row rows[] = {
+        {"mask, first", Tool::kMask, 0, hidden(Tool::kMask), maskSpot, kAny, 1, nullptr, 0, 0},
+        {"mask, second", Tool::kMask, 1, hidden(Tool::kMask), maskSpot, kAny, 1, nullptr, 0, 0},
+        {"cloth, first", Tool::kCloth, 0, hidden(Tool::kCloth), onPrompt, kAny, 1, nullptr, 0, 0},
+        {"cloth, second", Tool::kCloth, 1, hidden(Tool::kCloth), onPrompt, kAny, 1, nullptr, 0, 0},
+        {"clamp A, boy", Tool::kClampA, 0, made(jaw(true)), clampASpot, -10, 0.85f, jaw(true), -22, 1},
+        {"clamp B, boy", Tool::kClampB, 2, made(jaw(false)), boyClampBSpot, 150, 0.85f, jaw(false), 146, 1},
+        {"scissors, boy", Tool::kScissors, 1, [this] { return stage->getTapPrompt() != nullptr; }, boyScissorsSpot, -80,
+         0.85f, blade, 75, -1},
+        {"clamp A, girl", Tool::kClampA, 0, made(jaw(true)), clampASpot, -10, 0.85f, jaw(true), -22, 1},
+        {"clamp B, girl", Tool::kClampB, 2, made(jaw(false)), girlClampBSpot, 194, 0.85f, jaw(false), 190, 1},
+        {"scissors, girl", Tool::kScissors, 1, [this] { return stage->getTapPrompt() != nullptr; }, girlScissorsSpot,
+         120, 0.85f, blade, 115, 1},
+        {"gauze A", Tool::kGauzeA, 1, gauzes(1), gauzeSpot(true), 0, 0.8f, nullptr, 0, 0},
+        {"gauze B", Tool::kGauzeB, 2, gauzes(2), gauzeSpot(false), 0, 0.8f, nullptr, 0, 0},
+        {"towel A", Tool::kTowelA, 1, wrapped(true), bodyCentre(true), 0, 0.8f, nullptr, 0, 0},
+        {"towel B", Tool::kTowelB, 2, wrapped(false), bodyCentre(false), 0, 1, nullptr, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.tool == Tool::kClampA && stage->getCutCount() == 0) waitForTwins();
+        ASSERT_TRUE(waitDue(row.tool));
+        const Aim aim = dragNoting(row.tool, row.slot);
+        ASSERT_NE(aim.space, nullptr) << "no prompt to aim at";
+        ASSERT_TRUE(waitFor(row.settled, 2 * kSecond)) << "the step never finished";
+        KLTouchableSprite* tool = stage->getTool(row.tool);
+        const Vec2 expected = aim.space->convertToWorldSpace(row.place(aim));
+        const Vec2 rest = worldOf(tool);
+        EXPECT_NEAR(rest.x, expected.x, 0.05f);
+        EXPECT_NEAR(rest.y, expected.y, 0.05f);
+        if (row.rotation != kAny) {
+            EXPECT_FLOAT_EQ(tool->getRotation(), row.rotation);
+        }
+        EXPECT_FLOAT_EQ(tool->getScaleX(), row.scale);
+        EXPECT_FLOAT_EQ(tool->getScaleY(), row.scale);
+        if (row.part) {
+            Node* part = row.part();
+            ASSERT_NE(part, nullptr);
+            EXPECT_FLOAT_EQ(part->getRotation(), row.partRotation);
+            EXPECT_FLOAT_EQ(part->getScaleX(), row.partScaleX);
+        }
+        if (row.tool == Tool::kScissors) {
+            cut();
+            // While the cut piece falls, the tools ride on it: the clamps and jaws straight and
+            // unscaled, the scissors and blade turned.
+            for (Node* n : {static_cast<Node*>(stage->getTool(Tool::kClampA)), static_cast<Node*>(stage->getJaw(true)),
+                            static_cast<Node*>(stage->getTool(Tool::kClampB)), static_cast<Node*>(stage->getJaw(false))}) {
+                ASSERT_NE(n, nullptr);
+                EXPECT_FLOAT_EQ(n->getRotation(), 0);
+                EXPECT_FLOAT_EQ(n->getScaleX(), 1);
+            }
+            EXPECT_FLOAT_EQ(tool->getRotation(), -88.5f);
+            EXPECT_FLOAT_EQ(stage->getLowerBlade()->getRotation(), -88.5f);
+            if (stage->getCutCount() == 1) {
+                ASSERT_TRUE(waitFor([this] { return stage->getCurrentBaby() == 1 && due(Tool::kClampA); }));
+            }
+        }
+    }
+}

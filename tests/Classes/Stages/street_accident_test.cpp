@@ -42,7 +42,7 @@ TEST_F(StreetAccidentTest, TheLayersStackInTheirOrderAndTheDoneButtonWaitsHidden
     EXPECT_EQ(s->getContentLayer()->getChildByTag(Stage::kStreetTag), s->getStreet());
     EXPECT_FALSE(s->getDoneItem()->isVisible());
     EXPECT_EQ(s->getWipeCount(), -1);
-    EXPECT_EQ(s->getGate(), nullptr);
+    EXPECT_EQ(childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer()), nullptr);
     EXPECT_EQ(java.count("showInmobi"), 2) << "set-up and enter each ask for the advertisement";
     // The mother faces right, mirrored, below the marker.
     SkeletonAnimation* mother = s->getMother();
@@ -91,9 +91,9 @@ TEST_F(StreetAccidentTest, OpenGateTheWalkStartsAtOnceAndZouLuTakesOverWhileSheM
 
 TEST_F(StreetAccidentTest, ClosedGateSheOnlyPlaysZouLuOnceAndWalksAfterTheDoctor) {
     Stage* s = openStage();
-    ASSERT_TRUE(s->getGate());
-    EXPECT_EQ(s->getGate()->getParent(), s->getPopUpLayer());
-    EXPECT_EQ(s->getGate()->getStage(), 3);
+    TOV_GoToMiniGameTipLayer* gate = childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer());
+    ASSERT_TRUE(gate) << "the gate stands on the pop-up layer";
+    EXPECT_EQ(gate->getStage(), 3);
     SkeletonAnimation* mother = s->getMother();
     const Vec2 standing = mother->getPosition();
     step(framesFor(Stage::kZouLuDelay) + 1);
@@ -259,7 +259,7 @@ TEST_F(StreetAccidentTest, DonePressedEndsTheStageOnceWithTheStreetOnTheDisplayS
     GameSharedService::getGameInstance()->setPeopleIndex(2);
     openGate(2);
     Stage* s = openStage();
-    EXPECT_EQ(s->getGate(), nullptr);
+    EXPECT_EQ(childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer()), nullptr);
     s->changeToEmergencyCarMoveIn();
     step(framesFor(1 + 0.5 + 3 + 2 + 1) + 4);
     ASSERT_TRUE(s->getDoneItem()->isVisible());

@@ -252,11 +252,15 @@ TEST_F(DressingRoomTest, DoneTakesThePhotoPassesTheStageAndShowsTheFigures) {
     EXPECT_EQ(audio().events().back().file, "take_photo.mp3");
     step(25);
     EXPECT_EQ(r->getFlashLayer()->getChildrenCount(), 0u);
-    EXPECT_EQ(director()->getRunningScene()->getChildByTag(UI_CheerfulBalloon::kZOrder), nullptr);
+    auto balloonsShown = [&] {
+        UI_CheerfulBalloon* found = nullptr;
+        for (engine::Node* child : director()->getRunningScene()->getChildren())
+            if (auto* b = dynamic_cast<UI_CheerfulBalloon*>(child)) found = b;
+        return found;
+    };
+    EXPECT_EQ(balloonsShown(), nullptr) << "no balloons before the camera completes";
     step(24);  // the camera completes: the balloons
-    UI_CheerfulBalloon* balloons = nullptr;
-    for (engine::Node* child : director()->getRunningScene()->getChildren())
-        if (auto* b = dynamic_cast<UI_CheerfulBalloon*>(child)) balloons = b;
+    UI_CheerfulBalloon* balloons = balloonsShown();
     ASSERT_NE(balloons, nullptr);
     EXPECT_EQ(balloons->getLocalZOrder(), 160);
     EXPECT_FALSE(GameSharedService::getGameInstance()->getIsPassLevelSecond(1));

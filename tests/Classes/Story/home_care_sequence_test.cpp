@@ -100,10 +100,8 @@ TEST(HomeCareTables, TrayOrderTagsAndPictures) {
                                   kHeadphonesTag, kOilBottleTag, kFanTag};
     for (int i = 0; i < kToolCount; ++i) {
         EXPECT_EQ(tags[i], kTray[i].tag) << i;
-        EXPECT_EQ(i, trayIndexOfTag(tags[i]));
     }
     EXPECT_STREQ(kTray[2].picture, kTray[3].picture);
-    EXPECT_EQ(kNotInTray, trayIndexOfTag(99));
     EXPECT_EQ(nullptr, careOf(kJuicerTag));
     EXPECT_EQ(nullptr, followUpOf(kIdleAnimation));
     EXPECT_EQ(nullptr, followUpOf("home_3_juice_2"));

@@ -1,4 +1,4 @@
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 

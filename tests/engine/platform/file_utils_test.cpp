@@ -1,4 +1,4 @@
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/platform/FileUtils.h"
 
 #include <atomic>
@@ -97,6 +97,9 @@ TEST(FileUtilsDefaults, WritablePathExistsAndEndsWithSlashBeforeAnyoneSetsIt) {
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p.back(), '/');
     EXPECT_TRUE(std::filesystem::is_directory(p));
+    std::error_code ec;
+    std::filesystem::remove_all(p, ec);  // the default folder made for this process
+    FileUtils::getInstance().reset();
 }
 
 TEST_F(FileUtilsTest, ARelativeWritableFolderIsMadeAbsoluteOnce) {

@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ProgressShape.h"
 #include "engine/render/Texture2D.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -390,11 +391,11 @@ TEST_F(CanvasTest, SavedCanvasReadsBackAsTheSamePixels) {
     Canvas canvas(6, 4);
     canvas.fillRect(Rect(0, 0, 3, 4), Color4B(255, 0, 0, 128));
     canvas.fillRect(Rect(3, 0, 3, 2), Color4B(20, 40, 60, 255));
-    const std::string path = "/tmp/canvas_test_" + std::to_string(::getpid()) + ".png";
+    const TempDir folder("canvas-test");
+    const std::string path = folder / "saved.png";
     ASSERT_TRUE(canvas.saveToFile(path));
     Image image;
     ASSERT_TRUE(image.initWithFile(path));
-    std::remove(path.c_str());
     EXPECT_EQ(image.getData(), canvas.readPixels());
     const uint8_t* halfRed = image.pixelAt(0, 0);
     EXPECT_EQ(std::vector<uint8_t>(halfRed, halfRed + 4), (std::vector<uint8_t>{255, 0, 0, 128}));

@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -23,19 +25,18 @@ using engine::Log;
 class ImageFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/image_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        folder.emplace("image-test");
+        dir = folder->path();
         Log::setEcho(false);
         Log::clear();
     }
     void TearDown() override {
-        std::string command = "rm -rf '" + dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        folder.reset();
         Log::setEcho(true);
     }
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-    std::string dir;
+    std::string path(const std::string& name) const { return dir + name; }
+    std::optional<TempDir> folder;
+    std::string dir;  // ends with a slash
 };
 
 std::vector<uint8_t> readBytes(const std::string& path) {

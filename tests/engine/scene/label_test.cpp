@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "support/EngineTest.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Label.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -95,9 +95,9 @@ TEST_F(LabelTest, AlignmentPlacesTheTextWithinAFixedWidth) {
 }
 
 TEST_F(LabelTest, BitmapFontLabelsTakeTheLineHeightOfTheirFile) {
-    const std::string dir = FileUtils::getInstance().getWritablePath();
-    std::ofstream(dir + "digits.fnt") << "info face=\"x\" size=40\ncommon lineHeight=42 base=30\n";
-    Label* l = Label::createWithBMFont(dir + "digits.fnt", "0123456789m");
+    const TempDir folder("label-test");
+    const std::string font = folder.write("digits.fnt", "info face=\"x\" size=40\ncommon lineHeight=42 base=30\n");
+    Label* l = Label::createWithBMFont(font, "0123456789m");
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->getKind(), Label::Kind::BitmapFont);
     EXPECT_FLOAT_EQ(l->getFontSize(), 42);

@@ -6,9 +6,9 @@
 
 #include "support/EngineTest.h"
 #include "engine/base/Random.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/ParticleSystem.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -39,11 +39,8 @@ protected:
         Random::seed(Random::kDefaultSeed);
         scene = runScene();
     }
-    std::string write(const std::string& name, const std::string& text) {
-        const std::string path = FileUtils::getInstance().getWritablePath() + name;
-        std::ofstream(path) << text;
-        return path;
-    }
+    std::string write(const std::string& name, const std::string& text) { return folder.write(name, text); }
+    TempDir folder{"particle-test"};
     Scene* scene = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "../platform/TempDir.h"
+#include "support/TempDir.h"
 #include "Fixture.h"
 
 #include "engine/base/Log.h"

@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
 
@@ -37,7 +38,7 @@ protected:
         options.echoLog = getenv("AMB_LOG") != nullptr;
         ASSERT_TRUE(harness.start(options));
         engine::Random::clearQueue();
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         engine::Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
         miniGameUnlockState = kMiniGameUnlockNone;
@@ -71,7 +72,7 @@ protected:
         globle_GameId = -1;
         isMiniGamePractice = true;
         targetScore = 0;
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         harness.stop();
     }
 

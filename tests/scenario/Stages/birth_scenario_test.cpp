@@ -22,6 +22,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
 
@@ -39,7 +40,7 @@ protected:
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(options));
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
         // The twins 420 by 500 and the cut piece 450 by 330: the prompts are placed in points of
@@ -166,7 +167,7 @@ TEST_F(BirthScenario, AStageThatCannotBeSetUpSendsTheChildBackToTheMap) {
 TEST_F(BirthScenario, EveryTaskInTurnWithTowelAOpenedByAVideo) {
     harness.settings().setBoolForKey(miniGameGateKey(3, 1), true);
     enterFromIntroCard();
-    EXPECT_EQ(nullptr, stage()->getGate());
+    EXPECT_EQ(nullptr, findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer()));
     playToTheTowels();
     ASSERT_TRUE(stage()->getDoneItem()->isVisible());
     harness.tapNode(stage()->getTool(Tool::kTowelA));
@@ -183,7 +184,7 @@ TEST_F(BirthScenario, EveryTaskInTurnWithTowelAOpenedByAVideo) {
 
 TEST_F(BirthScenario, TheClosedGateIsWonThenTheLockedTowelIsSkippedWithTheDoneButton) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = stage()->getGate();
+    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     harness.tapNode(gate->getPlayItem());

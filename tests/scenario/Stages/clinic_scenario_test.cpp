@@ -20,6 +20,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
 
@@ -41,7 +42,7 @@ protected:
         ASSERT_TRUE(harness.start(options));
         clinic_fixture::writePictures(
             [this](const std::string& n, int w, int h) { harness.writePng(n, w, h, Color4B(230, 200, 210, 255)); });
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         miniGameUnlockState = kMiniGameUnlockNone;
         // As the application does at launch: the Java layer's completion reaches the shared state.
@@ -51,7 +52,7 @@ protected:
         Host::setVideoCompletedHook(nullptr);
         miniGameUnlockState = kMiniGameUnlockNone;
         harness.stop();
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
     }
 
     template <class T>

@@ -15,6 +15,7 @@
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         h.writePng("gb1.png", 60, 60, engine::Color4B(200, 60, 60, 255));
         h.writePng("ui_suo1.png", 120, 150, engine::Color4B(120, 120, 140, 255));
         h.writePng("zmys.png", 400, 700, engine::Color4B(250, 250, 255, 255));
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         miniGameUnlockState = kMiniGameUnlockNone;
     }
@@ -47,7 +48,7 @@ protected:
         isMiniGamePractice = true;
         targetScore = 0;
         miniGameUnlockState = kMiniGameUnlockNone;
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         h.stop();
     }
 
@@ -92,8 +93,10 @@ TEST_F(GateScenario, TheFirstGateOpensOnceItsLadderChallengeIsWon) {
     h.step(kStartDelayFrames);
     ASSERT_NE(game(), nullptr);
     h.step(kCountDownFrames);
+    const uint64_t giveUp = h.frames() + kPlayFrames;
     while (game()->getPlay().score() < targetScore) {
         ASSERT_EQ(game()->getPlay().state(), 0) << "the careful child never lands on a bomb";
+        ASSERT_LT(h.frames(), giveUp) << "the target was never reached";
         jumpOnce();
     }
     h.step(kPlayFrames - game()->getPlay().clock().frameCount());

@@ -21,6 +21,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
 
@@ -38,11 +39,11 @@ protected:
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(options));
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         miniGameUnlockState = kMiniGameUnlockNone;
         pictures();
-        shots = (std::filesystem::current_path() / "host-shots" / "stage3").string() + "/";
+        shots = harness.writableDir() + "shots/";  // removed with the harness's folder
         std::filesystem::create_directories(shots);
     }
     void TearDown() override {
@@ -50,7 +51,7 @@ protected:
         isMiniGamePractice = true;
         targetScore = 0;
         miniGameUnlockState = kMiniGameUnlockNone;
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         harness.stop();
     }
     // The stage's and the pop-ups' pictures at the sizes their layouts are set in: points are
@@ -175,14 +176,14 @@ protected:
 TEST_F(StreetScenario, WithTheGateOpenFromTheIntroCardToTheDisplayScreen) {
     harness.settings().setBoolForKey("LEVEL_1_MINI_1", true);
     enterFromIntroCard();
-    EXPECT_EQ(stage()->getGate(), nullptr);
+    EXPECT_EQ(findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer()), nullptr);
     EXPECT_EQ(harness.scenesLogged().back(), "TOV_PregnentAccidentsScene");
     playFromTheFall();
 }
 
 TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = stage()->getGate();
+    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     calls.clear();
@@ -193,7 +194,7 @@ TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
 
 TEST_F(StreetScenario, ThroughTheClosedGateAndTheDoctorToTheDisplayScreen) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = stage()->getGate();
+    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     shot("gate");

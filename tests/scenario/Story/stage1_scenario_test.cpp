@@ -20,6 +20,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
 
@@ -37,7 +38,7 @@ protected:
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(options));
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
         // As the application does at launch: the Java layer's completion reaches the shared state.
         Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
@@ -161,7 +162,6 @@ protected:
         EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFirst(1));
         EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_1_PASSED_1", false));
         EXPECT_EQ(1, GameSharedService::getGameInstance()->getSceneId());
-        harness.step(kSeconds);  // the handed-over mother plays on without calling the old stage
     }
 
     Harness harness;

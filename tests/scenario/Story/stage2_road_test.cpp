@@ -19,6 +19,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -28,16 +29,16 @@ namespace {
 class Stage2RoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
-        shots = (std::filesystem::current_path() / "host-shots" / "stage2").string() + "/";
+        shots = harness.writableDir() + "shots/";  // removed with the harness's folder
         std::filesystem::create_directories(shots);
     }
     void TearDown() override {
         harness.stop();
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
     }
     template <class T>
     T* screen() {

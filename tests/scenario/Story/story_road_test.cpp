@@ -12,6 +12,7 @@
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
 #include "engine/platform/AppFactory.h"
@@ -26,14 +27,14 @@ namespace {
 class StoryRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
     }
     void TearDown() override {
         harness.stop();
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
     }
     template <class T>
     T* screen() {

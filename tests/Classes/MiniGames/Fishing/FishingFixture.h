@@ -116,16 +116,6 @@ protected:
     void waitForSteepLineToPass() {
         for (int i = 0; i < 240 && (std::fabs(hook().angle()) > 5 || hook().isOut()); ++i) step();
     }
-    // Steps until the condition holds; false when it did not within `frames`.
-    template <class F>
-    bool stepUntil(F condition, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            step();
-        }
-        return condition();
-    }
-
     static int reelsPlaying() {
         int n = 0;
         for (const auto& e : engine::AudioEngine::getInstance().playingEffects()) n += e.second.file == "lagan.mp3";

@@ -10,6 +10,7 @@ using namespace Jump;
 namespace {
 
 using FigureTest = JumpTest;
+constexpr int kLongestRiseFrames = 10 * 60;  // a launch climbs for far less before it turns
 
 // Sixty-three moves at 15.5 down to -15.5 bring it back; the 64th frame is the bounce, which
 // plays the sound and does not move it.
@@ -118,7 +119,7 @@ TEST_F(FigureTest, PadsActOnlyInFlightAndFarBelowOnesLeave) {
 
 TEST_F(FigureTest, AFallOfMoreThanOneScreenEndsThePlayExactlyOneDoesNot) {
     buildAndLaunchInEmptySky();
-    while (figure->getFallStartHeight() == 0) step();
+    ASSERT_TRUE(stepUntil([&] { return figure->getFallStartHeight() != 0; }, kLongestRiseFrames)) << "no fall began";
     const float start = figure->getFallStartHeight();
     EXPECT_GT(start, 1000);
 
@@ -132,7 +133,7 @@ TEST_F(FigureTest, AFallOfMoreThanOneScreenEndsThePlayExactlyOneDoesNot) {
 
 TEST_F(FigureTest, AnUpwardSpeedStartsTheFallCountAgain) {
     buildAndLaunchInEmptySky();
-    while (figure->getFallStartHeight() == 0) step();
+    ASSERT_TRUE(stepUntil([&] { return figure->getFallStartHeight() != 0; }, kLongestRiseFrames)) << "no fall began";
     step(30);  // well into the fall, half a screen down
     padAt(figureNextFrame());
     step();
@@ -140,7 +141,7 @@ TEST_F(FigureTest, AnUpwardSpeedStartsTheFallCountAgain) {
     step();
     EXPECT_EQ(figure->getFallStartHeight(), 0);
     const float apex = figure->getPositionY() + 17.0f * 18.0f;  // roughly where the new fall begins
-    while (figure->getFallStartHeight() == 0) step();
+    ASSERT_TRUE(stepUntil([&] { return figure->getFallStartHeight() != 0; }, kLongestRiseFrames)) << "no fall began";
     EXPECT_NEAR(figure->getFallStartHeight(), apex, 20.0f);
     EXPECT_EQ(game->getPlay().state(), 0);
 }

@@ -151,7 +151,7 @@ TEST_F(LadderTest, TheClockEndsThePlayOnItsLastFrame) {
     buildAndStart();
     EXPECT_EQ(game->getPlay().clock().frameCount(), 1) << "the start frame is the first played one";
     EXPECT_EQ(game->getPlay().clock().secondsLeft(), 44);
-    while (game->getPlay().clock().frameCount() < 2699) step();
+    ASSERT_TRUE(stepUntil([&] { return game->getPlay().clock().frameCount() >= 2699; }, 2700)) << "the clock stalled";
     EXPECT_EQ(panels(), 0);
     step();
     EXPECT_EQ(game->getPlay().clock().secondsLeft(), 0);
@@ -162,7 +162,8 @@ TEST_F(LadderTest, TheClockEndsThePlayOnItsLastFrame) {
 // The clock's last frame is also the eighteenth frame after a bomb: one panel, one result.
 TEST_F(LadderTest, TwoEndsInOneFrameEndThePlayOnce) {
     buildAndStart();
-    while (game->getPlay().clock().frameCount() < 2700 - JumpLadder::kBombEndFrames) step();
+    ASSERT_TRUE(stepUntil([&] { return game->getPlay().clock().frameCount() >= 2700 - JumpLadder::kBombEndFrames; }, 2700))
+        << "the clock stalled";
     game->propBombRunAction();
     step(JumpLadder::kBombEndFrames - 1);
     EXPECT_EQ(panels(), 0);

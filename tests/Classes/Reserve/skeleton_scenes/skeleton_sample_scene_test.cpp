@@ -2,6 +2,8 @@
 // picture riding on the gun's tip, the touch's display cycle and the close button.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Reserve/SpineTestA.h"
 #include "SkeletonScenesFixture.h"
 #include "engine/base/Log.h"
@@ -52,6 +54,40 @@ TEST_F(SkeletonSampleScene, TheQueueStartsTheJumpThreeSecondsIn) {
         if (lines[i].find("0 start: jump") != std::string::npos) started = i;
     }
     EXPECT_LT(jumped, started);
+}
+
+TEST_F(SkeletonSampleScene, SixPairsCrossFadeForAFifthOfASecondAndNoOthers) {
+    const skeleton::SkeletonData& data = skeleton->getModel().data();
+    const skeleton::AnimationState& state = skeleton->getState();
+    const char* names[] = {"walk", "jump", "run"};
+    for (const char* from : names)
+        for (const char* to : names) {
+            const float expected = std::string(from) == to ? 0.0f : 0.2f;
+            EXPECT_FLOAT_EQ(state.getMix(data.findAnimation(from), data.findAnimation(to)), expected)
+                << from << " to " << to;
+        }
+}
+
+// Each queued entry: its animation, whether it loops, and the delay it starts after. A delay
+// given as 0 becomes the entry before's length less the cross-fade into this one.
+TEST_F(SkeletonSampleScene, QueuesSevenEntriesAfterTheWalk) {
+    struct Entry { const char* name; bool loop; float delay; };
+    const Entry expected[] = {{"jump", false, 3}, {"run", true, 0},  {"walk", false, 5}, {"run", false, 0},
+                              {"jump", false, 0}, {"walk", false, 0}, {"run", true, 0}};
+    const skeleton::TrackEntry* entry = skeleton->getCurrent(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->animationName(), "walk");
+    EXPECT_TRUE(entry->loop);
+    for (const Entry& e : expected) {
+        const skeleton::TrackEntry* next = entry->next();
+        ASSERT_NE(next, nullptr) << "missing " << e.name;
+        EXPECT_EQ(next->animationName(), e.name);
+        EXPECT_EQ(next->loop, e.loop) << e.name;
+        const float delay = e.delay > 0 ? e.delay : entry->duration() - 0.2f;
+        EXPECT_FLOAT_EQ(next->delay, delay) << e.name;
+        entry = next;
+    }
+    EXPECT_EQ(entry->next(), nullptr) << "nothing after the last run";
 }
 
 TEST_F(SkeletonSampleScene, FollowerRidesOnTheTipBone) {

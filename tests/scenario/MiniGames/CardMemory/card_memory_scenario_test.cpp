@@ -24,6 +24,7 @@ constexpr int kStartDelayFrames = 31;
 constexpr int kCountDownFrames = 241;
 constexpr int kFaceShownFrames = 20;     // the picture is swapped at the narrowest point
 constexpr int kPairSettledFrames = 110;  // shown, tested and (after a mismatch) turned back
+constexpr int kGiveUpFrames = 2 * 60 * 60;  // the play is long over by then
 
 class CardMemoryScenario : public ::testing::Test {
 protected:
@@ -115,8 +116,10 @@ TEST_F(CardMemoryScenario, APracticeRoundFromTheHubToItsResult) {
     h.step(kCountDownFrames);
     ASSERT_EQ(game()->getPlay().state(), 0);
 
+    const uint64_t giveUp = h.frames() + kGiveUpFrames;
     while (game()->getPlay().state() == 0) {
         ASSERT_LT(mismatches, 16) << "a child who remembers needs few tries";
+        ASSERT_LT(h.frames(), giveUp) << "the play never ended";
         playPair();
         if (matched.size() == 6) {
             ASSERT_TRUE(h.screenshot(h.writableDir() + "cards-play.png"));

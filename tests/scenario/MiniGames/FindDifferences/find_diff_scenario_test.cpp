@@ -24,6 +24,8 @@ constexpr int kStartDelayFrames = 31;
 constexpr int kCountDownFrames = 241;
 constexpr int kLookFrames = 25;  // the child looks at a fresh grid before it taps
 constexpr int kMissEvery = 5;    // one grid in five the child taps a wrong picture
+constexpr int kGiveUpFrames = 2 * 60 * 60;  // a 45-second play is long over by then
+constexpr int kLongestWaitFrames = 5 * 60;  // after a tap, far beyond any answer and next grid
 
 class FindDiffScenario : public ::testing::Test {
 protected:
@@ -76,7 +78,9 @@ TEST_F(FindDiffScenario, APracticeRoundFromTheHubToItsResult) {
     ASSERT_EQ(game()->getPlay().state(), 0);
 
     int grids = 0, misses = 0;
+    const uint64_t giveUp = h.frames() + kGiveUpFrames;
     while (game()->getPlay().state() == 0) {
+        ASSERT_LT(h.frames(), giveUp) << "the play never ended";
         h.step(kLookFrames);
         if (game()->getPlay().state() != 0) break;
         const int odd = oddOne();
@@ -89,7 +93,10 @@ TEST_F(FindDiffScenario, APracticeRoundFromTheHubToItsResult) {
         if (game()->getFinds() == 12) {
             ASSERT_TRUE(h.screenshot(h.writableDir() + "odd-picture-play.png"));
         }
-        while (game()->isWaiting()) h.step();
+        for (int wait = 0; game()->isWaiting(); ++wait) {
+            ASSERT_LT(wait, kLongestWaitFrames) << "a tap left the grid waiting for good";
+            h.step();
+        }
     }
     const int score = game()->getPlay().score();
     EXPECT_GT(game()->getFinds(), 12);

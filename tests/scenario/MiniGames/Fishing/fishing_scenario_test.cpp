@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kStartDelayFrames = 31;
 constexpr int kCountDownFrames = 241;
+constexpr int kGiveUpFrames = 2 * 60 * 60;  // a 45-second play is long over by then
 
 class FishingScenario : public ::testing::Test {
 protected:
@@ -70,7 +71,9 @@ TEST_F(FishingScenario, APracticeRoundFromTheHubToItsResult) {
 
     int casts = 0;
     bool shot = false;
+    const uint64_t giveUp = h.frames() + kGiveUpFrames;
     while (game->getPlay().state() == 0) {
+        ASSERT_LT(h.frames(), giveUp) << "the play never ended";
         if (fishBelowTheBoat(game)) {
             h.tapAt(engine::Vec2(320, 300));
             ++casts;

@@ -78,7 +78,9 @@ TEST_F(LadderScenario, APracticeRoundFromTheHubToItsResult) {
     startFromIntro();
 
     // The child presses the two-step button whenever it can, bombs or not.
+    const uint64_t giveUp = h.frames() + kPlayFrames + 600;
     while (game()->getPlay().state() == 0) {
+        ASSERT_LT(h.frames(), giveUp) << "the play never ended";
         h.tapNode(game()->getTwoStepItem());
         h.step(kFlightFrames);
         if (game()->getPlay().score() == 4) {
@@ -101,8 +103,10 @@ TEST_F(LadderScenario, AGateChallengeThatReachesItsTargetOpensTheGate) {
     h.step();
     startFromIntro();
 
+    const uint64_t giveUp = h.frames() + kPlayFrames;
     while (game()->getPlay().score() < targetScore) {
         ASSERT_EQ(game()->getPlay().state(), 0) << "the careful child never lands on a bomb";
+        ASSERT_LT(h.frames(), giveUp) << "the target was never reached";
         jumpOnce();
     }
     // Reaching the target does not end the play: the clock does.

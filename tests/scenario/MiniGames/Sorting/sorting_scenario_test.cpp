@@ -20,6 +20,7 @@ constexpr int kStartDelayFrames = 31;
 constexpr int kCountDownFrames = 241;
 constexpr int kDragFrames = 4;
 constexpr int kMistakeEvery = 5;
+constexpr int kGiveUpFrames = 2 * 60 * 60;  // a 45-second play is long over by then
 
 class SortingScenario : public ::testing::Test {
 protected:
@@ -53,7 +54,9 @@ TEST_F(SortingScenario, APracticeRoundFromTheHubToItsResult) {
     ASSERT_EQ(game->getPlay().state(), 0);
 
     int swipes = 0;
+    const uint64_t giveUp = h.frames() + kGiveUpFrames;
     while (game->getPlay().state() == 0) {
+        ASSERT_LT(h.frames(), giveUp) << "the play never ended";
         if (game->isBusy()) {
             h.step();
             continue;

@@ -74,6 +74,7 @@ TEST_F(WhackScenario, APracticeRoundFromTheHubToItsResult) {
 
     int hits = 0;
     bool pictured = false;
+    const uint64_t giveUp = h.frames() + kPlayFrames + 600;
     while (game()->getPlay().state() == 0) {
         if (MiniGameWhackItem* target = somethingToHit()) {
             const int before = MiniGameWhackBooLayer::score;
@@ -87,7 +88,7 @@ TEST_F(WhackScenario, APracticeRoundFromTheHubToItsResult) {
         } else {
             h.step();
         }
-        ASSERT_LT(game()->getPlay().clock().frameCount(), kPlayFrames + 600) << "the clock must end the play";
+        ASSERT_LT(h.frames(), giveUp) << "the clock must end the play";
     }
     EXPECT_TRUE(pictured);
     EXPECT_GT(hits, 20) << "items come out all through the play";

@@ -1,4 +1,6 @@
-// A fresh folder for one test, removed afterwards, with small helpers to fill it.
+// A fresh folder under the system's temporary folder for one test, removed with everything in it
+// when the TempDir goes; small helpers to fill and read it. Every file a test writes belongs in
+// one of these, never in the working folder.
 #pragma once
 
 #include <cstdlib>
@@ -8,8 +10,8 @@
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
+    explicit TempDir(const std::string& prefix = "engine-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(&pattern[0])) std::abort();
         _path = pattern + "/";
     }
