@@ -921,7 +921,6 @@ int main(int argc, char** argv) {
     const std::string file = check ? argv[2] : argv[1];
     const std::string shots = !check && argc >= 3 ? argv[2] : "";
 
-    GameSharedService::getGameInstance()->resetState();
     Harness h;
     HarnessOptions options;
     options.standInResources = true;
