@@ -232,12 +232,9 @@ bool Image::saveToFile(const std::string& path) const {
     image.height = static_cast<png_uint_32>(_height);
     image.format = PNG_FORMAT_RGBA;
     const png_int_32 stride = _width * kBytesPerPixel;
-    png_alloc_size_t encodedSize = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &encodedSize, 0, _pixels.data(), stride, nullptr)) {
-        const std::string why = image.message;
-        png_image_free(&image);
-        return fail("", why);
-    }
+    // One pass into a buffer of the largest size the encoding can take: asking for the size
+    // first would encode the whole picture twice.
+    png_alloc_size_t encodedSize = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> encoded(encodedSize);
     if (!png_image_write_to_memory(&image, encoded.data(), &encodedSize, 0, _pixels.data(), stride, nullptr)) {
         const std::string why = image.message;

@@ -316,8 +316,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, StreetScrollTest,
                                            ScrollCase{720, 730}));
 
 TEST_F(StreetAccidentTest, WithoutItsPicturesTheStageStillBuildsRunsAndLogs) {
-    std::filesystem::remove_all(_resources);  // only the stand-in mother is left to load
-    std::filesystem::create_directories(_resources);
+    // Only the mother is left to load: the resource root holds her alone and nothing else is searched.
+    std::filesystem::remove_all(_resources);
+    std::filesystem::create_directories(_resources + "SkeletalAnimation");
+    std::filesystem::copy(standin::kFolder + "/SkeletalAnimation/mama", _resources + "SkeletalAnimation/mama");
+    FileUtils::getInstance().setSearchPaths({""});
     TextureCache::getInstance()->removeAllTextures();
     TextureCache::getInstance()->setPlaceholdersEnabled(false);
     openGate();

@@ -52,6 +52,10 @@ TEST_F(DressingRoomTest, TheMotherWalksInAndTheRoomFadesIn) {
 TEST_F(DressingRoomTest, AFreshRoomShowsNoClothesAndClearsTheDressChoices) {
     store().setIntegerForKey(dressKey(kTop, kLeftFigure), 4);
     store().setBoolForKey(unlockKey(kShoes, 3), true);
+    // An advert strip 64 points high and a done button 64 points square, so that the places below are
+    // plain numbers.
+    picture("common/ui_ad.png", 640, 64);
+    picture("ui_done_3.png", 64, 64);
     TOV_DressingRoomScene* r = openRoom();
     ASSERT_NE(r, nullptr);
     for (const char* part : kDressChoiceParts) EXPECT_EQ(store().getIntegerForKey(std::string("body1_") + part, -1), 0);

@@ -19,6 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ protected:
         HarnessOptions options;
         options.standInResources = true;
         ASSERT_TRUE(harness.start(options));
-        GameSharedService::getGameInstance()->resetState();
+        resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);
     }
 
