@@ -44,6 +44,12 @@ double texel(const Picture& p, int x, int y, int c) {
     return c == 3 ? t[3] : t[c] * t[3] / 255.0;
 }
 
+// The textures are made autoreleased: the pool is drained after each test, as a frame would.
+class FilterTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
 double bilinear(const Picture& p, double u, double v, int c) {
     const double su = u - 0.5, sv = v - 0.5;
     const int x = static_cast<int>(std::floor(su)), y = static_cast<int>(std::floor(sv));
@@ -52,7 +58,7 @@ double bilinear(const Picture& p, double u, double v, int c) {
            (texel(p, x, y + 1, c) * (1 - fu) + texel(p, x + 1, y + 1, c) * fu) * fv;
 }
 
-TEST(FilterTest, BilinearMatchesTheDirectMixForEveryPathAndModulation) {
+TEST_F(FilterTest, BilinearMatchesTheDirectMixForEveryPathAndModulation) {
     struct Case {
         const char* what;
         bool translucent;
@@ -115,7 +121,7 @@ TEST(FilterTest, BilinearMatchesTheDirectMixForEveryPathAndModulation) {
 
 // Two texels, black and white, stretched over 20 pixels: nearest shows two flat halves, linear
 // a ramp between the texel centres; unscaled, linear shows the texels as they are.
-TEST(FilterTest, NearestKeepsHardTexelsAndLinearRamps) {
+TEST_F(FilterTest, NearestKeepsHardTexelsAndLinearRamps) {
     std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};
     RefPtr<Texture2D> t = Texture2D::createWithPixels(2, 1, rgba);
     EXPECT_EQ(t->getFilter(), TextureFilter::Nearest);
