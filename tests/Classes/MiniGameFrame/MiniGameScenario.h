@@ -29,6 +29,8 @@ protected:
     void TearDown() override {
         globle_GameId = -1;
         isMiniGamePractice = true;
+        targetScore = 0;
+        miniGameUnlockState = kMiniGameUnlockNone;
         h.stop();
     }
     // What a game needs in place before it is registered (pictures, a seed).

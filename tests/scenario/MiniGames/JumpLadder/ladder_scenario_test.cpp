@@ -4,6 +4,7 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGameFrame/MiniGameScenario.h"
+#include "Classes/MiniGames/JumpLadder/LadderPlay.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -19,34 +20,17 @@
 
 namespace {
 
-constexpr int kFlightFrames = 12;
-constexpr int kPlayFrames = 2700;
-
-class LadderScenario : public MiniGameScenario<MiniGameJumpLadderScene> {
+class LadderScenario : public LadderPlay {
 protected:
     void SetUp() override {
-        MiniGameScenario::SetUp();
+        LadderPlay::SetUp();
         stage = h.runningScene();
-    }
-    void TearDown() override {
-        targetScore = 0;
-        miniGameUnlockState = kMiniGameUnlockNone;
-        MiniGameScenario::TearDown();
     }
 
     // The intro's start button, its delay and the count-down.
     void startPlay() {
         startFromIntro();
         if (!HasFatalFailure()) waitForCountDown();
-    }
-
-    // The child looks at the next cloud and jumps over it when it carries a bomb.
-    void jumpOnce() {
-        LadderStair* stair = game()->getStair();
-        const size_t next = static_cast<size_t>(stair->getCurrentStep()) + 1;
-        const bool bombNext = next < stair->getSteps().size() && stair->getSteps().at(next)->isBomb();
-        h.tapNode(bombNext ? game()->getTwoStepItem() : game()->getOneStepItem());
-        h.step(kFlightFrames);
     }
 
     engine::Scene* stage = nullptr;
@@ -82,12 +66,7 @@ TEST_F(LadderScenario, AGateChallengeThatReachesItsTargetOpensTheGate) {
     h.step();
     ASSERT_NO_FATAL_FAILURE(startPlay());
 
-    const uint64_t giveUp = h.frames() + kPlayFrames;
-    while (game()->getPlay().score() < targetScore) {
-        ASSERT_EQ(game()->getPlay().state(), 0) << "the careful child never lands on a bomb";
-        ASSERT_LT(h.frames(), giveUp) << "the target was never reached";
-        jumpOnce();
-    }
+    ASSERT_NO_FATAL_FAILURE(reachTheTarget());
     // Reaching the target does not end the play: the clock does.
     EXPECT_EQ(game()->getPlay().state(), 0);
     h.step(kPlayFrames - game()->getPlay().clock().frameCount());
