@@ -5,8 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
+#include "MiniGameFrame/MiniGameImageLabelSprite.h"
 #include "MiniGameFrame/MiniGameSceneFactory.h"
 #include "MiniGameFrame/MiniGameSharedService.h"
 #include "engine/base/Random.h"
@@ -64,6 +69,27 @@ protected:
         int n = 0;
         for (const auto& e : engine::AudioEngine::getInstance().events()) n += e.kind == kind;
         return n;
+    }
+
+    // A game's scene built and shown, the random values given served first, in draw order.
+    template <class Game>
+    void showGame(const std::vector<double>& randoms, engine::Scene*& scene, Game*& game) {
+        engine::Random::queue(randoms);
+        scene = Game::scene();
+        ASSERT_NE(scene, nullptr);
+        director()->runWithScene(scene);
+        game = findLayer<Game>(scene);
+        ASSERT_NE(game, nullptr);
+    }
+    // The digits a picture label shows, read from its pictures' names ("sc_7.png" is 7).
+    static std::string shownDigits(const MiniGameImageLabelSprite* label) {
+        std::string out;
+        for (engine::Sprite* s : label->getSprites()) {
+            const std::string& name = s->getTexture()->getName();
+            const size_t dot = name.rfind('.');
+            if (dot != std::string::npos && dot > 0) out += name[dot - 1];
+        }
+        return out;
     }
 
     // Forgets what the store holds in memory: only flushed values come back.

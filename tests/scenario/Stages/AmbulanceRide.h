@@ -25,23 +25,20 @@
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
+#include "support/StageScenario.h"
 
-class AmbulanceRide : public ::testing::Test {
+class AmbulanceRide : public StageScenario {
 protected:
-    static constexpr int kSecond = 60;
-    static constexpr int kPatience = 20 * kSecond;
+    static constexpr int kSecond = kSeconds;
     using Stage = TOV_AmbulanceScene;
 
     void SetUp() override {
         HarnessOptions options;
-        options.standInResources = true;
         options.echoLog = getenv("AMB_LOG") != nullptr;
-        ASSERT_TRUE(harness.start(options));
+        startOnStandIns(options);
+        if (HasFatalFailure()) return;
         engine::Random::clearQueue();
-        resetGameSharedState();
-        GameSharedService::getGameInstance()->setPeopleIndex(1);
-        engine::Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
-        miniGameUnlockState = kMiniGameUnlockNone;
+        hookVideoCompletion();
         const engine::Color4B grey(180, 180, 180, 255);
         for (const char* tool : {"jhc_xzt_hxj.png", "jhc_xzt_zt.png", "jhc_xzt_txkcy.png", "jhc_xzt_twj.png",
                                  "jhc_xzt_sj.png", "jhc_hs_ym.png", "jhc_tool_hs_jd.png"})
@@ -68,24 +65,11 @@ protected:
     }
     void TearDown() override {
         engine::Random::clearQueue();
-        miniGameUnlockState = kMiniGameUnlockNone;
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        targetScore = 0;
-        resetGameSharedState();
-        harness.stop();
+        StageScenario::TearDown();
     }
 
     void openGate() { harness.settings().setBoolForKey("LEVEL_2_MINI_1", true); }
 
-    template <class T>
-    static T* findIn(engine::Node* root) {
-        if (!root) return nullptr;
-        if (auto* t = dynamic_cast<T*>(root)) return t;
-        for (engine::Node* c : root->getChildren())
-            if (T* t = findIn<T>(c)) return t;
-        return nullptr;
-    }
     Stage* stage() const { return findIn<Stage>(harness.runningScene()); }
 
     // Straight into the stage, as the intro card's start button does.
@@ -95,14 +79,7 @@ protected:
         return stage();
     }
     void enterFromIntroCard() {
-        harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(Stage::kStageId));
-        harness.step(2);
-        auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
-        ASSERT_TRUE(card);
-        ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
-        harness.step(kSecond);
-        harness.tapNode(card->getStartItem());
-        ASSERT_TRUE(waitFor([&] { return stage() != nullptr; }, 3 * kSecond));
+        StageScenario::enterFromIntroCard(Stage::kStageId, [&] { return stage() != nullptr; });
     }
     void goInside() {
         harness.tapAt(engine::Vec2(320, 300));
@@ -110,21 +87,6 @@ protected:
     }
 
     static int framesFor(double seconds) { return static_cast<int>(seconds * kSecond + 0.5); }
-    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            harness.step();
-        }
-        return done();
-    }
-    void touch(const engine::Vec2& p, engine::TouchPhase phase) {
-        harness.director()->queueTouch(1, harness.director()->convertToUI(p), phase);
-        harness.step();
-    }
-    static engine::Vec2 worldCentre(const engine::Node* n) {
-        engine::Size s = n->getContentSize();
-        return n->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
-    }
     static engine::Vec2 boxCentreInWorld(const engine::Node* n) {
         engine::Rect box = n->getBoundingBox();
         return n->getParent()->convertToWorldSpace(
@@ -137,15 +99,12 @@ protected:
         touch(from, engine::TouchPhase::Began);
         const engine::Node* t = target();
         ASSERT_TRUE(t);
-        engine::Vec2 to = from + (boxCentreInWorld(t) - tool->getParent()->convertToWorldSpace(tool->getPosition()));
-        for (int i = 1; i <= moves; ++i) touch(from + (to - from) * (float(i) / moves), engine::TouchPhase::Moved);
-        touch(to, engine::TouchPhase::Ended);
+        slide(from, boxCentreInWorld(t) - tool->getParent()->convertToWorldSpace(tool->getPosition()), moves);
     }
     void dragAway(const engine::Node* tool) {
         engine::Vec2 from = worldCentre(tool);
         touch(from, engine::TouchPhase::Began);
-        touch(from + engine::Vec2(0, 300), engine::TouchPhase::Moved);
-        touch(from + engine::Vec2(0, 300), engine::TouchPhase::Ended);
+        slide(from, engine::Vec2(0, 300), 1);
     }
 
     bool due(int tag) const {
@@ -179,13 +138,9 @@ protected:
         ASSERT_TRUE(waitFor([&] { return stage()->isToolDone(tag) && !stage()->isBusy(); })) << tag;
     }
     void expectTheEnd() {
-        ASSERT_TRUE(waitFor([&] { return !harness.scenesLogged().empty() &&
-                                         harness.scenesLogged().back() == "TOV_DisplayScene"; }));
+        ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
         EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_4_PASSED_1", false));
         EXPECT_EQ(Stage::kStageId, GameSharedService::getGameInstance()->getSceneId());
         harness.step(kSecond);
     }
-
-    mutable Harness harness;
-    JavaCallRecorder calls;
 };

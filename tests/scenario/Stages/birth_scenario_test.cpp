@@ -25,59 +25,28 @@
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
+#include "support/StageScenario.h"
 
 using namespace engine;
 using Tool = PEX_NewBornScene::Tool;
 
 namespace {
 
-constexpr int kSeconds = 60;
-constexpr int kPatience = 10 * kSeconds;
-
-class BirthScenario : public ::testing::Test {
+class BirthScenario : public StageScenario {
 protected:
     void SetUp() override {
-        HarnessOptions options;
-        options.standInResources = true;
-        ASSERT_TRUE(harness.start(options));
-        resetGameSharedState();
-        GameSharedService::getGameInstance()->setPeopleIndex(1);
-        Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
+        patience = 10 * kSeconds;
+        startOnStandIns();
+        if (HasFatalFailure()) return;
+        hookVideoCompletion();
         // The twins 420 by 500 and the cut piece 450 by 330: the prompts are placed in points of
         // these pictures, and the cut piece is large enough to fall out of view.
         harness.writePng("body_boy_1.png", 420, 500, Color4B::WHITE);
         harness.writePng("body_girl_1.png", 420, 500, Color4B::WHITE);
         harness.writePng("delivery_tool_qd_2.png", 450, 330, Color4B::WHITE);
     }
-    void TearDown() override {
-        miniGameUnlockState = kMiniGameUnlockNone;
-        isMiniGamePractice = true;
-    }
 
     static Vec2 worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-    static Vec2 centreOf(const Node* n) {
-        Size s = n->getContentSize();
-        return n->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-    }
-    void touch(const Vec2& p, TouchPhase phase) {
-        harness.director()->queueTouch(1, harness.director()->convertToUI(p), phase);
-        harness.step();
-    }
-    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            harness.step();
-        }
-        return done();
-    }
-    template <class T>
-    T* findIn(Node* root) const {
-        if (!root) return nullptr;
-        if (auto* t = dynamic_cast<T*>(root)) return t;
-        for (Node* c : root->getChildren())
-            if (T* t = findIn<T>(c)) return t;
-        return nullptr;
-    }
     PEX_NewBornScene* stage() const { return findIn<PEX_NewBornScene>(harness.runningScene()); }
     bool due(int tool) const {
         KLTouchableSprite* t = stage()->getTool(tool);
@@ -87,14 +56,13 @@ protected:
     void careWith(int tool, int slot) {
         ASSERT_TRUE(waitFor([&] { return due(tool); })) << tool;
         KLTouchableSprite* t = stage()->getTool(tool);
-        Vec2 from = centreOf(t);
+        Vec2 from = worldCentre(t);
         touch(from, TouchPhase::Began);
         TOV_PromptSp* prompt = stage()->getPrompt(slot);
         ASSERT_TRUE(prompt) << tool;
         Rect box = prompt->getBoundingBox();
         Vec2 shift = prompt->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY())) - worldOf(t);
-        for (int i = 1; i <= 8; ++i) touch(from + shift * (i / 8.0f), TouchPhase::Moved);
-        touch(from + shift, TouchPhase::Ended);
+        slide(from, shift, 8);
         EXPECT_FALSE(t->isTouchEnabled()) << tool << " placed";
     }
     void cutTheCord() {
@@ -105,15 +73,8 @@ protected:
     }
 
     void enterFromIntroCard() {
-        harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(5));
-        harness.step(2);
-        auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
-        ASSERT_TRUE(card);
-        ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
-        harness.step(kSeconds);
-        harness.tapNode(card->getStartItem());
-        ASSERT_TRUE(waitFor([&] { return stage() != nullptr; }, 3 * kSeconds));
-        harness.step();
+        StageScenario::enterFromIntroCard(5, [&] { return stage() != nullptr; });
+        if (!HasFatalFailure()) harness.step();
     }
 
     void playToTheTowels() {
@@ -136,27 +97,18 @@ protected:
     }
 
     void expectTheEnd() {
-        ASSERT_TRUE(waitFor([&] { return !harness.scenesLogged().empty() && harness.scenesLogged().back() == "TOV_DisplayScene"; }));
+        ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
         EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFifth(1));
         EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_5_PASSED_1", false));
         EXPECT_EQ(5, GameSharedService::getGameInstance()->getSceneId());
         harness.step(2 * kSeconds);  // the handed-over mother and babies call nothing of the old stage
     }
-
-    Harness harness;
-    JavaCallRecorder calls;
 };
 
 TEST_F(BirthScenario, AStageThatCannotBeSetUpSendsTheChildBackToTheMap) {
     ASSERT_FALSE(harness.writeFile("SkeletalAnimation/mama/mama.json", "{ not a skeleton").empty());
-    harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(5));
-    harness.step(2);
-    auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
-    ASSERT_TRUE(card);
-    ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
-    harness.step(kSeconds);
-    harness.tapNode(card->getStartItem());
-    ASSERT_TRUE(waitFor([&] { return findIn<TOV_HallScene>(harness.runningScene()) != nullptr; }, 3 * kSeconds));
+    ASSERT_NO_FATAL_FAILURE(
+        StageScenario::enterFromIntroCard(5, [&] { return findIn<TOV_HallScene>(harness.runningScene()) != nullptr; }));
     EXPECT_TRUE(harness.logged("could not be set up"));
     calls.clear();
     harness.pressBack();

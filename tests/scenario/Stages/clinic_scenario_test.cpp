@@ -23,51 +23,26 @@
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
+#include "support/StageScenario.h"
 
 using namespace engine;
 using namespace BabyClinic;
-using clinic_fixture::worldCentre;
 
 namespace {
 
-constexpr int kSeconds = 60;
-constexpr int kPatience = 20 * kSeconds;
 constexpr int kDragFrames = 8;
 
-class ClinicScenario : public ::testing::Test {
+class ClinicScenario : public StageScenario {
 protected:
     void SetUp() override {
-        HarnessOptions options;
-        options.standInResources = true;
-        ASSERT_TRUE(harness.start(options));
+        startOnStandIns();
+        if (HasFatalFailure()) return;
         clinic_fixture::writePictures(
             [this](const std::string& n, int w, int h) { harness.writePng(n, w, h, Color4B(230, 200, 210, 255)); });
-        resetGameSharedState();
-        GameSharedService::getGameInstance()->setPeopleIndex(1);
-        miniGameUnlockState = kMiniGameUnlockNone;
-        // As the application does at launch: the Java layer's completion reaches the shared state.
-        Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
-    }
-    void TearDown() override {
-        Host::setVideoCompletedHook(nullptr);
-        miniGameUnlockState = kMiniGameUnlockNone;
-        harness.stop();
-        resetGameSharedState();
+        hookVideoCompletion();
     }
 
-    template <class T>
-    T* findIn(Node* root) const {
-        if (!root) return nullptr;
-        if (auto* t = dynamic_cast<T*>(root)) return t;
-        for (Node* c : root->getChildren())
-            if (T* t = findIn<T>(c)) return t;
-        return nullptr;
-    }
     TOV_BabyClinicScene* clinic() const { return findIn<TOV_BabyClinicScene>(harness.runningScene()); }
-    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
-        for (int i = 0; i < frames && !done(); ++i) harness.step();
-        return done();
-    }
     void enterFromIntroCard() {
         harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(TOV_BabyClinicScene::kStageId));
         harness.step(2);
@@ -99,9 +74,6 @@ protected:
         const Vec2 from = worldCentre(clinic()->getTool(i));
         harness.drag(from, from + Vec2(0, 120), kDragFrames);
     }
-
-    Harness harness;
-    JavaCallRecorder java;
 };
 
 }  // namespace
@@ -124,7 +96,7 @@ TEST_F(ClinicScenario, FromTheIntroCardThroughTheCheckUpToTheDisplayScreen) {
     EXPECT_TRUE(stage->getDoneItem()->isVisible());
 
     ASSERT_TRUE(harness.tapNode(towel1));
-    EXPECT_EQ(java.count("loadRewardedVideo"), 1);
+    EXPECT_EQ(calls.count("loadRewardedVideo"), 1);
     harness.videoCompleted();
     harness.step(3);
     EXPECT_TRUE(towel1->isTouchEnabled());

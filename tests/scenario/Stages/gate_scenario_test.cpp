@@ -7,6 +7,7 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "Classes/MiniGames/JumpLadder/LadderPlay.h"
 #include "Classes/Stages/GateTestStage.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -21,17 +22,11 @@
 namespace {
 
 constexpr int kBoardFrames = 80;
-constexpr int kStartDelayFrames = 31;
-constexpr int kCountDownFrames = 241;
-constexpr int kFlightFrames = 12;
-constexpr int kPlayFrames = 2700;
 constexpr int kUnlockFrames = 40;
 
-class GateScenario : public ::testing::Test {
+class GateScenario : public LadderPlay {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
-        MiniGameJumpLadderScene::registerInFrame();
+    void prepare() override {
         // The gate's board 600 by 560 and its buttons at the sizes its layout is set in, so the
         // taps below land on them.
         h.writePng("xiaobanzi1.png", 600, 560, engine::Color4B(240, 220, 170, 255));
@@ -44,12 +39,8 @@ protected:
         miniGameUnlockState = kMiniGameUnlockNone;
     }
     void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        targetScore = 0;
-        miniGameUnlockState = kMiniGameUnlockNone;
         resetGameSharedState();
-        h.stop();
+        LadderPlay::TearDown();
     }
 
     GateTestStage* visitStage() {
@@ -58,20 +49,6 @@ protected:
         h.step(2);
         return stage;
     }
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameJumpLadderScene* game() const { return on<MiniGameJumpLadderScene>(); }
-
-    // The child looks at the next cloud and jumps over it when it carries a bomb.
-    void jumpOnce() {
-        LadderStair* stair = game()->getStair();
-        const size_t next = static_cast<size_t>(stair->getCurrentStep()) + 1;
-        const bool bombNext = next < stair->getSteps().size() && stair->getSteps().at(next)->isBomb();
-        h.tapNode(bombNext ? game()->getTwoStepItem() : game()->getOneStepItem());
-        h.step(kFlightFrames);
-    }
-
-    Harness h;
 };
 
 TEST_F(GateScenario, TheFirstGateOpensOnceItsLadderChallengeIsWon) {
@@ -89,16 +66,9 @@ TEST_F(GateScenario, TheFirstGateOpensOnceItsLadderChallengeIsWon) {
     EXPECT_FALSE(isMiniGamePractice);
     EXPECT_EQ(targetScore, 30);
 
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    ASSERT_NE(game(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
     h.step(kCountDownFrames);
-    const uint64_t giveUp = h.frames() + kPlayFrames;
-    while (game()->getPlay().score() < targetScore) {
-        ASSERT_EQ(game()->getPlay().state(), 0) << "the careful child never lands on a bomb";
-        ASSERT_LT(h.frames(), giveUp) << "the target was never reached";
-        jumpOnce();
-    }
+    ASSERT_NO_FATAL_FAILURE(reachTheTarget());
     h.step(kPlayFrames - game()->getPlay().clock().frameCount());
     h.step(30);
     ASSERT_TRUE(h.tapNode(on<MiniGameGameOver>()->getOkItem()));

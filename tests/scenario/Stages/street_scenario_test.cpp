@@ -24,35 +24,22 @@
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
+#include "support/StageScenario.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kSeconds = 60;
-constexpr int kPatience = 20 * kSeconds;
 using Stage = TOV_PregnentAccidentsScene;
 
-class StreetScenario : public ::testing::Test {
+class StreetScenario : public StageScenario {
 protected:
     void SetUp() override {
-        HarnessOptions options;
-        options.standInResources = true;
-        ASSERT_TRUE(harness.start(options));
-        resetGameSharedState();
-        GameSharedService::getGameInstance()->setPeopleIndex(1);
-        miniGameUnlockState = kMiniGameUnlockNone;
+        startOnStandIns();
+        if (HasFatalFailure()) return;
         pictures();
         shots = harness.writableDir() + "shots/";  // removed with the harness's folder
         std::filesystem::create_directories(shots);
-    }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        targetScore = 0;
-        miniGameUnlockState = kMiniGameUnlockNone;
-        resetGameSharedState();
-        harness.stop();
     }
     // The stage's and the pop-ups' pictures at the sizes their layouts are set in: points are
     // measured in these pictures, so the taps and drags below land on the buttons and tools.
@@ -81,36 +68,13 @@ protected:
         for (const P& p : all) ASSERT_FALSE(harness.writePng(p.name, p.w, p.h, p.c).empty()) << p.name;
     }
 
-    template <class T>
-    T* findIn(Node* root) const {
-        if (!root) return nullptr;
-        if (auto* t = dynamic_cast<T*>(root)) return t;
-        for (Node* c : root->getChildren())
-            if (T* t = findIn<T>(c)) return t;
-        return nullptr;
-    }
     Stage* stage() const { return findIn<Stage>(harness.runningScene()); }
-    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
-        for (int i = 0; i < frames && !done(); ++i) harness.step();
-        return done();
-    }
-    void touch(const Vec2& p, TouchPhase phase) {
-        harness.director()->queueTouch(1, harness.director()->convertToUI(p), phase);
-        harness.step();
-    }
-    static Vec2 centre(const Node* n) {
-        const Size s = n->getContentSize();
-        return n->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-    }
     // A finger takes the tool where it can be grabbed and brings its centre onto the mark.
     void bringToMark(KLTouchableSprite* tool) {
-        const Vec2 from = tool->getTag() == Stage::kTissueTag ? tool->convertToWorldSpace(Vec2::ZERO) : centre(tool);
+        const Vec2 from = tool->getTag() == Stage::kTissueTag ? tool->convertToWorldSpace(Vec2::ZERO) : worldCentre(tool);
         touch(from, TouchPhase::Began);
         const Vec2 mark = stage()->getHolder()->convertToWorldSpace(stage()->getArrow()->getPosition());
-        const Vec2 delta = mark - centre(tool);
-        const int moves = 8;
-        for (int k = 1; k <= moves; ++k) touch(from + delta * (float(k) / moves), TouchPhase::Moved);
-        touch(from + delta, TouchPhase::Ended);
+        slide(from, mark - worldCentre(tool), 8);
     }
     bool ready(int index) const {
         KLTouchableSprite* t = stage() ? stage()->getTool(index) : nullptr;
@@ -119,14 +83,7 @@ protected:
     void shot(const std::string& name) { EXPECT_TRUE(harness.screenshot(shots + name + ".png")) << name; }
 
     void enterFromIntroCard() {
-        harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(Stage::kStageId));
-        harness.step(2);
-        auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
-        ASSERT_TRUE(card);
-        ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
-        harness.step(kSeconds);
-        harness.tapNode(card->getStartItem());
-        ASSERT_TRUE(waitFor([&] { return stage() != nullptr; }, 3 * kSeconds));
+        StageScenario::enterFromIntroCard(Stage::kStageId, [&] { return stage() != nullptr; });
     }
 
     void playFromTheFall() {
@@ -161,15 +118,13 @@ protected:
         EXPECT_FALSE(stage()->getStreet()->isVisible());
         shot("on-the-road");
         harness.tapNode(stage()->getDoneItem());
-        ASSERT_TRUE(waitFor([&] { return !harness.scenesLogged().empty() && harness.scenesLogged().back() == "TOV_DisplayScene"; }));
+        ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
         EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_3_PASSED_1", false));
         EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), 3);
         harness.step(kSeconds);
         shot("display");
     }
 
-    Harness harness;
-    JavaCallRecorder calls;
     std::string shots;
 };
 

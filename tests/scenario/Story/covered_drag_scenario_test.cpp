@@ -21,53 +21,17 @@
 #include "engine/scene/Scene.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
+#include "support/StageScenario.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kSeconds = 60;
-constexpr int kPatience = 20 * kSeconds;
 constexpr int kHoldingFinger = 1;
 constexpr int kGiftFinger = 2;
 
-class CoveredDragScenario : public ::testing::Test {
+class CoveredDragScenario : public StageScenario {
 protected:
-    void SetUp() override {
-        HarnessOptions options;
-        options.standInResources = true;
-        ASSERT_TRUE(harness.start(options));
-        resetGameSharedState();
-        GameSharedService::getGameInstance()->setPeopleIndex(1);
-    }
-
-    static Vec2 worldCentre(const Node* n) {
-        const Size s = n->getContentSize();
-        return n->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-    }
-    void touch(int finger, const Vec2& p, TouchPhase phase) {
-        harness.director()->queueTouch(finger, harness.director()->convertToUI(p), phase);
-        harness.step();
-    }
-    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            harness.step();
-        }
-        return done();
-    }
-    template <class T>
-    T* findIn(Node* root) const {
-        if (!root) return nullptr;
-        if (auto* t = dynamic_cast<T*>(root)) return t;
-        for (Node* c : root->getChildren())
-            if (T* t = findIn<T>(c)) return t;
-        return nullptr;
-    }
-    template <class T>
-    T* running() const {
-        return findIn<T>(harness.runningScene());
-    }
 
     // Holds `piece` with the first finger and drags it a little; the second finger taps the gift
     // button; the first finger lifts under the hub; the hub is closed again.
@@ -93,19 +57,10 @@ protected:
         ASSERT_TRUE(harness.tapNode(hub->getCloseItem()));
         ASSERT_TRUE(waitFor([&] { return running<MiniGameMainPage>() == nullptr; }));
     }
-
-    Harness harness;
 };
 
 TEST_F(CoveredDragScenario, TheStageOnePearGoesBackToItsTrayAndCanBeUsedAfterTheHub) {
-    harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(1));
-    harness.step(2);
-    auto* card = running<TOV_SelectLevelTipLayer>();
-    ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
-    harness.step(kSeconds);
-    harness.tapNode(card->getStartItem());
-    ASSERT_TRUE(waitFor([&] { return running<TOV_HomeScene>() != nullptr; }, 3 * kSeconds));
+    ASSERT_NO_FATAL_FAILURE(enterFromIntroCard(1, [&] { return running<TOV_HomeScene>() != nullptr; }));
     harness.tapAt(Vec2(320, 480));  // skips the title card
     TOV_HomeScene* home = running<TOV_HomeScene>();
     ASSERT_TRUE(waitFor([&] { return home->getTool(HomeCare::kPearTag) != nullptr; }));

@@ -23,57 +23,25 @@
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
+#include "support/StageScenario.h"
 
 using namespace engine;
 using namespace HomeCare;
 
 namespace {
 
-constexpr int kSeconds = 60;
-constexpr int kPatience = 20 * kSeconds;
-
-class Stage1Scenario : public ::testing::Test {
+class Stage1Scenario : public StageScenario {
 protected:
     void SetUp() override {
-        HarnessOptions options;
-        options.standInResources = true;
-        ASSERT_TRUE(harness.start(options));
-        resetGameSharedState();
-        GameSharedService::getGameInstance()->setPeopleIndex(1);
-        // As the application does at launch: the Java layer's completion reaches the shared state.
-        Host::setVideoCompletedHook([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
+        StageScenario::SetUp();
+        hookVideoCompletion();
     }
 
-    Vec2 worldCentre(const Node* n) const {
-        Size s = n->getContentSize();
-        return n->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-    }
-    void touch(const Vec2& p, TouchPhase phase) {
-        harness.director()->queueTouch(1, harness.director()->convertToUI(p), phase);
-        harness.step();
-    }
     // Grabs the node, lets the stage place its target, then moves onto where `target` says.
     void dragOnto(const Node* node, const std::function<Vec2()>& target, int moves = 8) {
         Vec2 from = worldCentre(node);
         touch(from, TouchPhase::Began);
-        Vec2 to = target();
-        for (int i = 1; i <= moves; ++i) touch(from + (to - from) * (float(i) / moves), TouchPhase::Moved);
-        touch(to, TouchPhase::Ended);
-    }
-    bool waitFor(const std::function<bool()>& done, int frames = kPatience) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            harness.step();
-        }
-        return done();
-    }
-    template <class T>
-    T* findIn(Node* root) const {
-        if (!root) return nullptr;
-        if (auto* t = dynamic_cast<T*>(root)) return t;
-        for (Node* c : root->getChildren())
-            if (T* t = findIn<T>(c)) return t;
-        return nullptr;
+        slide(from, target() - from, moves);
     }
     TOV_HomeScene* home() const { return findIn<TOV_HomeScene>(harness.runningScene()); }
     bool dragReady(int tag) const {
@@ -90,14 +58,7 @@ protected:
     }
 
     void enterFromIntroCard() {
-        harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(1));
-        harness.step(2);
-        auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
-        ASSERT_TRUE(card);
-        ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
-        harness.step(kSeconds);
-        harness.tapNode(card->getStartItem());
-        ASSERT_TRUE(waitFor([&] { return home() != nullptr; }, 3 * kSeconds));
+        StageScenario::enterFromIntroCard(1, [&] { return home() != nullptr; });
     }
 
     void playToTheFan() {
@@ -158,14 +119,11 @@ protected:
 
     void expectTheEnd() {
         ASSERT_TRUE(waitFor([&] { return findIn<UI_CheerfulBalloon>(harness.runningScene()) != nullptr; }));
-        ASSERT_TRUE(waitFor([&] { return !harness.scenesLogged().empty() && harness.scenesLogged().back() == "TOV_DisplayScene"; }));
+        ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
         EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFirst(1));
         EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_1_PASSED_1", false));
         EXPECT_EQ(1, GameSharedService::getGameInstance()->getSceneId());
     }
-
-    Harness harness;
-    JavaCallRecorder calls;
 };
 
 TEST_F(Stage1Scenario, EveryToolInTurnWithTheFanUnlockedByAVideo) {

@@ -20,37 +20,23 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "support/GameState.h"
+#include "support/AppRoad.h"
 #include "support/Harness.h"
 
 using namespace engine;
 
 namespace {
 
-class Stage2RoadTest : public ::testing::Test {
+class Stage2RoadTest : public AppRoad {
 protected:
     void SetUp() override {
-        resetGameSharedState();
-        HarnessOptions options;
-        options.standInResources = true;
-        ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
+        AppRoad::SetUp();
+        if (HasFatalFailure()) return;
         shots = harness.writableDir() + "shots/";  // removed with the harness's folder
         std::filesystem::create_directories(shots);
     }
-    void TearDown() override {
-        harness.stop();
-        resetGameSharedState();
-    }
-    template <class T>
-    T* screen() {
-        Scene* scene = harness.runningScene();
-        if (!scene) return nullptr;
-        for (Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<T*>(child)) return layer;
-        return nullptr;
-    }
     void shot(const std::string& name) { EXPECT_TRUE(harness.screenshot(shots + name + ".png")) << name; }
 
-    Harness harness;
     std::string shots;
 };
 

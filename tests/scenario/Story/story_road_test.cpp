@@ -12,6 +12,7 @@
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
+#include "support/AppRoad.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
@@ -24,33 +25,14 @@ using namespace engine;
 
 namespace {
 
-class StoryRoadTest : public ::testing::Test {
+class StoryRoadTest : public AppRoad {
 protected:
-    void SetUp() override {
-        resetGameSharedState();
-        HarnessOptions options;
-        options.standInResources = true;
-        ASSERT_TRUE(harness.start(std::unique_ptr<Application>(createApplication()), options));
-    }
-    void TearDown() override {
-        harness.stop();
-        resetGameSharedState();
-    }
-    template <class T>
-    T* screen() {
-        Scene* scene = harness.runningScene();
-        if (!scene) return nullptr;
-        for (Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<T*>(child)) return layer;
-        return nullptr;
-    }
     bool called(const std::string& line) const {
         const auto lines = java.lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
     JavaCallRecorder java;
-    Harness harness;
 };
 
 }  // namespace

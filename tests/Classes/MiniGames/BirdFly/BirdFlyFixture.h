@@ -38,12 +38,7 @@ protected:
 
     // Builds and shows the scene; the random values given are served first, in draw order.
     void build(const std::vector<double>& randoms = {}) {
-        engine::Random::queue(randoms);
-        scene = MiniGameBirdFlyScene::scene();
-        ASSERT_NE(scene, nullptr);
-        director()->runWithScene(scene);
-        game = findLayer<MiniGameBirdFlyScene>(scene);
-        ASSERT_NE(game, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showGame(randoms, scene, game));
         layer = game->getPlayLayer();
         bird = layer->getBird();
     }
@@ -75,16 +70,6 @@ protected:
     engine::Vec2 birdNextFrame() const {
         const float vs = bird->getVerticalSpeed() - 1;
         return bird->getPosition() + engine::Vec2(bird->getHorizontalSpeed(), vs);
-    }
-    // The digits a picture label shows, read from its pictures' names ("time_7.png" is 7).
-    static std::string shown(const MiniGameImageLabelSprite* label) {
-        std::string out;
-        for (engine::Sprite* s : label->getSprites()) {
-            const std::string& name = s->getTexture()->getName();
-            const size_t dot = name.rfind('.');
-            if (dot != std::string::npos && dot > 0) out += name[dot - 1];
-        }
-        return out;
     }
     static std::string pictureOf(const engine::Sprite* s) {
         const std::string& name = s->getTexture()->getName();

@@ -43,7 +43,7 @@ TEST_F(BirdFlyTest, TheSceneStacksItsLayersAndTheBirdCruisesUnderTheTapOverlay) 
     EXPECT_EQ(layer->getPosition(), Vec2(W / 4 - (bird->getPositionX() - 4), 0));
     EXPECT_EQ(game->getMiddleLayer()->getPosition(), Vec2(layer->getPositionX() * 0.25f, 0));
     EXPECT_EQ(game->getPlay().clock().frameCount(), 0) << "no clock before the tap";
-    EXPECT_EQ(shown(topBar()->getClockLabel()), "20");
+    EXPECT_EQ(shownDigits(topBar()->getClockLabel()), "20");
 }
 
 TEST_F(BirdFlyTest, TheBackdropIsLaidOutFromItsDrawsAndComesBackAheadOnceItLeftTheWindow) {
@@ -195,7 +195,7 @@ TEST_F(BirdFlyKeptUp, WhenTheClockRunsOutTheControlsStopAndThePlayEndsOnTheGroun
     pickupAtBird(BirdFlyKind::Heart);
     step(2);
     EXPECT_EQ(frameLimit(), 280);
-    EXPECT_EQ(shown(topBar()->getClockLabel()), "2");
+    EXPECT_EQ(shownDigits(topBar()->getClockLabel()), "2");
     EXPECT_FALSE(layer->areControlsOn());
     for (int i = 0; i < 200 && game->getPlay().state() == 0; ++i) step();
     EXPECT_EQ(game->getPlay().state(), 2);
@@ -207,7 +207,7 @@ TEST_F(BirdFlyKeptUp, ABlackBalloonWithLessThanThreeSecondsLeftEndsTheClockInThe
     game->changeFrameLimit(150 - frameLimit());
     keepUp(60);
     step();  // the bar shows the seconds it was told in the frame before
-    EXPECT_EQ(shown(topBar()->getClockLabel()), "1");
+    EXPECT_EQ(shownDigits(topBar()->getClockLabel()), "1");
     pickupAtBird(BirdFlyKind::BlackBalloon);
     step();
     EXPECT_EQ(frameLimit(), -30);
@@ -215,7 +215,7 @@ TEST_F(BirdFlyKeptUp, ABlackBalloonWithLessThanThreeSecondsLeftEndsTheClockInThe
     step();
     EXPECT_FALSE(layer->areControlsOn());
     step();
-    EXPECT_EQ(shown(topBar()->getClockLabel()), "1") << "a negative count leaves the last value";
+    EXPECT_EQ(shownDigits(topBar()->getClockLabel()), "1") << "a negative count leaves the last value";
 }
 
 TEST_F(BirdFlyTest, PauseHoldsTheFlightAndTheClock) {

@@ -47,12 +47,7 @@ protected:
 
     // Builds and shows the scene; the random values given are served first, in draw order.
     void build(const std::vector<double>& randoms = plainStart()) {
-        engine::Random::queue(randoms);
-        scene = MiniGameBreakOutScene::scene();
-        ASSERT_NE(scene, nullptr);
-        director()->runWithScene(scene);
-        game = findLayer<MiniGameBreakOutScene>(scene);
-        ASSERT_NE(game, nullptr);
+        showGame(randoms, scene, game);
     }
 
     std::vector<BreakOut::Brick*> bricks() const {

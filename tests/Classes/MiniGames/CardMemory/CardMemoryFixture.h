@@ -44,12 +44,7 @@ protected:
     }
 
     void build(const std::vector<double>& randoms = pairsSideBySide()) {
-        engine::Random::queue(randoms);
-        scene = MiniGameCardMemoryLayer::scene();
-        ASSERT_NE(scene, nullptr);
-        director()->runWithScene(scene);
-        game = findLayer<MiniGameCardMemoryLayer>(scene);
-        ASSERT_NE(game, nullptr);
+        showGame(randoms, scene, game);
     }
     void buildAndStart(const std::vector<double>& randoms = pairsSideBySide()) {
         build(randoms);

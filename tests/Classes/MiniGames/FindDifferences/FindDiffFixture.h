@@ -50,12 +50,7 @@ protected:
     // Builds and shows the scene; the random values given are served first, in draw order
     // (the first grid's group, then its odd row and column).
     void build(const std::vector<double>& randoms = {}) {
-        engine::Random::queue(randoms);
-        scene = MiniGameFindDiffScene::scene();
-        ASSERT_NE(scene, nullptr);
-        director()->runWithScene(scene);
-        game = findLayer<MiniGameFindDiffScene>(scene);
-        ASSERT_NE(game, nullptr);
+        showGame(randoms, scene, game);
     }
     void buildAndStart(const std::vector<double>& randoms = {}) {
         build(randoms);

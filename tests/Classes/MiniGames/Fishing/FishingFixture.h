@@ -86,12 +86,7 @@ protected:
     void build(int bonusSeconds = 15, int shellSeconds = 8, int bubbleSeconds = 6,
                const std::vector<double>& fishes = quietFish()) {
         engine::Random::queue({double(bonusSeconds), double(shellSeconds), double(bubbleSeconds)});
-        engine::Random::queue(fishes);
-        scene = MiniGameFishingScene::scene();
-        ASSERT_NE(scene, nullptr);
-        director()->runWithScene(scene);
-        game = findLayer<MiniGameFishingScene>(scene);
-        ASSERT_NE(game, nullptr);
+        showGame(fishes, scene, game);
     }
     void buildAndStart(int bonusSeconds = 15, int shellSeconds = 8, int bubbleSeconds = 6,
                        const std::vector<double>& fishes = quietFish()) {

@@ -42,12 +42,7 @@ protected:
 
     // Builds and shows the scene; the random values given are served first, in draw order.
     void build(const std::vector<double>& randoms = {}) {
-        engine::Random::queue(randoms);
-        scene = MiniGameJumpScene::scene();
-        ASSERT_NE(scene, nullptr);
-        director()->runWithScene(scene);
-        game = findLayer<MiniGameJumpScene>(scene);
-        ASSERT_NE(game, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showGame(randoms, scene, game));
         layer = game->getPlayLayer();
         figure = layer->getFigure();
     }
@@ -94,16 +89,6 @@ protected:
         int n = 0;
         for (const std::string& e : effectsPlayed()) n += e == "WhackBoo_normal.mp3";
         return n;
-    }
-    // The digits a picture label shows, read from its pictures' names ("sc_7.png" is 7).
-    static std::string shown(const MiniGameImageLabelSprite* label) {
-        std::string out;
-        for (engine::Sprite* s : label->getSprites()) {
-            const std::string& name = s->getTexture()->getName();
-            const size_t dot = name.rfind('.');
-            if (dot != std::string::npos && dot > 0) out += name[dot - 1];
-        }
-        return out;
     }
 
     fixtures::TempResourceRoot pictures;

@@ -179,7 +179,7 @@ TEST_F(FigureTest, TheScoreFollowsTheHighestPointButTheBarOnlyFromTheLaunch) {
     EXPECT_EQ(idleTop, static_cast<int>(figure->getPositionY()));
     EXPECT_GT(idleTop, 300);
     step(2);
-    EXPECT_EQ(shown(game->getPlay().topBar()->getScoreLabel()), "0");
+    EXPECT_EQ(shownDigits(game->getPlay().topBar()->getScoreLabel()), "0");
     step(10);
     EXPECT_EQ(game->getPlay().score(), idleTop) << "coming down takes nothing off";
 
@@ -187,7 +187,7 @@ TEST_F(FigureTest, TheScoreFollowsTheHighestPointButTheBarOnlyFromTheLaunch) {
     step(10);
     EXPECT_EQ(game->getPlay().score(), static_cast<int>(figure->getPositionY()));
     step();
-    const std::string bar = shown(game->getPlay().topBar()->getScoreLabel());
+    const std::string bar = shownDigits(game->getPlay().topBar()->getScoreLabel());
     ASSERT_FALSE(bar.empty());
     EXPECT_GT(std::stoi(bar), idleTop);
     EXPECT_LE(std::stoi(bar), game->getPlay().score());

@@ -22,12 +22,7 @@ protected:
 
     // The four box pictures (with any redraws), then the rolls of the first four queued pictures.
     void build(const std::vector<double>& randoms = {}) {
-        engine::Random::queue(randoms);
-        scene = MiniGameSortingScene::scene();
-        ASSERT_NE(scene, nullptr);
-        director()->runWithScene(scene);
-        game = findLayer<MiniGameSortingScene>(scene);
-        ASSERT_NE(game, nullptr);
+        showGame(randoms, scene, game);
     }
     void buildAndStart(const std::vector<double>& randoms = {}) {
         build(randoms);

@@ -15,21 +15,6 @@
 
 using engine::Vec2;
 
-namespace {
-
-// The digits a picture label shows, read back from its pictures' names ("time_4.png" -> '4').
-std::string digitsOf(const MiniGameImageLabelSprite* label) {
-    std::string out;
-    for (engine::Sprite* s : label->getSprites()) {
-        const std::string& name = s->getTexture()->getName();
-        const size_t dot = name.rfind(".png");
-        if (dot != std::string::npos && dot > 0) out += name[dot - 1];
-    }
-    return out;
-}
-
-}  // namespace
-
 TEST_F(WhackTest, TheSceneStacksItsLayersAndTheClockWaitsAt45) {
     MiniGameWhackBooLayer::score = 77;
     engine::UserDefault::getInstance().setIntegerForKey("GAME_FOUR_HIGHSCORE", 640);
@@ -44,7 +29,7 @@ TEST_F(WhackTest, TheSceneStacksItsLayersAndTheClockWaitsAt45) {
     EXPECT_EQ(game->getPlay().state(), -1);
 
     step(100);
-    EXPECT_EQ(digitsOf(game->getPlay().topBar()->getClockLabel()), "45");
+    EXPECT_EQ(shownDigits(game->getPlay().topBar()->getClockLabel()), "45");
     EXPECT_EQ(frameCount(), 0);
     EXPECT_EQ(game->getSecondsPlayed(), 0) << "seconds are not counted during the count-down";
     for (const MiniGameWhackItem* it : game->getItems()) EXPECT_FALSE(it->isVisible()) << "no wave yet";
@@ -52,7 +37,7 @@ TEST_F(WhackTest, TheSceneStacksItsLayersAndTheClockWaitsAt45) {
     step(140);
     ASSERT_EQ(game->getPlay().state(), 0);
     step();
-    EXPECT_EQ(digitsOf(game->getPlay().topBar()->getClockLabel()), "44");
+    EXPECT_EQ(shownDigits(game->getPlay().topBar()->getClockLabel()), "44");
 }
 
 TEST_F(WhackTest, NineHolesInAGridEachWithAHiddenItemTaggedInRowOrder) {
@@ -290,7 +275,7 @@ TEST_F(WhackTest, AnEarlyClockShowsMoreThan45Seconds) {
     EXPECT_EQ(game->getPlay().clock().secondsLeft(), (2700 - frameCount()) / 60);
     EXPECT_GT(game->getPlay().clock().secondsLeft(), 45);
     step();
-    EXPECT_EQ(digitsOf(game->getPlay().topBar()->getClockLabel()),
+    EXPECT_EQ(shownDigits(game->getPlay().topBar()->getClockLabel()),
               std::to_string(game->getPlay().clock().secondsLeft()));
 }
 
@@ -409,7 +394,7 @@ TEST_F(WhackTest, APlayThatEndsBelowZeroShowsZeroOnTheBarAndOnBothResultScreens)
         tap(centreOf(bringOut(0, kWhackBomb)));  // in the last five seconds: the play ends at -5
         step();
         ASSERT_EQ(MiniGameWhackBooLayer::score, -5);
-        EXPECT_EQ(digitsOf(game->getPlay().topBar()->getScoreLabel()), "0") << c.practice;
+        EXPECT_EQ(shownDigits(game->getPlay().topBar()->getScoreLabel()), "0") << c.practice;
         auto* panel = findLayer<MiniGameGameOver>(scene);
         ASSERT_NE(panel, nullptr);
         step(framesFor(0.35));
@@ -428,7 +413,7 @@ TEST_F(WhackTest, APlayThatEndsBelowZeroShowsZeroOnTheBarAndOnBothResultScreens)
             shown = result->getScoreLabel();
         }
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(digitsOf(shown), "0") << (c.practice ? "practice" : "challenge");
+        EXPECT_EQ(shownDigits(shown), "0") << (c.practice ? "practice" : "challenge");
     }
 }
 

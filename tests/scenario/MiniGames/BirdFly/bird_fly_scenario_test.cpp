@@ -2,6 +2,7 @@
 // holding the screen when the bird is low and letting go when it is high.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -18,47 +19,23 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
 constexpr int kLongestFlightFrames = 60 * 60;
 constexpr float kPressBelow = 350;
 constexpr float kLetGoAbove = 550;
 
-class BirdFlyScenario : public ::testing::Test {
+class BirdFlyScenario : public MiniGameScenario<MiniGameBirdFlyScene> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
-        MiniGameBirdFlyScene::registerInFrame();
-    }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
-    }
-
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameBirdFlyScene* game() const { return on<MiniGameBirdFlyScene>(); }
 
     void finger(engine::TouchPhase phase) {
         const engine::Vec2 middle(320, 480);
         h.host().queueTouch(1, h.director()->convertToUI(middle), phase);
     }
 
-    Harness h;
 };
 
 TEST_F(BirdFlyScenario, APracticeFlightFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameBirdFly)));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameBirdFly);
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    ASSERT_NE(game(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameBirdFly));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
     EXPECT_EQ(game()->getPlay().state(), -1);
     ASSERT_NE(on<MiniGameTapLayer>(), nullptr);
 

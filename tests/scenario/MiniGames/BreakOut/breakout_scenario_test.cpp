@@ -3,6 +3,7 @@
 // to the game-over panel, the result screen and back to the hub.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -22,19 +23,16 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
 constexpr int kCarefulFrames = 1500;
 constexpr int kGiveUpFrames = 6000;
 constexpr int kFinger = 1;
 constexpr int kSecondFinger = 2;
 
-class BreakOutScenario : public ::testing::Test {
+class BreakOutScenario : public MiniGameScenario<MiniGameBreakOutScene> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
+    void prepare() override {
         engine::Random::clearQueue();
         engine::Random::seed(20240611u);
-        MiniGameBreakOutScene::registerInFrame();
         const engine::Color4B brick(200, 80, 60, 255), bar(90, 90, 110, 255), white(240, 240, 240, 255);
         for (int n = 1; n <= 5; ++n) h.writePng("MiniGames/BreakOut/zhuankuai" + std::to_string(n) + ".png", 48, 24, brick);
         h.writePng("MiniGames/BreakOut/tiao.png", 600, 10, bar);
@@ -46,15 +44,9 @@ protected:
         h.writePng("MiniGames/BreakOut/bj.png", 640, 960, engine::Color4B(30, 40, 70, 255));
     }
     void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
+        MiniGameScenario::TearDown();
         engine::Random::clearQueue();
     }
-
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameBreakOutScene* game() const { return on<MiniGameBreakOutScene>(); }
 
     void finger(int id, const engine::Vec2& at, engine::TouchPhase phase) {
         h.host().queueTouch(id, h.director()->convertToUI(at), phase);
@@ -89,21 +81,11 @@ protected:
 
     static constexpr float kFingerY = 60;
     float _fingerX = 320;
-    Harness h;
 };
 
 TEST_F(BreakOutScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameBreakOut)));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameBreakOut);
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    ASSERT_NE(game(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameBreakOut));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
     EXPECT_EQ(game()->getPlay().state(), 0) << "no start overlay: the ball is already moving";
     const engine::Vec2 ballStart = game()->getBalls().at(0)->getPosition();
     h.step();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -20,27 +21,12 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
-constexpr int kCountDownFrames = 241;
 constexpr int kFaceShownFrames = 20;     // the picture is swapped at the narrowest point
 constexpr int kPairSettledFrames = 110;  // shown, tested and (after a mismatch) turned back
 constexpr int kGiveUpFrames = 2 * 60 * 60;  // the play is long over by then
 
-class CardMemoryScenario : public ::testing::Test {
+class CardMemoryScenario : public MiniGameScenario<MiniGameCardMemoryLayer> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
-        MiniGameCardMemoryLayer::registerInFrame();
-    }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
-    }
-
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameCardMemoryLayer* game() const { return on<MiniGameCardMemoryLayer>(); }
     MiniGameCardItem* card(int i) const { return game()->getCards().at(static_cast<size_t>(i)); }
 
     // Turns a card and looks at it.
@@ -92,29 +78,18 @@ protected:
         }
     }
 
-    Harness h;
     std::map<int, int> seen;
     std::set<int> matched;
     int mismatches = 0;
 };
 
 TEST_F(CardMemoryScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameCardMemory)));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameCardMemory);
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    ASSERT_NE(game(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameCardMemory));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
 
     h.tapNode(card(0));  // the count-down covers the cards
     EXPECT_EQ(card(0)->getState(), MiniGameCardItem::kFaceDown);
-    h.step(kCountDownFrames);
-    ASSERT_EQ(game()->getPlay().state(), 0);
+    ASSERT_NO_FATAL_FAILURE(waitForCountDown());
 
     const uint64_t giveUp = h.frames() + kGiveUpFrames;
     while (game()->getPlay().state() == 0) {

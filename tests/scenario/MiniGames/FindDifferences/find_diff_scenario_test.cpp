@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -20,33 +21,20 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
-constexpr int kCountDownFrames = 241;
 constexpr int kLookFrames = 25;  // the child looks at a fresh grid before it taps
 constexpr int kMissEvery = 5;    // one grid in five the child taps a wrong picture
 constexpr int kGiveUpFrames = 2 * 60 * 60;  // a 45-second play is long over by then
 constexpr int kLongestWaitFrames = 5 * 60;  // after a tap, far beyond any answer and next grid
 
-class FindDiffScenario : public ::testing::Test {
+class FindDiffScenario : public MiniGameScenario<MiniGameFindDiffScene> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
+    void prepare() override {
         for (int n = 1; n <= 24; ++n) {
             ASSERT_FALSE(h.writePng("MiniGames/FindDifferences/a" + std::to_string(n) + ".png", 130, 130,
                                     engine::Color4B(10 * n, 255 - 10 * n, 90, 255))
                              .empty());
         }
-        MiniGameFindDiffScene::registerInFrame();
     }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
-    }
-
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameFindDiffScene* game() const { return on<MiniGameFindDiffScene>(); }
 
     // The picture whose look no other picture of the grid shares, or -1.
     int oddOne() const {
@@ -59,23 +47,12 @@ protected:
         return -1;
     }
 
-    Harness h;
 };
 
 TEST_F(FindDiffScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameFindDiff)));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameFindDiff);
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    ASSERT_NE(game(), nullptr);
-    h.step(kCountDownFrames);
-    ASSERT_EQ(game()->getPlay().state(), 0);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameFindDiff));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
+    ASSERT_NO_FATAL_FAILURE(waitForCountDown());
 
     int grids = 0, misses = 0;
     const uint64_t giveUp = h.frames() + kGiveUpFrames;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "Classes/MiniGames/Fishing/FishingFixture.h"
@@ -17,26 +18,15 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
-constexpr int kCountDownFrames = 241;
 constexpr int kGiveUpFrames = 2 * 60 * 60;  // a 45-second play is long over by then
 
-class FishingScenario : public ::testing::Test {
+class FishingScenario : public MiniGameScenario<MiniGameFishingScene> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
+    void prepare() override {
         writeFishingPictures([this](const std::string& name, int w, int hgt) {
             h.writePng(name, w, hgt, engine::Color4B(30, 120, 200, 255));
         });
-        MiniGameFishingScene::registerInFrame();
     }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
-    }
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
 
     // The child casts when the line hangs nearly straight and a fish swims beneath it.
     bool fishBelowTheBoat(MiniGameFishingScene* game) const {
@@ -50,24 +40,13 @@ protected:
         return false;
     }
 
-    Harness h;
 };
 
 TEST_F(FishingScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameFishing)));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameFishing);
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    auto* game = on<MiniGameFishingScene>();
-    ASSERT_NE(game, nullptr);
-    h.step(kCountDownFrames);
-    ASSERT_EQ(game->getPlay().state(), 0);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameFishing));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
+    ASSERT_NO_FATAL_FAILURE(waitForCountDown());
+    auto* game = this->game();
 
     int casts = 0;
     bool shot = false;

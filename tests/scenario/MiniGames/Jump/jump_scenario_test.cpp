@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -22,27 +23,13 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
 constexpr int kClimbFrames = 30 * 60;
 constexpr int kLongestFallFrames = 60 * 60;
 constexpr double kMostTilt = 0.6;
 constexpr double kUnitsPerTilt = 25.0;
 
-class JumpScenario : public ::testing::Test {
+class JumpScenario : public MiniGameScenario<MiniGameJumpScene> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
-        MiniGameJumpScene::registerInFrame();
-    }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
-    }
-
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameJumpScene* game() const { return on<MiniGameJumpScene>(); }
 
     // The tilt that brings the figure over the lowest pad not yet far below it.
     double tiltTowardsNextPad() const {
@@ -59,21 +46,11 @@ protected:
         return std::min(std::max(dx / kUnitsPerTilt, -kMostTilt), kMostTilt);
     }
 
-    Harness h;
 };
 
 TEST_F(JumpScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameJump)));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameJump);
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    ASSERT_NE(game(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameJump));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
     EXPECT_TRUE(h.director()->isAccelerometerEnabled());
     ASSERT_NE(on<MiniGameTapLayer>(), nullptr);
     Jumper* figure = game()->getPlayLayer()->getFigure();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AppFrame/GameSharedService.h"
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
+#include "Classes/MiniGames/JumpLadder/LadderPlay.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -18,64 +20,25 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
-constexpr int kCountDownFrames = 241;
-constexpr int kFlightFrames = 12;
-constexpr int kPlayFrames = 2700;
-
-class LadderScenario : public ::testing::Test {
+class LadderScenario : public LadderPlay {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(h.start());
-        MiniGameJumpLadderScene::registerInFrame();
+        LadderPlay::SetUp();
         stage = h.runningScene();
     }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        targetScore = 0;
-        miniGameUnlockState = kMiniGameUnlockNone;
-        h.stop();
-    }
-
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameJumpLadderScene* game() const { return on<MiniGameJumpLadderScene>(); }
 
     // The intro's start button, its delay and the count-down.
-    void startFromIntro() {
-        ASSERT_NE(on<MiniGameReminder>(), nullptr);
-        ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-        h.step(kStartDelayFrames);
-        ASSERT_NE(game(), nullptr);
-        h.step(kCountDownFrames);
-        ASSERT_EQ(game()->getPlay().state(), 0);
+    void startPlay() {
+        startFromIntro();
+        if (!HasFatalFailure()) waitForCountDown();
     }
 
-    // The child looks at the next cloud and jumps over it when it carries a bomb.
-    void jumpOnce() {
-        LadderStair* stair = game()->getStair();
-        const size_t next = static_cast<size_t>(stair->getCurrentStep()) + 1;
-        const bool bombNext = next < stair->getSteps().size() && stair->getSteps().at(next)->isBomb();
-        h.tapNode(bombNext ? game()->getTwoStepItem() : game()->getOneStepItem());
-        h.step(kFlightFrames);
-    }
-
-    Harness h;
     engine::Scene* stage = nullptr;
 };
 
 TEST_F(LadderScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    engine::Node* cell = grid->getMenu()->getChildByTag(kMiniGameJumpLadder);
-    ASSERT_TRUE(h.tapNode(cell));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameJumpLadder);
-    EXPECT_TRUE(isMiniGamePractice);
-    startFromIntro();
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameJumpLadder));
+    ASSERT_NO_FATAL_FAILURE(startPlay());
 
     // The child presses the two-step button whenever it can, bombs or not.
     const uint64_t giveUp = h.frames() + kPlayFrames + 600;
@@ -101,14 +64,9 @@ TEST_F(LadderScenario, AGateChallengeThatReachesItsTargetOpensTheGate) {
     GameSharedService::getGameInstance()->setMiniGameLevelIndex(1);
     h.director()->pushScene(MiniGameReminder::scene(1));
     h.step();
-    startFromIntro();
+    ASSERT_NO_FATAL_FAILURE(startPlay());
 
-    const uint64_t giveUp = h.frames() + kPlayFrames;
-    while (game()->getPlay().score() < targetScore) {
-        ASSERT_EQ(game()->getPlay().state(), 0) << "the careful child never lands on a bomb";
-        ASSERT_LT(h.frames(), giveUp) << "the target was never reached";
-        jumpOnce();
-    }
+    ASSERT_NO_FATAL_FAILURE(reachTheTarget());
     // Reaching the target does not end the play: the clock does.
     EXPECT_EQ(game()->getPlay().state(), 0);
     h.step(kPlayFrames - game()->getPlay().clock().frameCount());

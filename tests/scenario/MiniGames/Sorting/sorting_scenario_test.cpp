@@ -2,6 +2,7 @@
 // front picture towards its box (and now and then the wrong way), to the result screen and back.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -16,42 +17,17 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
-constexpr int kCountDownFrames = 241;
 constexpr int kDragFrames = 4;
 constexpr int kMistakeEvery = 5;
 constexpr int kGiveUpFrames = 2 * 60 * 60;  // a 45-second play is long over by then
 
-class SortingScenario : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
-        MiniGameSortingScene::registerInFrame();
-    }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
-    }
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    Harness h;
-};
+class SortingScenario : public MiniGameScenario<MiniGameSortingScene> {};
 
 TEST_F(SortingScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(h.tapNode(grid->getMenu()->getChildByTag(kMiniGameSorting)));
-    h.step();
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    auto* game = on<MiniGameSortingScene>();
-    ASSERT_NE(game, nullptr);
-    h.step(kCountDownFrames);
-    ASSERT_EQ(game->getPlay().state(), 0);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameSorting));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
+    ASSERT_NO_FATAL_FAILURE(waitForCountDown());
+    auto* game = this->game();
 
     int swipes = 0;
     const uint64_t giveUp = h.frames() + kGiveUpFrames;

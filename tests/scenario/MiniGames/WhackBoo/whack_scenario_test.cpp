@@ -3,6 +3,7 @@
 // clock runs out, then the game-over panel, the practice result and back to the hub.
 #include <gtest/gtest.h>
 
+#include "Classes/MiniGameFrame/MiniGameScenario.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -18,25 +19,10 @@
 
 namespace {
 
-constexpr int kStartDelayFrames = 31;
-constexpr int kCountDownFrames = 241;
 constexpr int kPlayFrames = 2641;
 
-class WhackScenario : public ::testing::Test {
+class WhackScenario : public MiniGameScenario<MiniGameWhackBooLayer> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.start());
-        MiniGameWhackBooLayer::registerInFrame();
-    }
-    void TearDown() override {
-        globle_GameId = -1;
-        isMiniGamePractice = true;
-        h.stop();
-    }
-
-    template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
-    MiniGameWhackBooLayer* game() const { return on<MiniGameWhackBooLayer>(); }
 
     // The first item that is out and is not a bomb, or null.
     MiniGameWhackItem* somethingToHit() const {
@@ -51,26 +37,12 @@ protected:
         return n;
     }
 
-    Harness h;
 };
 
 TEST_F(WhackScenario, APracticeRoundFromTheHubToItsResult) {
-    h.director()->pushScene(MiniGameMainPage::scene(4, false));
-    h.step(3);
-    auto* grid = on<MiniGameScrollView>();
-    ASSERT_NE(grid, nullptr);
-    engine::Node* cell = grid->getMenu()->getChildByTag(kMiniGameWhackBoo);
-    ASSERT_TRUE(h.tapNode(cell));
-    h.step();
-    EXPECT_EQ(globle_GameId, kMiniGameWhackBoo);
-    EXPECT_TRUE(isMiniGamePractice);
-
-    ASSERT_NE(on<MiniGameReminder>(), nullptr);
-    ASSERT_TRUE(h.tapNode(on<MiniGameReminder>()->getStartItem()));
-    h.step(kStartDelayFrames);
-    ASSERT_NE(game(), nullptr);
-    h.step(kCountDownFrames);
-    ASSERT_EQ(game()->getPlay().state(), 0);
+    ASSERT_NO_FATAL_FAILURE(openFromHub(kMiniGameWhackBoo));
+    ASSERT_NO_FATAL_FAILURE(startFromIntro());
+    ASSERT_NO_FATAL_FAILURE(waitForCountDown());
 
     int hits = 0;
     bool pictured = false;
