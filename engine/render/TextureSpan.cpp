@@ -298,19 +298,35 @@ void bilinearSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64
 }
 
 #ifdef __SSE2__
-// Four pixels at a time: positions, fractions and weights in 32-bit lanes, texel indices from
-// one multiply-add of 16-bit halves (as fourAtATime does), then two pixels per blend.
+// Four pixels at a time: positions, fractions and weights stay in 32-bit lanes, texel indices
+// come from one multiply-add of 16-bit halves (as fourAtATime does). Each pixel's top and bottom
+// texel pairs are interleaved channel by channel, so one multiply-add per column weighs the two
+// texels of that column together. The weights sum to 256, so every channel's sum fits 16 bits
+// and the result is exact after the shift. Groups whose sixteen texels are all transparent are
+// skipped before any mixing; groups that come out opaque are stored without reading the pixels
+// under them.
+inline __m128i mixColumns(__m128i interleaved, __m128i left, __m128i right, __m128i zero) {
+    const __m128i l = _mm_madd_epi16(_mm_unpacklo_epi8(interleaved, zero), left);
+    const __m128i r = _mm_madd_epi16(_mm_unpackhi_epi8(interleaved, zero), right);
+    return _mm_srli_epi32(_mm_add_epi32(l, r), kWeightBits);
+}
+
+inline __m128i texelPairs(const uint32_t* a, const uint32_t* b) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+}
+
 template <Modulate M>
-int64_t bilinearFour(const SpanJob& job, uint32_t* dst, int64_t first, int64_t last, int64_t su, int64_t sv) {
-    if (last - first < kLanes || !job.smallSteps || su < 0 || sv < 0 || su >= kLaneLimit || sv >= kLaneLimit)
-        return first;
+__attribute__((always_inline)) inline int64_t bilinearFourBody(const SpanJob& job, uint32_t* dst, int64_t first,
+                                                                 int64_t last, int64_t su, int64_t sv) {
     const int32_t su0 = static_cast<int32_t>(su), sv0 = static_cast<int32_t>(sv);
     const int32_t du = static_cast<int32_t>(job.du), dv = static_cast<int32_t>(job.dv);
     const uint32_t* const texels = job.texels;
     const size_t stride = static_cast<size_t>(job.width);
     const Modulation& m = job.modulation;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi16(static_cast<short>(pixel::kOpaque));
+    const __m128i ones = _mm_set1_epi32(-1);
+    const __m128i colours = _mm_set1_epi32(static_cast<int>(~kAlphaOpaque));
     const __m128i one = _mm_set1_epi32(static_cast<int>(kWeightOne));
     const __m128i fraction = _mm_set1_epi32(static_cast<int>(kWeightOne - 1));
     const __m128i strideWeights = _mm_set1_epi32((job.width << 16) | 1);
@@ -322,50 +338,88 @@ int64_t bilinearFour(const SpanJob& job, uint32_t* dst, int64_t first, int64_t l
     __m128i V = _mm_setr_epi32(sv0, sv0 + dv, sv0 + 2 * dv, sv0 + 3 * dv);
     const __m128i stepU = _mm_set1_epi32(du * kLanes), stepV = _mm_set1_epi32(dv * kLanes);
     constexpr int kDrop = kFractionBits - kWeightBits;
-    alignas(16) uint32_t index[kLanes];
-    alignas(16) uint32_t upperWeights[kLanes], lowerWeights[kLanes];
     int64_t i = first;
     for (; i + kLanes <= last; i += kLanes) {
         const __m128i uv = _mm_or_si128(_mm_srli_epi32(U, kFractionBits), _mm_and_si128(V, rowMask));
-        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(uv, strideWeights));
+        const __m128i index = _mm_madd_epi16(uv, strideWeights);
         const __m128i fu = _mm_and_si128(_mm_srli_epi32(U, kDrop), fraction);
         const __m128i fv = _mm_and_si128(_mm_srli_epi32(V, kDrop), fraction);
         U = _mm_add_epi32(U, stepU);
         V = _mm_add_epi32(V, stepV);
+#if defined(__x86_64__)
+        const uint64_t low = static_cast<uint64_t>(_mm_cvtsi128_si64(index));
+        const uint64_t high = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+        const uint32_t* const p0 = texels + static_cast<uint32_t>(low);
+        const uint32_t* const p1 = texels + (low >> 32);
+        const uint32_t* const p2 = texels + static_cast<uint32_t>(high);
+        const uint32_t* const p3 = texels + (high >> 32);
+#else
+        const uint32_t* const p0 = texels + static_cast<uint32_t>(_mm_cvtsi128_si32(index));
+        const uint32_t* const p1 = texels + static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1)));
+        const uint32_t* const p2 = texels + static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2)));
+        const uint32_t* const p3 = texels + static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3)));
+#endif
+        const __m128i top01 = texelPairs(p0, p1), bottom01 = texelPairs(p0 + stride, p1 + stride);
+        const __m128i top23 = texelPairs(p2, p3), bottom23 = texelPairs(p2 + stride, p3 + stride);
+        const __m128i any = _mm_or_si128(_mm_or_si128(top01, bottom01), _mm_or_si128(top23, bottom23));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+        // Per pixel: [w00, w01] pairs for the left column, [w10, w11] for the right.
         const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fu, fv), kWeightBits);
-        const __m128i w10 = _mm_sub_epi32(fu, w11), w01 = _mm_sub_epi32(fv, w11);
         const __m128i w00 = _mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(one, fu), fv), w11);
-        _mm_store_si128(reinterpret_cast<__m128i*>(upperWeights), _mm_or_si128(w00, _mm_slli_epi32(w10, 16)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(lowerWeights), _mm_or_si128(w01, _mm_slli_epi32(w11, 16)));
-        for (int k = 0; k < kLanes; k += 2) {
-            const uint32_t* a = texels + index[k];
-            const uint32_t* b = texels + index[k + 1];
-            const __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
-            const __m128i bottom = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + stride)),
-                                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + stride)));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) == 0xFFFF) continue;
-            // [w00 x4, w10 x4] for each pixel: its 32-bit weight word spread over the lanes.
-            auto spread = [](uint32_t word) {
-                const __m128i w = _mm_shuffle_epi32(_mm_cvtsi32_si128(static_cast<int>(word)), 0);
-                return _mm_shufflehi_epi16(_mm_shufflelo_epi16(w, _MM_SHUFFLE(0, 0, 0, 0)), _MM_SHUFFLE(1, 1, 1, 1));
-            };
-            const __m128i sumA = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), spread(upperWeights[k])),
-                                               _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), spread(lowerWeights[k])));
-            const __m128i sumB =
-                _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), spread(upperWeights[k + 1])),
-                              _mm_mullo_epi16(_mm_unpackhi_epi8(bottom, zero), spread(lowerWeights[k + 1])));
-            __m128i px = _mm_srli_epi16(
-                _mm_add_epi16(_mm_unpacklo_epi64(sumA, sumB), _mm_unpackhi_epi64(sumA, sumB)), kWeightBits);
-            if (M != Modulate::None) px = div255(_mm_mullo_epi16(px, factors));
-            const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-            uint32_t* const out = dst + i + k;
-            const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
-            const __m128i mixed = _mm_add_epi16(px, div255(_mm_mullo_epi16(under, _mm_sub_epi16(full, alphas))));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, mixed));
+        const __m128i left = _mm_or_si128(w00, _mm_slli_epi32(_mm_sub_epi32(fv, w11), 16));
+        const __m128i right = _mm_or_si128(_mm_sub_epi32(fu, w11), _mm_slli_epi32(w11, 16));
+        const __m128i s0 = mixColumns(_mm_unpacklo_epi8(top01, bottom01), _mm_shuffle_epi32(left, 0x00),
+                                      _mm_shuffle_epi32(right, 0x00), zero);
+        const __m128i s1 = mixColumns(_mm_unpackhi_epi8(top01, bottom01), _mm_shuffle_epi32(left, 0x55),
+                                      _mm_shuffle_epi32(right, 0x55), zero);
+        const __m128i s2 = mixColumns(_mm_unpacklo_epi8(top23, bottom23), _mm_shuffle_epi32(left, 0xAA),
+                                      _mm_shuffle_epi32(right, 0xAA), zero);
+        const __m128i s3 = mixColumns(_mm_unpackhi_epi8(top23, bottom23), _mm_shuffle_epi32(left, 0xFF),
+                                      _mm_shuffle_epi32(right, 0xFF), zero);
+        __m128i p01 = _mm_packs_epi32(s0, s1), p23 = _mm_packs_epi32(s2, s3);
+        if (M != Modulate::None) {
+            p01 = div255(_mm_mullo_epi16(p01, factors));
+            p23 = div255(_mm_mullo_epi16(p23, factors));
         }
+        const __m128i src = _mm_packus_epi16(p01, p23);
+        uint32_t* const out = dst + i;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(src, colours), ones)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), src);
+            continue;
+        }
+        const __m128i inverse = _mm_srli_epi32(_mm_xor_si128(src, ones), kAlphaShift);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i keepLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverseAlphaLow(inverse)));
+        const __m128i keepHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverseAlphaHigh(inverse)));
+        // Saturating, so a texel brighter than its alpha clips as the scalar blend does.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_adds_epu8(src, _mm_packus_epi16(keepLo, keepHi)));
     }
     return i;
+}
+
+template <Modulate M>
+int64_t bilinearFourSse2(const SpanJob& job, uint32_t* dst, int64_t first, int64_t last, int64_t su, int64_t sv) {
+    return bilinearFourBody<M>(job, dst, first, last, su, sv);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+template <Modulate M>
+__attribute__((target("avx2"))) int64_t bilinearFourAvx2(const SpanJob& job, uint32_t* dst, int64_t first,
+                                                          int64_t last, int64_t su, int64_t sv) {
+    return bilinearFourBody<M>(job, dst, first, last, su, sv);
+}
+#endif
+
+template <Modulate M>
+int64_t bilinearFour(const SpanJob& job, uint32_t* dst, int64_t first, int64_t last, int64_t su, int64_t sv) {
+    if (last - first < kLanes || !job.smallSteps || su < 0 || sv < 0 || su >= kLaneLimit || sv >= kLaneLimit)
+        return first;
+#if defined(__x86_64__) || defined(__i386__)
+    // The same loop in the wider instruction encoding, which saves the register copies.
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return bilinearFourAvx2<M>(job, dst, first, last, su, sv);
+#endif
+    return bilinearFourSse2<M>(job, dst, first, last, su, sv);
 }
 #endif
 
