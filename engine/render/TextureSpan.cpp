@@ -7,6 +7,9 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace engine {
@@ -403,10 +406,101 @@ int64_t bilinearFourSse2(const SpanJob& job, uint32_t* dst, int64_t first, int64
 }
 
 #if defined(__x86_64__) || defined(__i386__)
+// x / 255 rounded, eight pixels' channels at once.
+__attribute__((target("avx2"))) inline __m256i div255x8(__m256i x) {
+    const __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(kRounding));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i mixColumnsx8(__m256i interleaved, __m256i left, __m256i right,
+                                                             __m256i zero) {
+    const __m256i l = _mm256_madd_epi16(_mm256_unpacklo_epi8(interleaved, zero), left);
+    const __m256i r = _mm256_madd_epi16(_mm256_unpackhi_epi8(interleaved, zero), right);
+    return _mm256_srli_epi32(_mm256_add_epi32(l, r), kWeightBits);
+}
+
+// Eight pixels at a time, the texel pairs gathered. Pixels 0, 1, 4, 5 are gathered together and
+// 2, 3, 6, 7 together, so that after the in-lane unpacks and packs the pixels come out in order.
 template <Modulate M>
 __attribute__((target("avx2"))) int64_t bilinearFourAvx2(const SpanJob& job, uint32_t* dst, int64_t first,
                                                           int64_t last, int64_t su, int64_t sv) {
-    return bilinearFourBody<M>(job, dst, first, last, su, sv);
+    constexpr int kWide = 8;
+    const int64_t du64 = job.du, dv64 = job.dv;
+    int64_t i = first;
+    if (last - first >= kWide) {
+        const int32_t su0 = static_cast<int32_t>(su), sv0 = static_cast<int32_t>(sv);
+        const int32_t du = static_cast<int32_t>(du64), dv = static_cast<int32_t>(dv64);
+        const long long* const top = reinterpret_cast<const long long*>(job.texels);
+        const long long* const bottom = reinterpret_cast<const long long*>(job.texels + job.width);
+        const Modulation& m = job.modulation;
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i ones = _mm256_set1_epi32(-1);
+        const __m256i colours = _mm256_set1_epi32(static_cast<int>(~kAlphaOpaque));
+        const __m256i one = _mm256_set1_epi32(static_cast<int>(kWeightOne));
+        const __m256i fraction = _mm256_set1_epi32(static_cast<int>(kWeightOne - 1));
+        const __m256i strideWeights = _mm256_set1_epi32((job.width << 16) | 1);
+        const __m256i rowMask = _mm256_set1_epi32(static_cast<int>(0xFFFF0000u));
+        const __m256i factors = _mm256_setr_epi16(
+            static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a),
+            static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a),
+            static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a),
+            static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a));
+        __m256i U = _mm256_add_epi32(_mm256_set1_epi32(su0), _mm256_mullo_epi32(_mm256_set1_epi32(du),
+                                                                                 _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        __m256i V = _mm256_add_epi32(_mm256_set1_epi32(sv0), _mm256_mullo_epi32(_mm256_set1_epi32(dv),
+                                                                                 _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        const __m256i stepU = _mm256_set1_epi32(du * kWide), stepV = _mm256_set1_epi32(dv * kWide);
+        constexpr int kDrop = kFractionBits - kWeightBits;
+        for (; i + kWide <= last; i += kWide) {
+            const __m256i uv = _mm256_or_si256(_mm256_srli_epi32(U, kFractionBits), _mm256_and_si256(V, rowMask));
+            const __m256i index = _mm256_permute4x64_epi64(_mm256_madd_epi16(uv, strideWeights), _MM_SHUFFLE(3, 1, 2, 0));
+            const __m128i indexA = _mm256_castsi256_si128(index), indexB = _mm256_extracti128_si256(index, 1);
+            const __m256i fu = _mm256_and_si256(_mm256_srli_epi32(U, kDrop), fraction);
+            const __m256i fv = _mm256_and_si256(_mm256_srli_epi32(V, kDrop), fraction);
+            U = _mm256_add_epi32(U, stepU);
+            V = _mm256_add_epi32(V, stepV);
+            const __m256i topA = _mm256_i32gather_epi64(top, indexA, 4);
+            const __m256i bottomA = _mm256_i32gather_epi64(bottom, indexA, 4);
+            const __m256i topB = _mm256_i32gather_epi64(top, indexB, 4);
+            const __m256i bottomB = _mm256_i32gather_epi64(bottom, indexB, 4);
+            const __m256i any = _mm256_or_si256(_mm256_or_si256(topA, bottomA), _mm256_or_si256(topB, bottomB));
+            if (_mm256_testz_si256(any, any)) continue;
+            const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fu, fv), kWeightBits);
+            const __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(one, fu), fv), w11);
+            const __m256i left = _mm256_or_si256(w00, _mm256_slli_epi32(_mm256_sub_epi32(fv, w11), 16));
+            const __m256i right = _mm256_or_si256(_mm256_sub_epi32(fu, w11), _mm256_slli_epi32(w11, 16));
+            const __m256i s0 = mixColumnsx8(_mm256_unpacklo_epi8(topA, bottomA), _mm256_shuffle_epi32(left, 0x00),
+                                            _mm256_shuffle_epi32(right, 0x00), zero);
+            const __m256i s1 = mixColumnsx8(_mm256_unpackhi_epi8(topA, bottomA), _mm256_shuffle_epi32(left, 0x55),
+                                            _mm256_shuffle_epi32(right, 0x55), zero);
+            const __m256i s2 = mixColumnsx8(_mm256_unpacklo_epi8(topB, bottomB), _mm256_shuffle_epi32(left, 0xAA),
+                                            _mm256_shuffle_epi32(right, 0xAA), zero);
+            const __m256i s3 = mixColumnsx8(_mm256_unpackhi_epi8(topB, bottomB), _mm256_shuffle_epi32(left, 0xFF),
+                                            _mm256_shuffle_epi32(right, 0xFF), zero);
+            __m256i p01 = _mm256_packs_epi32(s0, s1), p23 = _mm256_packs_epi32(s2, s3);
+            if (M != Modulate::None) {
+                p01 = div255x8(_mm256_mullo_epi16(p01, factors));
+                p23 = div255x8(_mm256_mullo_epi16(p23, factors));
+            }
+            const __m256i src = _mm256_packus_epi16(p01, p23);
+            uint32_t* const out = dst + i;
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(src, colours), ones)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), src);
+                continue;
+            }
+            const __m256i inverse = _mm256_srli_epi32(_mm256_xor_si256(src, ones), kAlphaShift);
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+            const __m256i inverseLo =
+                _mm256_shuffle_epi32(_mm256_unpacklo_epi16(inverse, inverse), _MM_SHUFFLE(2, 2, 0, 0));
+            const __m256i inverseHi =
+                _mm256_shuffle_epi32(_mm256_unpackhi_epi16(inverse, inverse), _MM_SHUFFLE(2, 2, 0, 0));
+            const __m256i keepLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverseLo));
+            const __m256i keepHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverseHi));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                                _mm256_adds_epu8(src, _mm256_packus_epi16(keepLo, keepHi)));
+        }
+    }
+    return bilinearFourBody<M>(job, dst, i, last, su + (i - first) * du64, sv + (i - first) * dv64);
 }
 #endif
 
@@ -415,7 +509,6 @@ int64_t bilinearFour(const SpanJob& job, uint32_t* dst, int64_t first, int64_t l
     if (last - first < kLanes || !job.smallSteps || su < 0 || sv < 0 || su >= kLaneLimit || sv >= kLaneLimit)
         return first;
 #if defined(__x86_64__) || defined(__i386__)
-    // The same loop in the wider instruction encoding, which saves the register copies.
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) return bilinearFourAvx2<M>(job, dst, first, last, su, sv);
 #endif
