@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/skeleton/Attachments.h"
-#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 using namespace engine;
@@ -13,12 +11,8 @@ namespace SkeletonSlotKit {
 
 Rect slotBoxInNode(const SkeletonAnimation* skeleton, const std::string& slotName, const Node* node) {
     if (!skeleton || !node) return Rect();
-    const skeleton::Slot* slot = skeleton->findSlot(slotName);
-    const skeleton::Attachment* attachment = slot ? slot->attachment() : nullptr;
-    if (!attachment) return Rect();
     std::vector<float> vertices;
-    attachment->computeWorldVertices(*slot, vertices);
-    if (vertices.size() < 2) return Rect();
+    if (!skeleton->getModel().worldVertices(slotName, vertices) || vertices.size() < 2) return Rect();
     float minX = vertices[0], maxX = vertices[0], minY = vertices[1], maxY = vertices[1];
     for (size_t i = 2; i + 1 < vertices.size(); i += 2) {
         minX = std::min(minX, vertices[i]);
