@@ -706,6 +706,12 @@ private:
         return g && on<Game>() == g && g->getPlay().state() == 0;
     }
 
+    // A challenge plays at least `atLeast` frames, then on towards its target for at most three minutes.
+    template <class Game>
+    bool keepPlaying(Game* g, int frames, int atLeast, int target) const {
+        return playing(g) && (frames < atLeast || (g->getPlay().score() < target && frames < 180 * 60));
+    }
+
     // A real play; a challenge plays on until its target is reached where the child can keep a
     // game going (the flight, the climb, the bricks).
     void play(int id, const std::string& name, int target = 0) {
@@ -730,7 +736,7 @@ private:
             auto* g = on<MiniGameBirdFlyScene>();
             r.tap(Vec2(320, 480));
             bool pictured = false;
-            for (int frames = 0; playing(g) && (frames < 40 * 60 || (g->getPlay().score() < target && frames < 180 * 60));) {
+            for (int frames = 0; keepPlaying(g, frames, 40 * 60, target);) {
                 if (g->getPlayLayer()->getBird()->getPositionY() < 350) {
                     r.drag(Vec2(320, 480), Vec2(320, 480), 20);
                     frames += 22;
@@ -749,7 +755,7 @@ private:
             auto* g = on<MiniGameJumpScene>();
             r.tap(Vec2(320, 480));
             r.wait(1);
-            for (int frames = 0; playing(g) && (frames < 20 * 60 || (g->getPlay().score() < target && frames < 180 * 60)); ++frames) {
+            for (int frames = 0; keepPlaying(g, frames, 20 * 60, target); ++frames) {
                 r.tilt(tiltTowardsNextPad(g), 0, -1);
                 if (frames == 90) r.shot(shotName);
             }
@@ -759,7 +765,7 @@ private:
         case kMiniGameBreakOut: {
             auto* g = on<MiniGameBreakOutScene>();
             bool pictured = false;
-            for (int frames = 0; playing(g) && (frames < 30 * 60 || (g->getPlay().score() < target && frames < 180 * 60));) {
+            for (int frames = 0; keepPlaying(g, frames, 30 * 60, target);) {
                 const BreakOut::Ball* ball = fallingBall(g);
                 const float paddle = g->getPaddle()->getPositionX();
                 if (ball && std::fabs(ball->getPositionX() - paddle) > 10) {

@@ -194,12 +194,6 @@ zbjm_jy_1.png                 90 170 gold OIL
 zbjm_jy_2.png                 20  30 gold
 zbjm_jy_3.png                200 120 gold
 zbjm_jy_4.png                200 120 gold
-zbjm_yf_1.png                600 800 skin
-zbjm_yf_2.png                600 800 skin
-zbjm_yf_3.png                600 800 skin
-zbjm_yf_4.png                600 800 skin
-zbjm_yf_5.png                600 800 skin
-zbjm_yf_6.png                600 800 skin
 zbjm_yf_zz.png               600 120 wood
 jindutiao1.png              400  40 grey
 jindutiao2.png              400  40 green
@@ -209,12 +203,6 @@ zbjm_zz_tool_hg.png          120 120 red FRUIT
 zbjm_zz_tool_juice.png       100 120 orange JUICE
 zbjm_zz_tool_k.png           590 760 cream
 zbjm_zz_tool_zz_1.png        200 260 steel JUICER
-zbjm_zz_tool_zz_2.png        200 260 steel
-zbjm_zz_tool_zz_3.png        200 260 steel
-zbjm_zz_tool_zz_4.png        200 260 steel
-zbjm_zz_tool_zz_5.png        200 260 steel
-zbjm_zz_tool_zz_6.png        200 260 steel
-zbjm_zz_tool_zz_7.png        200 260 steel
 zbjm_zz_tool_zz_8.png         20 230 steel
 zbjm_zz_tool_zz_9.png         20 230 steel
 zbjm_zz_tool_zzj_1.png       300 300 orange
@@ -297,31 +285,11 @@ scjm_xzt_mj.png             110 110 white   CLOTH
 scjm_xzt_mj_2.png           110 110 white*  CLOTH
 scjm_xzt_qdj.png            110 110 steel   CLAMP
 scjm_xzt_qdj_2.png          110 110 steel*  CLAMP
-scjm_tool_bgb_6.png         200 120 white
-scjm_tool_bgb_7.png         200 120 white
-scjm_tool_bgb_8.png         200 120 white
-scjm_tool_bgb_9.png         200 120 white
-scjm_tool_bgb_10.png        200 120 white
-fm_tool_gb_1.png            200 120 white
-fm_tool_gb_2.png            200 120 white
-fm_tool_gb_3.png            200 120 white
-fm_tool_gb_4.png            200 120 white
-fm_tool_gb_5.png            200 120 white
 shou.png                     60  80 skin
 body_boy_1.png               300 500 sky BOY
 body_boy_2.png               300 500 sky
 body_girl_1.png              300 500 rose GIRL
 body_girl_2.png              300 500 rose
-body_boy_bqk_1.png          100  60 sky*
-body_boy_bqk_2.png          100  60 sky*
-body_boy_bqk_3.png          100  60 sky*
-body_boy_bqk_4.png          100  60 sky*
-body_boy_bqk_5.png          100  60 sky*
-body_girl_bqk_1.png         100  60 rose*
-body_girl_bqk_2.png         100  60 rose*
-body_girl_bqk_3.png         100  60 rose*
-body_girl_bqk_4.png         100  60 rose*
-body_girl_bqk_5.png         100  60 rose*
 body_boy_bqzy_1.png         100  60 sky*
 body_boy_bqzy_2.png         100  60 sky*
 body_boy_bqzy_3.png         100  60 sky*
@@ -429,10 +397,6 @@ MiniGames/JumpLadder/anniu1.png     150 150 green   1
 MiniGames/JumpLadder/anniu2.png     150 150 green*  1
 MiniGames/JumpLadder/anniu3.png     150 150 orange  2
 MiniGames/JumpLadder/anniu4.png     150 150 orange* 2
-MiniGames/JumpLadder/ren1.png        80 120 pink
-MiniGames/JumpLadder/ren2.png        80 120 pink
-MiniGames/JumpLadder/ren3.png        80 120 pink
-MiniGames/JumpLadder/ren4.png        80 120 pink
 MiniGames/JumpLadder/baozha_1.png   120 120 orange
 MiniGames/JumpLadder/baozha_2.png   120 120 red
 MiniGames/JumpLadder/baozha_3.png   120 120 yellow
@@ -441,10 +405,6 @@ MiniGames/JumpLadder/yun5.png       140  50 white
 # --- bird flight
 MiniGames/BirdFly/beijing.png     640 960 sky
 MiniGames/BirdFly/qianjing.png     1280 200 green
-MiniGames/BirdFly/n1.png      80  60 yellow
-MiniGames/BirdFly/n2.png      80  60 yellow
-MiniGames/BirdFly/n3.png      80  60 yellow
-MiniGames/BirdFly/n4.png      80  60 yellow
 MiniGames/BirdFly/xin.png     40  40 red +
 MiniGames/BirdFly/qiqiu1.png   50  70 white
 MiniGames/BirdFly/qiqiu2.png   50  70 black
@@ -459,11 +419,6 @@ MiniGames/BirdFly/reduce3.png        60  40 red     -3
 # --- jump game
 MiniGames/Jump/bj1.png              640 960 sky
 MiniGames/Jump/bj3.png       320 480 navy
-MiniGames/Jump/dh1.png   60  80 pink
-MiniGames/Jump/dh2.png   60  80 pink
-MiniGames/Jump/dh3.png   60  80 pink
-MiniGames/Jump/dh4.png   60  80 pink
-MiniGames/Jump/dh5.png   60  80 pink
 # --- brick breaker
 MiniGames/BreakOut/bj.png           640 960 navy
 MiniGames/BreakOut/tiao.png  600  10 steel
@@ -599,12 +554,15 @@ NUMBERED = [
     ("MiniGames/JumpLadder/yun%d.png", 1, 4, 140, 50, "white", ""),
     ("MiniGames/JumpLadder/daoju%d.png", 1, 10, 50, 50, "gold", "%d"),
     ("MiniGames/JumpLadder/beidaoju%d.png", 1, 6, 50, 50, "gold*", "%d"),
+    ("MiniGames/JumpLadder/ren%d.png", 1, 4, 80, 120, "pink", ""),
     # bird flight: backdrops and clouds
     ("MiniGames/BirdFly/bj%d.png", 3, 5, 300, 400, "mint", ""),
     ("MiniGames/BirdFly/yun%d.png", 1, 3, 160, 70, "white", ""),
+    ("MiniGames/BirdFly/n%d.png", 1, 4, 80, 60, "yellow", ""),
     # jump game
     ("MiniGames/Jump/yun%d.png", 2, 4, 200, 90, "white", ""),
     ("MiniGames/Jump/d%d.png", 1, 16, 60, 20, "green", ""),
+    ("MiniGames/Jump/dh%d.png", 1, 5, 60, 80, "pink", ""),
     # brick breaker
     ("MiniGames/BreakOut/zhuankuai%d.png", 1, 5, 48, 24, "orange", ""),
     # fishing: fish kinds, their swimming frames and points
@@ -621,6 +579,14 @@ NUMBERED = [
     ("photo_hz_sl_lyq_%d.png", 1, 6, 110, 110, "rose", "DRESS %d"),
     ("photo_hz_sl_sy_%d.png", 1, 6, 110, 110, "sky", "TOP %d"),
     ("photo_hz_sl_xz_%d.png", 1, 6, 110, 110, "peach", "SHOES %d"),
+    # stage 1: plain numbered series
+    ("zbjm_yf_%d.png", 1, 6, 600, 800, "skin", ""),
+    ("zbjm_zz_tool_zz_%d.png", 2, 7, 200, 260, "steel", ""),
+    # stage 5: plain numbered series
+    ("scjm_tool_bgb_%d.png", 6, 10, 200, 120, "white", ""),
+    ("fm_tool_gb_%d.png", 1, 5, 200, 120, "white", ""),
+    ("body_boy_bqk_%d.png", 1, 5, 100, 60, "sky*", ""),
+    ("body_girl_bqk_%d.png", 1, 5, 100, 60, "rose*", ""),
 ]
 FISH_FRAMES = (11, 12, 1, 4)  # y<kind>_<frame>.png: the two bonus fish swim in four frames
 

@@ -46,6 +46,14 @@ protected:
         director()->setNotificationNode(root);
         GameSharedService::getGameInstance()->setNotificationRootNode(root);
     }
+    // The stage map's background and its buttons, each stage's locked and open picture.
+    void mapPictures() {
+        picture("xuanGuan_bj.jpg", 640, 960);
+        for (int stage = 1; stage <= 6; ++stage) {
+            picture("map_mhg_" + std::to_string(stage) + "_1.png", 200, 200);
+            picture("map_mhg_" + std::to_string(stage) + "_2.png", 200, 200);
+        }
+    }
     static constexpr engine::Size kBadgeSize{120, 50};
     static constexpr engine::Size kMoreAppsSize{90, 40};
     static constexpr engine::Size kShortcutSize{60, 60};

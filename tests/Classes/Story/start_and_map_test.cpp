@@ -177,11 +177,7 @@ class StageMapTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
-        picture("xuanGuan_bj.jpg", 640, 960);
-        for (int stage = 1; stage <= 6; ++stage) {
-            picture("map_mhg_" + std::to_string(stage) + "_1.png", 200, 200);
-            picture("map_mhg_" + std::to_string(stage) + "_2.png", 200, 200);
-        }
+        mapPictures();
     }
     TOV_HallScene* openMap() {
         show(TOV_HallScene::scene());

@@ -51,11 +51,7 @@ class MapDoctorTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
-        picture("xuanGuan_bj.jpg", 640, 960);
-        for (int stage = 1; stage <= 6; ++stage) {
-            picture("map_mhg_" + std::to_string(stage) + "_1.png", 200, 200);
-            picture("map_mhg_" + std::to_string(stage) + "_2.png", 200, 200);
-        }
+        mapPictures();
         picture("zmys.png", 400, 700);
         picture("yisheng1_zuishuo1.png", 40, 20);
         picture("yisheng1_zuishuo2.png", 40, 24);
