@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/NodeCentre.h"
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
@@ -106,8 +107,7 @@ public:
     }
     bool tapNode(const engine::Node* node) {
         if (!node || !node->isRunning()) return fail("a node to tap is not on screen");
-        const engine::Size size = node->getContentSize();
-        return tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+        return tap(worldCentre(node));
     }
     bool drag(Vec2 from, Vec2 to, int frames) {
         if (!inside(from) || !inside(to)) return false;
@@ -228,7 +228,7 @@ public:
 private:
     static constexpr int kPatience = 20 * 60;
 
-    Vec2 centre(const engine::Node* n) const { return centreOf(n); }
+    Vec2 centre(const engine::Node* n) const { return worldCentre(n); }
 
     // The stage's intro card from the map, and its start button once it shows.
     bool enterStage(int stage, const std::string& name) {
@@ -670,12 +670,12 @@ private:
         if (!cell) return r.fail("no cell for game " + name);
         r.say("The " + name + " game's cell.");
         // A cell under the top bar or below the window is scrolled to the middle first.
-        for (int tries = 0; tries < 6 && (centreOf(cell).y < 80 || centreOf(cell).y > 830); ++tries) {
-            const float before = centreOf(cell).y;
+        for (int tries = 0; tries < 6 && (worldCentre(cell).y < 80 || worldCentre(cell).y > 830); ++tries) {
+            const float before = worldCentre(cell).y;
             const float up = before < 80 ? 300.0f : -300.0f;
             r.drag(Vec2(320, 480 - up / 2), Vec2(320, 480 + up / 2), 10);
             r.wait(40);
-            if (centreOf(cell).y == before) return r.fail("the hub does not scroll to game " + name);
+            if (worldCentre(cell).y == before) return r.fail("the hub does not scroll to game " + name);
         }
         if (!r.tapNode(cell)) return false;
         r.wait(40);

@@ -1,4 +1,5 @@
 #include "support/Harness.h"
+#include "support/NodeCentre.h"
 
 #include "AppFrame/AppConfigAux.h"
 
@@ -106,8 +107,7 @@ void Harness::tapAt(const engine::Vec2& point) {
 
 bool Harness::tapNode(const engine::Node* node) {
     if (!node || !node->isRunning()) return false;
-    const engine::Size size = node->getContentSize();
-    tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    tapAt(worldCentre(node));
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
+#include "support/NodeCentre.h"
 #include "support/JavaCallRecorder.h"
 
 class StageScenario : public ::testing::Test {
@@ -58,10 +59,6 @@ protected:
     template <class T>
     T* running() const {
         return findIn<T>(harness.runningScene());
-    }
-    static engine::Vec2 worldCentre(const engine::Node* n) {
-        const engine::Size s = n->getContentSize();
-        return n->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
     }
 
     // Steps until `done` holds, `frames` at the most; whether it holds.

@@ -1,3 +1,4 @@
+#include "support/NodeCentre.h"
 #include "AppFrame/JXAddShortcut.h"
 #include "OverlayFixture.h"
 #include "engine/scene/LayerColor.h"
@@ -23,9 +24,7 @@ protected:
     }
     // The centre of a menu's single item in the world.
     static engine::Vec2 centreOf(engine::Menu* menu) {
-        auto* item = static_cast<engine::MenuItem*>(menu->getChildren().at(0));
-        const engine::Size s = item->getContentSize();
-        return item->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
+        return worldCentre(menu->getChildren().at(0));
     }
     void settle() { step(kGrowFrames + 1); }
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
+#include "support/NodeCentre.h"
 
 template <class T>
 T* findLayer(engine::Node* root) {
@@ -29,11 +30,6 @@ std::vector<T*> findAll(engine::Node* root) {
         for (T* n : findAll<T>(child)) out.push_back(n);
     }
     return out;
-}
-
-inline engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
 inline int framesFor(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }

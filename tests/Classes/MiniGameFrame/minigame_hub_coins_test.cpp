@@ -94,8 +94,8 @@ TEST_F(HubCoinTest, ACoinFliesWithASparkleAndTheCounterCountsUpToTheBalance) {
     EXPECT_GT(sparkle->getParticleCount(), 0);
 
     // Nothing responds while the coins are counted.
-    tap(centreOf(page->getCloseItem()));
-    tap(centreOf(cell(1)));
+    tap(worldCentre(page->getCloseItem()));
+    tap(worldCentre(cell(1)));
     step(framesFor(0.7));
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
     EXPECT_EQ(findLayer<MiniGameReminder>(director()->getRunningScene()), nullptr);
@@ -122,7 +122,7 @@ TEST_F(HubCoinTest, ACoinFliesWithASparkleAndTheCounterCountsUpToTheBalance) {
     step(framesFor(1.0));
     EXPECT_EQ(page->getShownCoins(), kBalance);
 
-    tap(centreOf(page->getCloseItem()));
+    tap(worldCentre(page->getCloseItem()));
     step(framesFor(0.6) + 1);
     EXPECT_EQ(director()->getRunningScene(), caller);
 }

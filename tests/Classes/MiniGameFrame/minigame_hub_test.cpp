@@ -87,7 +87,7 @@ TEST_F(HubTest, EachCellSetsUpAPracticeAndPushesItsIntro) {
 }
 
 TEST_F(HubTest, ATapOnACellPressesIt) {
-    tap(centreOf(cell(1)));
+    tap(worldCentre(cell(1)));
     step();
     EXPECT_NE(findLayer<MiniGameReminder>(director()->getRunningScene()), nullptr);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"button.wav"});
@@ -95,7 +95,7 @@ TEST_F(HubTest, ATapOnACellPressesIt) {
 
 TEST_F(HubTest, ADragThatStartsOnACellScrollsAndNeverPressesIt) {
     const float before = grid->getContentOffset().y;
-    drag(centreOf(cell(5)), engine::Vec2(0, 120), 6, engine::TouchPhase::Ended);
+    drag(worldCentre(cell(5)), engine::Vec2(0, 120), 6, engine::TouchPhase::Ended);
     step(30);
     EXPECT_EQ(director()->getRunningScene(), hub);
     EXPECT_NE(grid->getContentOffset().y, before);
@@ -103,22 +103,22 @@ TEST_F(HubTest, ADragThatStartsOnACellScrollsAndNeverPressesIt) {
 }
 
 TEST_F(HubTest, ADragOfFivePointsKeepsTheItemsEnabled) {
-    touch(1, centreOf(cell(3)), engine::TouchPhase::Began);
+    touch(1, worldCentre(cell(3)), engine::TouchPhase::Began);
     step();
-    touch(1, centreOf(cell(3)) + engine::Vec2(0, 5), engine::TouchPhase::Moved);
+    touch(1, worldCentre(cell(3)) + engine::Vec2(0, 5), engine::TouchPhase::Moved);
     step();
     EXPECT_TRUE(grid->getMenu()->isEnabled());
-    touch(1, centreOf(cell(3)) + engine::Vec2(0, 40), engine::TouchPhase::Moved);
+    touch(1, worldCentre(cell(3)) + engine::Vec2(0, 40), engine::TouchPhase::Moved);
     step();
     EXPECT_FALSE(grid->getMenu()->isEnabled());
     EXPECT_FALSE(cell(3)->isEnabled());
-    touch(1, centreOf(cell(3)) + engine::Vec2(0, 40), engine::TouchPhase::Cancelled);
+    touch(1, worldCentre(cell(3)) + engine::Vec2(0, 40), engine::TouchPhase::Cancelled);
     step();
     // A cancelled drag leaves the grid pressable: the next tap is not lost.
     EXPECT_TRUE(grid->getMenu()->isEnabled());
     EXPECT_TRUE(cell(3)->isEnabled());
     step(30);
-    tap(centreOf(cell(2)));
+    tap(worldCentre(cell(2)));
     step();
     auto* intro = findLayer<MiniGameReminder>(director()->getRunningScene());
     ASSERT_NE(intro, nullptr);
@@ -126,8 +126,8 @@ TEST_F(HubTest, ADragOfFivePointsKeepsTheItemsEnabled) {
 }
 
 TEST_F(HubTest, CloseTappedTwicePopsTheHubOnceAfterAWhile) {
-    tap(centreOf(page->getCloseItem()));
-    tap(centreOf(page->getCloseItem()));
+    tap(worldCentre(page->getCloseItem()));
+    tap(worldCentre(page->getCloseItem()));
     EXPECT_FALSE(page->getCloseItem()->isEnabled());
     step(framesFor(0.4));
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
@@ -140,8 +140,8 @@ TEST_F(HubTest, CloseTappedTwicePopsTheHubOnceAfterAWhile) {
 }
 
 TEST_F(HubTest, ACellTappedWhileTheHubClosesOpensNothing) {
-    tap(centreOf(page->getCloseItem()));
-    tap(centreOf(cell(1)));
+    tap(worldCentre(page->getCloseItem()));
+    tap(worldCentre(cell(1)));
     step();
     EXPECT_EQ(director()->getRunningScene(), hub) << "no intro over a closing hub";
     step(framesFor(0.6));
@@ -162,16 +162,16 @@ TEST_F(HubTest, StartLeadsNowhereUntilTheGameIsRegistered) {
     page->selectCellInScrollItemMenuCallFunc(cell(3));
     step();
     auto* intro = findLayer<MiniGameReminder>(director()->getRunningScene());
-    tap(centreOf(intro->getStartItem()));
-    tap(centreOf(intro->getStartItem()));
+    tap(worldCentre(intro->getStartItem()));
+    tap(worldCentre(intro->getStartItem()));
     step(framesFor(0.6));
     EXPECT_EQ(findLayer<MiniGameReminder>(director()->getRunningScene()), intro);
     EXPECT_TRUE(engine::Log::contains("game 3 is not playable yet"));
 
     MiniGameSceneFactory::registerGame(3, &TestGameLayer::scene);
     const int builtBefore = TestGameLayer::built;
-    tap(centreOf(intro->getStartItem()));
-    tap(centreOf(intro->getStartItem()));  // a second tap adds no second switch
+    tap(worldCentre(intro->getStartItem()));
+    tap(worldCentre(intro->getStartItem()));  // a second tap adds no second switch
     step(framesFor(0.5));
     EXPECT_NE(TestGameLayer::in(director()->getRunningScene()), nullptr);
     EXPECT_EQ(TestGameLayer::built, builtBefore + 1);

@@ -191,7 +191,7 @@ TEST_F(TopBarTest, PauseSilencesEffectsClicksAndPushesThePauseScreenFreezingTheB
     step();
     engine::AudioEngine::getInstance().playEffect("loop.mp3", true);
     engine::AudioEngine::getInstance().clearEvents();
-    tap(centreOf(bar->getPauseItem()));
+    tap(worldCentre(bar->getPauseItem()));
     const auto& events = engine::AudioEngine::getInstance().events();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0].kind, engine::AudioEngine::EventKind::StopAllEffects);
@@ -226,7 +226,7 @@ TEST_F(OverlayTest, GameOverOkHandsOverToTheResultAndCancelsTheInterstitial) {
     EXPECT_EQ(panel->getPopLayer()->getOpacity(), MiniGameGameOver::kDimOpacity);
     tap(engine::Vec2(20, 20));  // outside OK: swallowed, nothing happens
     EXPECT_EQ(game->results, 0);
-    tap(centreOf(panel->getOkItem()));
+    tap(worldCentre(panel->getOkItem()));
     EXPECT_EQ(game->results, 1);
     EXPECT_EQ(panel->getParent(), nullptr);
     EXPECT_NE(findLayer<MiniGameResult>(gameScene), nullptr);  // no frame without an overlay

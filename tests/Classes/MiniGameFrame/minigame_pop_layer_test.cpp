@@ -189,7 +189,7 @@ TEST_F(PopDialogTest, DialogButtonsSitAtTheStripEndsAndEitherClosesTheDialog) {
 
         tap(engine::Vec2(320, 300));  // off the buttons: swallowed, the dialog stays
         EXPECT_EQ(dialog->getParent(), overlay);
-        tap(centreOf(index == 0 ? first : second));
+        tap(worldCentre(index == 0 ? first : second));
         EXPECT_EQ(dialog->getParent(), nullptr) << index;
         EXPECT_EQ(picture->getParent(), nullptr) << index;
         EXPECT_EQ(touchesBeneath, 0);

@@ -92,7 +92,7 @@ TEST_F(ReserveTest, LevelPopUpGrowsInOverADimmedScreenAndOkClosesIt) {
     EXPECT_EQ(java.count("showExitConfirmDlg"), 1);
 
     engine::RefGuard keep(level);
-    tap(centreOf(level->getOkItem()));
+    tap(worldCentre(level->getOkItem()));
     EXPECT_EQ(level->getParent(), nullptr);
     EXPECT_EQ(director()->getSceneStackSize(), 2u);  // only the pop-up goes
 }
@@ -129,7 +129,7 @@ TEST_F(PrizePopTest, TheSceneHandsTheRecordToTheServiceAndShowsThePanel) {
 
 TEST_F(PrizePopTest, UseOpensTheHubKeepingThePrize) {
     engine::RefGuard keep(popUp);
-    tap(centreOf(popUp->getUseItem()));
+    tap(worldCentre(popUp->getUseItem()));
     step();
     EXPECT_EQ(popUp->getParent(), nullptr);
     EXPECT_EQ(director()->getSceneStackSize(), 3u);
@@ -141,7 +141,7 @@ TEST_F(PrizePopTest, UseOpensTheHubKeepingThePrize) {
 
 TEST_F(PrizePopTest, CloseTakesThePopUpAwayAndOpensNothing) {
     engine::RefGuard keep(popUp);
-    tap(centreOf(popUp->getCloseItem()));
+    tap(worldCentre(popUp->getCloseItem()));
     EXPECT_EQ(popUp->getParent(), nullptr);
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
     EXPECT_EQ(MiniGameSharedService::getGameInstance()->getPropInfoNode(), prize);
@@ -257,10 +257,10 @@ TEST_F(BoxTest, AWonBoxOpensShowsThePrizeSavesItsKeyAndDoneLeavesTwoScenes) {
     setPrize("PRIZE_HAT");
     MiniGameBoxScene* box = pushBox(1);
     ASSERT_NE(box, nullptr);
-    tap(centreOf(box->getDoneItem()));  // hidden and disabled while choosing
+    tap(worldCentre(box->getDoneItem()));  // hidden and disabled while choosing
     EXPECT_EQ(director()->getSceneStackSize(), 3u);
 
-    tap(centreOf(boxTagged(box, 10)));
+    tap(worldCentre(boxTagged(box, 10)));
     EXPECT_EQ(box->getState(), MiniGameBoxScene::kMoving);
     EXPECT_TRUE(box->isWon());
     EXPECT_TRUE(box->getBoxItems().empty());
@@ -287,7 +287,7 @@ TEST_F(BoxTest, AWonBoxOpensShowsThePrizeSavesItsKeyAndDoneLeavesTwoScenes) {
     EXPECT_EQ(prize->getLocalZOrder(), 2);
     EXPECT_EQ(prize->getPosition(), engine::Vec2(250, 200));
 
-    tap(centreOf(box->getDoneItem()));  // the result is still coming in
+    tap(worldCentre(box->getDoneItem()));  // the result is still coming in
     EXPECT_EQ(director()->getSceneStackSize(), 3u);
     step(117);
     EXPECT_EQ(box->getState(), MiniGameBoxScene::kResult);
@@ -298,7 +298,7 @@ TEST_F(BoxTest, AWonBoxOpensShowsThePrizeSavesItsKeyAndDoneLeavesTwoScenes) {
     EXPECT_EQ(barChild(box, "congrat.png")->getOpacity(), 255);
     EXPECT_FLOAT_EQ(prize->getScale(), 1.0f);
 
-    tap(centreOf(box->getDoneItem()));
+    tap(worldCentre(box->getDoneItem()));
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
     EXPECT_EQ(director()->getRunningScene(), base);
 }
@@ -310,7 +310,7 @@ TEST_F(BoxTest, ALostBoxSavesNothingAndDoneLeavesOneScene) {
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->getWinningTag(), 11);
     engine::RefGuard keep(box);
-    tap(centreOf(boxTagged(box, 10)));
+    tap(worldCentre(boxTagged(box, 10)));
     EXPECT_FALSE(box->isWon());
     EXPECT_EQ(box->getOpenedBox()->getParent(), box->getBar());
     step(framesFor(3.5));
@@ -320,7 +320,7 @@ TEST_F(BoxTest, ALostBoxSavesNothingAndDoneLeavesOneScene) {
     EXPECT_EQ(barChild(box, "prizes/hat.png"), nullptr);
     EXPECT_FALSE(reloadedStore().getBoolForKey("PRIZE_HAT", false));
 
-    tap(centreOf(box->getDoneItem()));
+    tap(worldCentre(box->getDoneItem()));
     box->DoneProcess(box->getDoneItem());  // a press that was already on its way pops nothing more
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
     EXPECT_NE(TestGameLayer::in(director()->getRunningScene()), nullptr);
@@ -328,7 +328,7 @@ TEST_F(BoxTest, ALostBoxSavesNothingAndDoneLeavesOneScene) {
 
 TEST_F(BoxTest, AWinWithoutAPrizeRecordShowsTheResultAndSavesNothing) {
     MiniGameBoxScene* box = pushBox(1);
-    tap(centreOf(boxTagged(box, 10)));
+    tap(worldCentre(boxTagged(box, 10)));
     step(60);
     EXPECT_EQ(box->getState(), MiniGameBoxScene::kResult);
     EXPECT_NE(barChild(box, "congrat.png"), nullptr);
@@ -353,7 +353,7 @@ TEST_F(ReserveTest, AWonPrizePracticeGivesWayToAOneBoxPrizeBoxOnTheGameScene) {
     ASSERT_TRUE(result->isSuccess());
     engine::RefGuard keep(result);
     step(32);
-    tap(centreOf(result->getDoneItem()));
+    tap(worldCentre(result->getDoneItem()));
     EXPECT_EQ(result->getParent(), nullptr);
     auto* box = findLayer<MiniGameBoxScene>(director()->getRunningScene());
     ASSERT_NE(box, nullptr);
@@ -377,7 +377,7 @@ TEST_F(ReserveTest, ALostPrizePracticeGoesBackToTheHub) {
     auto* result = findLayer<MiniGameResult>(director()->getRunningScene());
     ASSERT_NE(result, nullptr);
     step(32);
-    tap(centreOf(result->getDoneItem()));
+    tap(worldCentre(result->getDoneItem()));
     EXPECT_EQ(director()->getRunningScene(), hub);
 }
 

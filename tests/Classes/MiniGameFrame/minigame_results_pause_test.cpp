@@ -70,8 +70,8 @@ TEST_F(PlayTest, ResumeTappedTwicePopsThePauseScreenOnce) {
     startPractice();
     pause();
     EXPECT_EQ(pauseLayer->getGameId(), kGame);
-    tap(centreOf(pauseLayer->getResumeItem()));
-    tap(centreOf(pauseLayer->getResumeItem()));
+    tap(worldCentre(pauseLayer->getResumeItem()));
+    tap(worldCentre(pauseLayer->getResumeItem()));
     step(framesFor(0.6));
     EXPECT_EQ(director()->getSceneStackSize(), 3u);
     EXPECT_EQ(TestGameLayer::in(director()->getRunningScene()), game);
@@ -81,7 +81,7 @@ TEST_F(PlayTest, RestartPutsAFreshGameInPlaceOfTheOld) {
     startChallenge(0);
     pause();
     const int built = TestGameLayer::built;
-    tap(centreOf(pauseLayer->getRestartItem()));
+    tap(worldCentre(pauseLayer->getRestartItem()));
     step();
     EXPECT_EQ(TestGameLayer::built, built + 1);
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
@@ -95,7 +95,7 @@ TEST_F(PlayTest, RestartPutsAFreshGameInPlaceOfTheOld) {
 TEST_F(PlayTest, QuitFromAPracticeShowsANewHub) {
     startPractice();
     pause();
-    tap(centreOf(pauseLayer->getQuitItem()));
+    tap(worldCentre(pauseLayer->getQuitItem()));
     step(2);
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
     engine::Scene* top = director()->getRunningScene();
@@ -108,7 +108,7 @@ TEST_F(PlayTest, QuitFromAChallengeGoesBackToTheStageLeavingTheGateClosed) {
     GameSharedService::getGameInstance()->setPeopleIndex(1);
     startChallenge(0);
     pause();
-    tap(centreOf(pauseLayer->getQuitItem()));
+    tap(worldCentre(pauseLayer->getQuitItem()));
     step();
     EXPECT_EQ(director()->getRunningScene(), stage);
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
@@ -131,7 +131,7 @@ TEST_F(PlayTest, PracticeResultShowsWhatTheGameHandedOverAndWaitsBeforeDone) {
     EXPECT_EQ(director()->getSceneStackSize(), 3u);
     EXPECT_TRUE(effectsPlayed().empty());
     step();
-    tap(centreOf(result->getDoneItem()));
+    tap(worldCentre(result->getDoneItem()));
     step();
     EXPECT_EQ(director()->getRunningScene(), hub);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"button.wav"});
@@ -149,7 +149,7 @@ TEST_F(PlayTest, ChallengeScoreEqualToTheTargetWinsAndDoneOpensTheGate) {
     EXPECT_EQ(result->getHighScoreLabel()->getSprites().size(), 2u);
     EXPECT_EQ(result->getPopLayer()->getOpacity(), 0);  // not dimmed
     step(framesFor(0.3));
-    tap(centreOf(result->getDoneItem()));  // acts at once
+    tap(worldCentre(result->getDoneItem()));  // acts at once
     EXPECT_TRUE(reloadedStore().getBoolForKey("LEVEL_2_MINI_1", false));  // flushed
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockWon);
     step();
@@ -165,7 +165,7 @@ TEST_F(PlayTest, ChallengeOnePointShortOffersQuitAndRestart) {
     EXPECT_FLOAT_EQ(result->getMenu()->getScale(), 0.65f);
     step(framesFor(0.3));
     const int built = TestGameLayer::built;
-    tap(centreOf(result->getRestartItem()));
+    tap(worldCentre(result->getRestartItem()));
     step();
     EXPECT_EQ(TestGameLayer::built, built + 1);
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
@@ -175,7 +175,7 @@ TEST_F(PlayTest, ChallengeOnePointShortOffersQuitAndRestart) {
     game->score = 3;
     result = showResult<MiniGameResultLayer>();
     step(framesFor(0.3));
-    tap(centreOf(result->getQuitItem()));
+    tap(worldCentre(result->getQuitItem()));
     step();
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockQuit);
     EXPECT_EQ(director()->getRunningScene(), stage);

@@ -37,7 +37,7 @@ class CoinDialogsTest : public ReserveDialogsTest {
 protected:
     // Down and up in one frame, so a board that is still growing does not move the button away.
     static void press(MenuItem* item) {
-        const Vec2 at = centreOf(item);
+        const Vec2 at = worldCentre(item);
         touch(1, at, TouchPhase::Began);
         touch(1, at, TouchPhase::Ended);
         step();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/NodeCentre.h"
 #include "Classes/Story/StoryFixture.h"
 #include "AppFrame/JXPopLayer.h"
 #include "Reserve/JXMenu.h"
@@ -57,10 +58,6 @@ protected:
         _pop = JXScrollView::showPopupScrollViewWithDelegate(&owner);
         step(20);  // grown in
         return _pop ? dynamic_cast<JXScrollView*>(_pop->getChildren().at(0)) : nullptr;
-    }
-    static Vec2 worldOf(const Node* item) {
-        const Size s = item->getContentSize();
-        return item->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
     }
     static void dragBy(const Vec2& from, const Vec2& by, int moves) {
         touch(1, from, TouchPhase::Began);
@@ -130,11 +127,11 @@ TEST_F(GridTest, ContentNoTallerThanTheViewDoesNotScrollButButtonsStillPress) {
     JXScrollView* grid = open(7, 3, Size(200, 200));  // 800 of 960
     ASSERT_FALSE(grid->canScroll());
     const Vec2 offset = grid->getContentOffset();
-    dragBy(worldOf(owner.items[4]), Vec2(0, 200), 10);
-    touch(1, worldOf(owner.items[4]) + Vec2(0, 200), TouchPhase::Ended);
+    dragBy(worldCentre(owner.items[4]), Vec2(0, 200), 10);
+    touch(1, worldCentre(owner.items[4]) + Vec2(0, 200), TouchPhase::Ended);
     step();
     EXPECT_EQ(grid->getContentOffset(), offset);
-    tap(worldOf(owner.items[4]));
+    tap(worldCentre(owner.items[4]));
     EXPECT_EQ(owner.pressed, std::vector<int>{4});
 }
 
@@ -142,12 +139,12 @@ TEST_F(GridTest, TheTopRowShowsFirstInATallGrid) {
     JXScrollView* grid = open(12, 3, Size(200, 300));  // 5 rows of 300 over a 960 view
     ASSERT_TRUE(grid->canScroll());
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, 960 - 1500);
-    EXPECT_NEAR(worldOf(owner.items[0]).y + 80, 960 - 300, 1e-3);  // a cell below the title
+    EXPECT_NEAR(worldCentre(owner.items[0]).y + 80, 960 - 300, 1e-3);  // a cell below the title
 }
 
 TEST_F(GridTest, AQuickDragDisablesTheButtonsUntilTheFingerLifts) {
     JXScrollView* grid = open(12, 3, Size(200, 300));
-    const Vec2 start = worldOf(owner.items[3]);
+    const Vec2 start = worldCentre(owner.items[3]);
     dragBy(start, Vec2(0, 120), 6);  // 20 points between notifications
     EXPECT_FALSE(allEnabled(grid));
     touch(1, start + Vec2(0, 120), TouchPhase::Ended);
@@ -158,7 +155,7 @@ TEST_F(GridTest, AQuickDragDisablesTheButtonsUntilTheFingerLifts) {
 
 TEST_F(GridTest, ASlowDragLeavesTheButtonsPressable) {
     JXScrollView* grid = open(12, 3, Size(200, 300));
-    const Vec2 start = worldOf(owner.items[3]);
+    const Vec2 start = worldCentre(owner.items[3]);
     dragBy(start, Vec2(0, 60), 20);  // 3 points a move
     EXPECT_GT(grid->getContentOffset().y, 960 - 1500);
     EXPECT_TRUE(allEnabled(grid));
@@ -179,14 +176,14 @@ TEST_F(GridTest, CancelTellsTheListenerAndClosesTheWholePopUp) {
         if (auto* menu = dynamic_cast<JXMenu*>(child); menu && menu != grid->getItemsMenu())
             cancel = static_cast<MenuItem*>(menu->getChildren().at(0));
     ASSERT_NE(cancel, nullptr);
-    tap(worldOf(cancel));
+    tap(worldCentre(cancel));
     EXPECT_EQ(owner.cancels, 1);
     EXPECT_EQ(java.lines(), std::vector<std::string>{"showAD(true)"});
     bool sound = false;
     for (const auto& e : AudioEngine::getInstance().events()) sound = sound || e.file == JXScrollView::kCancelSound;
     EXPECT_TRUE(sound);
     EXPECT_FALSE(allEnabled(grid));
-    tap(worldOf(owner.items[0]));
+    tap(worldCentre(owner.items[0]));
     EXPECT_TRUE(owner.pressed.empty());
     step(20);
     EXPECT_EQ(pop->getParent(), nullptr);

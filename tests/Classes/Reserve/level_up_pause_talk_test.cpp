@@ -37,7 +37,7 @@ protected:
         UserDefault::getInstance().flush();
     }
     static void press(MenuItem* item) {
-        const Vec2 at = centreOf(item);
+        const Vec2 at = worldCentre(item);
         touch(1, at, TouchPhase::Began);
         touch(1, at, TouchPhase::Ended);
         step();

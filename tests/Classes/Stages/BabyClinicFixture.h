@@ -3,6 +3,7 @@
 // by whatever fixture runs the stage, and the moves a child makes on it.
 #pragma once
 
+#include "support/NodeCentre.h"
 #include <functional>
 #include <string>
 
@@ -70,9 +71,6 @@ inline engine::Vec2 fingerShiftOnto(const TOV_BabyClinicScene* stage, KLTouchabl
     return target - tool->convertToWorldSpace(own);
 }
 
-inline engine::Vec2 worldCentre(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
-}
+using ::worldCentre;
 
 }  // namespace clinic_fixture

@@ -51,7 +51,7 @@ protected:
     // asked once the pick-up has shown the prompt. Returns false when no target could be found.
     bool dragOnto(int tool, const std::function<engine::Vec2()>& target, int moves = 10) {
         KLTouchableSprite* t = stage->getTool(tool);
-        engine::Vec2 from = centreOf(t);
+        engine::Vec2 from = worldCentre(t);
         touch(1, from, engine::TouchPhase::Began);
         step();
         engine::Vec2 to = target();

@@ -65,7 +65,7 @@ protected:
     // Where a finger grabs a tool: the tissue's hit box is centred on its own origin.
     static engine::Vec2 grabPoint(const KLTouchableSprite* tool) {
         if (tool->getTag() == Stage::kTissueTag) return tool->convertToWorldSpace(engine::Vec2::ZERO);
-        return centreOf(tool);
+        return worldCentre(tool);
     }
     // Finger down on the tool; `to` (asked after the grab, when the mark is placed) gives where the
     // tool's centre should end up; moved there in steps and lifted.
@@ -73,7 +73,7 @@ protected:
         const engine::Vec2 from = grabPoint(tool);
         touch(1, from, engine::TouchPhase::Began);
         step();
-        const engine::Vec2 delta = to() - centreOf(tool);
+        const engine::Vec2 delta = to() - worldCentre(tool);
         for (int k = 1; k <= moves; ++k) {
             touch(1, from + delta * (float(k) / moves), engine::TouchPhase::Moved);
             step();

@@ -242,7 +242,7 @@ TEST_F(BirthTest, ATapBeforeBothClampsOrWithoutATapPromptCutsNothing) {
     ASSERT_TRUE(waitDue(Tool::kScissors));
     EXPECT_EQ(stage->getTool(Tool::kScissors)->getColor(), Color3B::WHITE);
     // Both clamps on, but the scissors still lie in the tray: no tap prompt, no cut.
-    tap(centreOf(stage->getTool(Tool::kScissors)));
+    tap(worldCentre(stage->getTool(Tool::kScissors)));
     EXPECT_EQ(stage->getCutCount(), 0);
     EXPECT_EQ(effectsPlayed(PEX_NewBornScene::kCutSound), 0);
 }
@@ -318,7 +318,7 @@ TEST_F(BirthTest, AnUnlockedTowelIsLitAfterTheGauzesAndTheWrapsCalmTheTwinsInTur
     EXPECT_FALSE(stage->getDoneItem()->isVisible());
 
     // Towel B cannot go before towel A, and never onto the boy.
-    dragOnto(Tool::kTowelB, [&] { return centreOf(stage->getBody(true)); });
+    dragOnto(Tool::kTowelB, [&] { return worldCentre(stage->getBody(true)); });
     EXPECT_EQ(stage->getTowelCount(), 0);
 
     dragOntoPrompt(Tool::kTowelA, 1);

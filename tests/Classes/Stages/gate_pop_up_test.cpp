@@ -100,7 +100,7 @@ TEST_F(GateTest, ATouchInTheFirstSecondBringsTheBoardUpAtOnce) {
     TOV_GoToMiniGameTipLayer* gate = stage->gate();
     step(10);
     // The play button is where the board will be, but the board has no size yet.
-    tap(centreOf(stage->gate()->getPlayItem()));
+    tap(worldCentre(stage->gate()->getPlayItem()));
     EXPECT_TRUE(gate->isBoardShown());
     EXPECT_EQ(runningLayer<GateTestStage>(), stage) << "the hidden play button took no touch";
     step(framesFor(TOV_GoToMiniGameTipLayer::kBoardHurrySeconds));

@@ -123,7 +123,7 @@ TEST_F(StreetAccidentTest, AMissedTissueGlidesHomeUnseenAndCanBeTakenAgain) {
     Stage* s = stage();
     KLTouchableSprite* tissue = s->getTool(Stage::kTissueIndex);
     const Vec2 home = s->getHome(Stage::kTissueIndex);
-    dragTool(tissue, [&] { return centreOf(tissue) + Vec2(0, 150); });
+    dragTool(tissue, [&] { return worldCentre(tissue) + Vec2(0, 150); });
     EXPECT_FALSE(s->getArrow()->isVisible());
     EXPECT_FALSE(tissue->isTouchEnabled()) << "on its way home";
     EXPECT_EQ(tissue->getOpacity(), 255);
@@ -190,7 +190,7 @@ TEST_F(StreetAccidentTest, ThePhoneIsLockedUntilTheSecondWipeHasEnded) {
     KLTouchableSprite* phone = s->getTool(Stage::kPhoneIndex);
     KLTouchableSprite* tissue = s->getTool(Stage::kTissueIndex);
     const Vec2 phoneHome = phone->getPosition();
-    dragTool(phone, [&] { return centreOf(phone) + Vec2(0, 200); });
+    dragTool(phone, [&] { return worldCentre(phone) + Vec2(0, 200); });
     EXPECT_EQ(phone->getPosition(), phoneHome) << "a grey phone cannot be dragged";
 
     dragOntoMark(tissue);

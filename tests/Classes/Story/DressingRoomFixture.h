@@ -42,7 +42,7 @@ protected:
     // Finger down on the item, moved onto the figure's arrow, and lifted.
     void dragOnto(int category, int itemIndex, int side) {
         KLTouchableSprite* item = room()->getItems(category)[itemIndex];
-        engine::Vec2 from = centreOf(item);
+        engine::Vec2 from = worldCentre(item);
         engine::Vec2 to = arrowTarget(category, side);
         touch(1, from, engine::TouchPhase::Began);
         step();

@@ -10,6 +10,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "support/Fixtures.h"
 #include "support/JavaCallRecorder.h"
+#include "support/NodeCentre.h"
 #include "engine/core/Director.h"
 #include "engine/platform/EmptyApplication.h"
 #include "engine/platform/FileUtils.h"
@@ -70,11 +71,7 @@ protected:
         step();
         return scene;
     }
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    }
-    static void tapNode(const engine::Node* node) { tap(centreOf(node)); }
+    static void tapNode(const engine::Node* node) { tap(worldCentre(node)); }
     // The class of the running scene's first layer, as the host names scenes.
     template <class T>
     static T* runningLayer() {

@@ -294,7 +294,7 @@ TEST_F(DisplayTest, DoneReturnsToTheMapOnceAndHidesTheStickee) {
     GameSharedService::getGameInstance()->getStageScratch().step = 3;
     TOV_DisplayScene* display = finishStage(3);
     // Two quick taps land in the same frame, before the scene changes.
-    const Vec2 done = centreOf(display->getDoneItem());
+    const Vec2 done = worldCentre(display->getDoneItem());
     touch(1, done, TouchPhase::Began);
     step();
     touch(1, done, TouchPhase::Ended);

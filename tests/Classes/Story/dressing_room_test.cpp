@@ -141,7 +141,7 @@ TEST_F(DressingRoomTest, AMissLetsTheItemSlideHomeAndOnlyThenTheButtonsWork) {
     openCategory(kDress);
     KLTouchableSprite* item = r->getItems(kDress)[1];
     const Vec2 home = item->getPosition();
-    touch(1, centreOf(item), TouchPhase::Began);
+    touch(1, worldCentre(item), TouchPhase::Began);
     step();
     touch(1, Vec2(320, 500), TouchPhase::Moved);  // between the figures, above the table
     step();
@@ -228,19 +228,19 @@ TEST_F(DressingRoomTest, DoneTakesThePhotoPassesTheStageAndShowsTheFigures) {
     openCategory(kShoes);
     // A second finger taps done while the first still drags a shoe.
     KLTouchableSprite* shoe = r->getItems(kShoes)[0];
-    touch(1, centreOf(shoe), TouchPhase::Began);
+    touch(1, worldCentre(shoe), TouchPhase::Began);
     step();
-    touch(1, centreOf(shoe) + Vec2(0, 120), TouchPhase::Moved);
+    touch(1, worldCentre(shoe) + Vec2(0, 120), TouchPhase::Moved);
     step();
     ASSERT_TRUE(r->getArrow(kLeftFigure)->isVisible());
-    tap(centreOf(r->getDoneItem()), 2);
+    tap(worldCentre(r->getDoneItem()), 2);
     EXPECT_FALSE(r->getArrow(kLeftFigure)->isVisible());
     EXPECT_FALSE(r->getArrow(kRightFigure)->isVisible());
     EXPECT_FALSE(shoe->isDragging());
     EXPECT_FALSE(r->getDoneItem()->isVisible());
     EXPECT_FALSE(r->getCategoryButton(kDress)->isVisible());
     EXPECT_EQ(r->getFigures()->getCurrent(2)->animationName(), "photo_4_deng_2");
-    touch(1, centreOf(shoe), TouchPhase::Ended);
+    touch(1, worldCentre(shoe), TouchPhase::Ended);
     step();
 
     step(91);  // the lights (1.5 s) are done: the camera

@@ -192,7 +192,7 @@ protected:
     static int arrowOn(TOV_HallScene* map) {
         if (!map->getArrow()) return 0;
         for (int stage = 1; stage <= 6; ++stage) {
-            const Vec2 centre = map->getMapPicture()->convertToNodeSpace(centreOf(map->getStageItem(stage)));
+            const Vec2 centre = map->getMapPicture()->convertToNodeSpace(worldCentre(map->getStageItem(stage)));
             if (centre.distance(map->getArrow()->getPosition()) < 0.01f) return stage;
         }
         return -1;
@@ -233,8 +233,8 @@ TEST_F(StageMapTest, AMotherBeyondTheSavedOneGetsNoArrow) {
 TEST_F(StageMapTest, ButtonsStretchWithTheMapAndADisabledOneDoesNothing) {
     TOV_HallScene* map = openMap();
     // Stage 6 sits in the lower-right corner of the window.
-    EXPECT_EQ(centreOf(map->getStageItem(6)), Vec2(540, 100));
-    EXPECT_EQ(centreOf(map->getStageItem(1)), Vec2(100, 860));
+    EXPECT_EQ(worldCentre(map->getStageItem(6)), Vec2(540, 100));
+    EXPECT_EQ(worldCentre(map->getStageItem(1)), Vec2(100, 860));
     tapNode(map->getStageItem(6));
     EXPECT_EQ(runningLayer<TOV_HallScene>(), map);
     EXPECT_FALSE(map->getAdStrip() && map->getAdStrip()->isVisible());

@@ -96,11 +96,11 @@ TEST_F(CardMemoryTest, TheSceneLaysOutAFaceDownGridAndWaitsForTheCountDown) {
 TEST_F(CardMemoryTest, ATapDuringTheCountDownTurnsNothing) {
     build();
     step(60);
-    tap(centreOf(card(5)));
+    tap(worldCentre(card(5)));
     EXPECT_EQ(card(5)->getState(), MiniGameCardItem::kFaceDown);
     step(kCountDownFrames);
     ASSERT_EQ(game->getPlay().state(), 0);
-    tap(centreOf(card(5)));
+    tap(worldCentre(card(5)));
     EXPECT_EQ(card(5)->getState(), MiniGameCardItem::kTurning) << "a tap in play turns the card";
 }
 

@@ -370,14 +370,14 @@ TEST_F(WhackTest, ABetterScoreIsStoredAndEarnsItsShareOfCoins) {
 TEST_F(WhackTest, ATapOnAnItemHitsItAndTheLayerLetsThePauseButtonThrough) {
     buildScripted();
     MiniGameWhackItem* it = bringOut(4, kWhackDoubleCoin);
-    tap(centreOf(it));
+    tap(worldCentre(it));
     EXPECT_EQ(MiniGameWhackBooLayer::score, 200);
 
     // A tap on an empty hole does nothing.
-    tap(centreOf(game->getHole(0)));
+    tap(worldCentre(game->getHole(0)));
     EXPECT_EQ(MiniGameWhackBooLayer::score, 200);
 
-    tap(centreOf(game->getPlay().topBar()->getPauseItem()));
+    tap(worldCentre(game->getPlay().topBar()->getPauseItem()));
     step();
     EXPECT_NE(findLayer<MiniGamePause>(director()->getRunningScene()), nullptr);
 }
@@ -391,14 +391,14 @@ TEST_F(WhackTest, APlayThatEndsBelowZeroShowsZeroOnTheBarAndOnBothResultScreens)
         targetScore = 30;
         buildScripted();
         step(2330 - frameCount());
-        tap(centreOf(bringOut(0, kWhackBomb)));  // in the last five seconds: the play ends at -5
+        tap(worldCentre(bringOut(0, kWhackBomb)));  // in the last five seconds: the play ends at -5
         step();
         ASSERT_EQ(MiniGameWhackBooLayer::score, -5);
         EXPECT_EQ(shownDigits(game->getPlay().topBar()->getScoreLabel()), "0") << c.practice;
         auto* panel = findLayer<MiniGameGameOver>(scene);
         ASSERT_NE(panel, nullptr);
         step(framesFor(0.35));
-        tap(centreOf(panel->getOkItem()));
+        tap(worldCentre(panel->getOkItem()));
         step();
         const MiniGameImageLabelSprite* shown = nullptr;
         if (c.practice) {
