@@ -17,13 +17,10 @@
 namespace engine {
 
 namespace {
-uint64_t gNextArrival = 0;
 uint64_t gTreeRevision = 0;
 
-bool drawsBefore(const Node* a, const Node* b) {
-    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-    return false;  // equal z: the one already placed stays first
-}
+// Equal z compares equal, so the one already placed stays first.
+bool drawsBefore(const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); }
 
 Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
 ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
@@ -83,14 +80,12 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 
 void Node::insertChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
-    child->_orderOfArrival = ++gNextArrival;
     child->_parent = this;
     _children.pushBack(child);
     placeInDrawingOrder(child);
 }
 
-// A newcomer (or a reordered child) has the latest arrival, so it goes after every sibling of
-// lower or equal z.
+// A newcomer (or a reordered child) goes after every sibling of lower or equal z.
 void Node::placeInDrawingOrder(Node* child) {
     auto at = std::upper_bound(_sortedChildren.begin(), _sortedChildren.end(), child, drawsBefore);
     _sortedChildren.insert(at, child);
@@ -164,7 +159,6 @@ void Node::reorderChild(Node* child, int localZOrder) {
     // A reordered child goes after its new siblings of equal z.
     takeOutOfDrawingOrder(child);
     child->_localZOrder = localZOrder;
-    child->_orderOfArrival = ++gNextArrival;
     placeInDrawingOrder(child);
 }
 

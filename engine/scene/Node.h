@@ -211,7 +211,6 @@ protected:
     Vector<Node*> _children;
     std::vector<Node*> _sortedChildren;  // the same children, in drawing order
     int _localZOrder = 0;
-    uint64_t _orderOfArrival = 0;
     float _globalZOrder = 0;
     int _tag = kNodeTagInvalid;
     std::string _name;
