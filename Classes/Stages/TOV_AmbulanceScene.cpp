@@ -372,19 +372,22 @@ void TOV_AmbulanceScene::OnDressingBoyAndGirl() {
         ShakeCar(_interior);
     }
     _mother = SkeletonAnimation::createWithFile(kMotherJson, kMotherAtlas, 1);
-    if (_mother) {
-        _contentLayer->addChild(_mother, kMotherZ);
-        _mother->setPosition(W / 2, kMotherY);
-        _mother->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
-        _mother->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
-        _mother->setCompleteListener([this](int track, int loops) { SkeletonAnimationCompleteListener(track, loops); });
-        _mother->setEventListener(
-            [this](int track, const skeleton::Event& e) { SkeletonAnimationEventListener(track, e); });
-        _mother->setAnimation(0, kIdle, true);
-        _mother->scheduleUpdate();
-        _mother->advance(0);
-        ShakeCar(_mother);
+    if (!_mother) {
+        // Every tool of the ride is used on her: without her the tray would wait for ever.
+        StoryStageScenes::leaveForMap("ambulance stage");
+        return;
     }
+    _contentLayer->addChild(_mother, kMotherZ);
+    _mother->setPosition(W / 2, kMotherY);
+    _mother->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
+    _mother->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
+    _mother->setCompleteListener([this](int track, int loops) { SkeletonAnimationCompleteListener(track, loops); });
+    _mother->setEventListener(
+        [this](int track, const skeleton::Event& e) { SkeletonAnimationEventListener(track, e); });
+    _mother->setAnimation(0, kIdle, true);
+    _mother->scheduleUpdate();
+    _mother->advance(0);
+    ShakeCar(_mother);
     intTools();
 }
 

@@ -203,6 +203,7 @@ bool TOV_PregnentAccidentsScene::init() {
     }
     buildStreet();
     initBody();
+    if (!_mother) return false;  // logged by the loader; the street's story is hers
     scheduleOnce(&TOV_PregnentAccidentsScene::startZouLuSchedule, kZouLuDelay);
     buildButtons();
     addMiniGameTipLayer(0);

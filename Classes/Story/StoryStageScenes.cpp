@@ -1,23 +1,20 @@
 #include "Story/StoryStageScenes.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "Story/StoryTables.h"
 #include "Story/TOV_HallScene.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace StoryStageScenes {
 
 namespace {
 
-struct Slot {
-    Factory factory = nullptr;
-    bool reported = false;
-};
-
 // A function-local table, so registrars in other files may run first at load time.
-std::array<Slot, StoryTables::kStageCount + 1>& slots() {
-    static std::array<Slot, StoryTables::kStageCount + 1> table;
+std::array<Factory, StoryTables::kStageCount + 1>& slots() {
+    static std::array<Factory, StoryTables::kStageCount + 1> table{};
     return table;
 }
 
@@ -30,25 +27,28 @@ void setFactory(int stage, Factory factory) {
         engine::logError("story: no stage %d to register a scene for", stage);
         return;
     }
-    slots()[stage] = Slot{factory, false};
+    slots()[stage] = factory;
 }
 
-Factory getFactory(int stage) { return valid(stage) ? slots()[stage].factory : nullptr; }
+Factory getFactory(int stage) { return valid(stage) ? slots()[stage] : nullptr; }
 
 engine::Scene* make(int stage) {
-    if (!valid(stage)) return nullptr;
-    Slot& slot = slots()[stage];
-    if (slot.factory) return slot.factory();
-    if (!slot.reported) {
-        slot.reported = true;
-        engine::log("story: stage %d is not built yet; its start button leads nowhere", stage);
+    Factory factory = getFactory(stage);
+    if (!factory) {
+        // Every stage registers itself at load: a card that finds none was wired wrong. The line
+        // is shown whatever the echo, since it is the last the game says.
+        engine::Log::setEcho(true);
+        engine::logError("story: stage %d has no scene registered; the game cannot go on", stage);
+        std::abort();
     }
-    return nullptr;
+    return factory();
 }
 
 engine::Scene* mapInstead(const char* stageName) {
     engine::logError("%s: the stage could not be set up; back to the stage map", stageName);
     return TOV_HallScene::scene();
 }
+
+void leaveForMap(const char* stageName) { engine::Director::getInstance()->replaceScene(mapInstead(stageName)); }
 
 }  // namespace StoryStageScenes

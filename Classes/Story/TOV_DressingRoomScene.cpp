@@ -5,6 +5,7 @@
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/VWAD.h"
 #include "Stages/SkeletonSlotKit.h"
+#include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -121,7 +122,7 @@ void setShown(MenuItem* item, bool shown) {
 Scene* TOV_DressingRoomScene::createScene() {
     Scene* scene = Scene::create();
     TOV_DressingRoomScene* room = create();
-    if (!room) return scene;
+    if (!room) return StoryStageScenes::mapInstead("dressing room");
     // The room goes in first so the scene is known by it; it draws nothing itself, so the
     // background added after it still lies beneath every picture of the room.
     scene->addChild(room, 0);
@@ -186,6 +187,7 @@ bool TOV_DressingRoomScene::init() {
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     BeginDressing();
+    if (!_figures) return false;
 
     _doneItem = addButtonInOwnMenu(_controlLayer, "ui_done_3.png", "ui_done_4.png", this,
                                    &TOV_DressingRoomScene::doneItemCallBack);
@@ -236,7 +238,7 @@ void TOV_DressingRoomScene::initBody() {
     clearAllSelectedDress(_peopleIndex);
 
     _figures = SkeletonAnimation::createWithFile(kFiguresJson, kFiguresAtlas, kFiguresScale);
-    if (!_figures) return;  // logged by the loader; the room works without figures to dress
+    if (!_figures) return;  // logged by the loader; init refuses a room with no one to dress
     _figures->setPosition(Vec2(_winSize.width * kFiguresPlace.x, kFiguresPlace.y));
     _figureNode->addChild(_figures.get());
     bindFigureListeners();

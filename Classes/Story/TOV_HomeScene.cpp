@@ -176,17 +176,20 @@ void TOV_HomeScene::showMainScene() {
     if (_tableSprite) _tableSprite->setVisible(true);
 
     _mother = SkeletonAnimation::createWithFile(kMotherJson, kMotherAtlas, kMotherScale);
-    if (_mother) {
-        _stageLayer->addChild(_mother, 0);
-        _mother->setPosition(0.5f * _winSize.width, kMotherY);
-        _care = std::make_unique<TOV_HomeCareSequence>(_mother, this);
-        _mother->setStartListener([](int) {});
-        _mother->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
-        _mother->setCompleteListener([](int, int) {});
-        _mother->setEventListener([](int, const skeleton::Event&) {});
-        _mother->setAnimation(0, kSpeechAnimation, false);
-        _mother->scheduleUpdate();
+    if (!_mother) {
+        // Without her no tool has a target: the tray would wait for ever.
+        StoryStageScenes::leaveForMap("home stage");
+        return;
     }
+    _stageLayer->addChild(_mother, 0);
+    _mother->setPosition(0.5f * _winSize.width, kMotherY);
+    _care = std::make_unique<TOV_HomeCareSequence>(_mother, this);
+    _mother->setStartListener([](int) {});
+    _mother->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
+    _mother->setCompleteListener([](int, int) {});
+    _mother->setEventListener([](int, const skeleton::Event&) {});
+    _mother->setAnimation(0, kSpeechAnimation, false);
+    _mother->scheduleUpdate();
     _miniGameItem = addMiniGameButton(_overlayLayer);
     if (_miniGameItem && _miniGameItem->getParent()) {
         Size m = _miniGameItem->getContentSize();

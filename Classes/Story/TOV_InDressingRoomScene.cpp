@@ -67,6 +67,7 @@ bool TOV_InDressingRoomScene::init() {
         _overlayLayer->addChild(_adStrip);
     }
     InitWalk();
+    if (!_mother) return false;  // logged by the loader; she alone leads on to the room
     if (MenuItemImage* gift = addMiniGameButton(_overlayLayer)) {
         gift->getParent()->setPosition(Vec2(_winSize.width * kMiniGameButtonOfWidth, kMiniGameButtonY));
     }
@@ -93,7 +94,7 @@ void TOV_InDressingRoomScene::InitWalk() {
     }
 
     _mother = SkeletonAnimation::createWithFile(kMotherJson, kMotherAtlas, kMotherScale);
-    if (!_mother) return;  // logged by the loader; the room still follows
+    if (!_mother) return;
     _mother->setPosition(Vec2(_winSize.width * kStartOfWidth, kWalkHeight));
     _walker->addChild(_mother.get());
     _mother->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });

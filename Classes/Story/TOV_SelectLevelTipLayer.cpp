@@ -138,7 +138,7 @@ void TOV_SelectLevelTipLayer::clickStart(Ref* item) {
 }
 
 void TOV_SelectLevelTipLayer::goStart(float) {
-    if (Scene* stage = StoryStageScenes::make(_stage)) Director::getInstance()->replaceScene(stage);
+    Director::getInstance()->replaceScene(StoryStageScenes::make(_stage));
 }
 
 void TOV_SelectLevelTipLayer::goBack(Ref*) {

@@ -129,14 +129,17 @@ TEST_F(IntroCardTest, PreloadsChartBoostOnceAfter0point6Seconds) {
     EXPECT_EQ(java.count("loadChartBoost"), 1);
 }
 
-TEST_F(IntroCardTest, AStageNotBuiltYetLeavesTheCardInPlace) {
-    StoryStageScenes::setFactory(3, nullptr);
+TEST_F(IntroCardTest, AStageWithNoSceneIsAWiringFaultThatStopsTheGameWithItsName) {
     TOV_SelectLevelTipLayer* card = openCard(3);
-    tapNode(card->getStartItem());
-    step(40);
-    EXPECT_EQ(runningLayer<TOV_SelectLevelTipLayer>(), card);
-    tapNode(card->getBackItem());
-    EXPECT_NE(runningLayer<TOV_HallScene>(), nullptr);
+    // In a child process: the slot stays filled here.
+    EXPECT_DEATH(
+        {
+            StoryStageScenes::setFactory(3, nullptr);
+            tapNode(card->getStartItem());
+            step(40);
+        },
+        "stage 3 has no scene registered");
+    EXPECT_DEATH(StoryStageScenes::make(7), "stage 7 has no scene registered");
 }
 
 class DisplayTest : public StoryTest {
