@@ -5,7 +5,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/StoryKit.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"

@@ -5,10 +5,10 @@
 
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/JXPopLayer.h"
-#include "AppFrame/ShadedModal.h"
 #include "AppFrame/KLImageLabelSprite.h"
-#include "Stages/StagePopUpKit.h"
-#include "Story/HomeCareKit.h"
+#include "AppFrame/ShadedModal.h"
+#include "StageKit/HomeCareKit.h"
+#include "StageKit/StagePopUpKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/StringUtils.h"
 #include "engine/scene/Menu.h"

@@ -9,7 +9,7 @@
 #include "AppFrame/ShadedModal.h"
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
-#include "Stages/StagePopUpKit.h"
+#include "StageKit/StagePopUpKit.h"
 #include "Story/StoryKit.h"
 #include "Story/TOV_HallScene.h"
 #include "engine/actions/Actions.h"

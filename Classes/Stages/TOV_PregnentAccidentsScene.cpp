@@ -4,10 +4,10 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/VWAD.h"
-#include "Stages/SkeletonSlotKit.h"
+#include "StageKit/HomeCareKit.h"
+#include "StageKit/SkeletonSlotKit.h"
+#include "StageKit/StagePopUpKit.h"
 #include "Stages/StackedMoveBy.h"
-#include "Stages/StagePopUpKit.h"
-#include "Story/HomeCareKit.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"

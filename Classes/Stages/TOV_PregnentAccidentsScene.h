@@ -33,7 +33,7 @@
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/base/Ref.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 

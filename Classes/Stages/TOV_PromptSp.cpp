@@ -1,6 +1,6 @@
 #include "Stages/TOV_PromptSp.h"
 
-#include "Story/HomeCareKit.h"
+#include "StageKit/HomeCareKit.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/VWAD.h"
-#include "Stages/SkeletonSlotKit.h"
+#include "StageKit/SkeletonSlotKit.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"

@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrame/ShadedModal.h"
 #include "AppFrame/JXUtilities.h"
-#include "Story/HomeCareKit.h"
+#include "StageKit/HomeCareKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ProgressTimer.h"
@@ -88,7 +89,7 @@ bool TOV_GanLanYouLayer::initWithDelegate(TOV_GanLanYouLayerDelegate* listener, 
     _listener = listener;
     _pictureNumber = pictureNumber;
 
-    _modalLayer = HomeCareKit::dimmedModalLayer();
+    _modalLayer = ShadedModal::create(HomeCareKit::kDimSeconds).layer;
     if (_modalLayer) addChild(_modalLayer, kModalZ);
     setTouchMode(TouchMode::OneByOne);
     setSwallowsTouches(false);

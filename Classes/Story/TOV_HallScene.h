@@ -18,7 +18,7 @@
 #pragma once
 
 #include "AppFrame/JXBaseScene.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/base/Vector.h"
 #include "engine/core/EventListenerTouch.h"
 

@@ -5,8 +5,9 @@
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
-#include "Stages/SkeletonSlotKit.h"
-#include "Story/HomeCareKit.h"
+#include "MiniGameFrame/MiniGameRules.h"
+#include "StageKit/HomeCareKit.h"
+#include "StageKit/SkeletonSlotKit.h"
 #include "Story/StoryKit.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
@@ -553,7 +554,8 @@ void TOV_HomeScene::closeLevelTipAlert() {
 void TOV_HomeScene::unlockStageSucceeded() { miniGameUnlockState = kMiniGameUnlockNone; }
 
 void TOV_HomeScene::addMiniGameTipLayer(float) {
-    for (int gate = 1; gate <= 2; ++gate) (void)TOV_GoToMiniGameTipLayer::bMiniGameLevelUnlocked(_peopleIndex, gate);
+    for (int gate = 1; gate <= 2; ++gate)
+        (void)UserDefault::getInstance().getBoolForKey(miniGameGateKey(gate, _peopleIndex), false);
 }
 
 Rect TOV_HomeScene::getSlotBoxRectByParentNode(const std::string& slotName, const Node* node) const {

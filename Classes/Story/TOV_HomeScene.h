@@ -24,8 +24,7 @@
 #include "AppFrame/JXBaseScene.h"
 #include "AppFrame/KLTouchableSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
-#include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_GanLanYouLayer.h"
 #include "Story/TOV_HomeCareSequence.h"
 #include "Story/TOV_MakeOrageLayer.h"
@@ -43,7 +42,6 @@ class JXBgLayer;
 class TOV_HomeScene : public JXBaseScene,
                       public KLTouchableSpriteDelegate,
                       public UI_CheerfulBalloonDelegate,
-                      public TOV_GoToMiniGameTipLayerDelegate,
                       public TOV_WelcomePeopleTalkDelegate,
                       public TOV_MakeOrageLayerDelegate,
                       public TOV_GanLanYouLayerDelegate,
@@ -70,7 +68,7 @@ public:
     void didMoveSprite(KLTouchableSprite* sprite) override;
     void didEndMovingSprite(KLTouchableSprite* sprite) override;
     void CheerfulBalloonActionEnd() override;
-    void unlockStageSucceeded() override;
+    void unlockStageSucceeded();
     void closeLevelTipAlert() override;
     void makeFinish(engine::Vec2 worldPoint) override;
     void ganLanYouFinish(int pictureNumber) override;

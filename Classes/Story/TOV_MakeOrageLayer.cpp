@@ -4,7 +4,8 @@
 #include <string>
 
 #include "AppFrame/JXPopLayer.h"
-#include "Story/HomeCareKit.h"
+#include "AppFrame/ShadedModal.h"
+#include "StageKit/HomeCareKit.h"
 #include "Story/StoryKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/ProgressActions.h"
@@ -94,7 +95,7 @@ TOV_MakeOrageLayer* TOV_MakeOrageLayer::create(TOV_MakeOrageLayerDelegate* liste
 bool TOV_MakeOrageLayer::initWithDelegate(TOV_MakeOrageLayerDelegate* listener) {
     if (!Layer::init()) return false;
     _finger = nullptr;
-    _modalLayer = HomeCareKit::dimmedModalLayer();
+    _modalLayer = ShadedModal::create(HomeCareKit::kDimSeconds).layer;
     if (!_modalLayer) return false;
     _listener = listener;
     _pourTarget = kNoPourTarget;

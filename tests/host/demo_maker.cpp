@@ -50,7 +50,7 @@
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
 #include "Stages/TOV_PromptSp.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/DressingRoomTables.h"
 #include "Story/TOV_DisplayScene.h"
 #include "Story/TOV_DressingRoomScene.h"

@@ -6,7 +6,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBaseScene.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 

@@ -12,7 +12,7 @@
 #include "AppFrame/KLImageLabelSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/base/Log.h"

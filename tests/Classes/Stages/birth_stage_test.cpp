@@ -8,7 +8,7 @@
 #include "Classes/Stages/BirthStageFixture.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/MenuItemImage.h"

@@ -8,7 +8,7 @@
 #include "Classes/Stages/StagesFixture.h"
 #include "AppFrame/JXPopLayer.h"
 #include "AppFrame/KLImageLabelSprite.h"
-#include "Stages/StagePopUpKit.h"
+#include "StageKit/StagePopUpKit.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"

@@ -4,8 +4,8 @@
 
 #include "Classes/Stages/StagesFixture.h"
 #include "AppFrame/JXPopLayer.h"
-#include "Stages/StagePopUpKit.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/StagePopUpKit.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/core/Touch.h"

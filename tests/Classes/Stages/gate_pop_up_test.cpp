@@ -8,7 +8,7 @@
 #include "AppFrame/JXPopLayer.h"
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
-#include "Stages/StagePopUpKit.h"
+#include "StageKit/StagePopUpKit.h"
 #include "Story/TOV_HallScene.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"

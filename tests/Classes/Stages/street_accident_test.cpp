@@ -7,10 +7,10 @@
 
 #include "Classes/Stages/StreetFixture.h"
 #include "AppFrame/GameSharedService.h"
-#include "Stages/StagePopUpKit.h"
+#include "StageKit/StagePopUpKit.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "DressingRoomFixture.h"
-#include "StandInMother.h"
-#include "StoryFixture.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "StandInMother.h"
 #include "Story/TOV_DisplayScene.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_HomeScene.h"
 #include "Story/TOV_StartScene.h"
+#include "StoryFixture.h"
 #include "engine/base/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/LayerColor.h"

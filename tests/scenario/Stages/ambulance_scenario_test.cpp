@@ -6,7 +6,7 @@
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 
 using namespace engine;
 

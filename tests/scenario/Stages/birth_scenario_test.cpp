@@ -13,7 +13,7 @@
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/PEX_NewBornScene.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"

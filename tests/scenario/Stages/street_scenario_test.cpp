@@ -13,7 +13,7 @@
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"

@@ -1,9 +1,6 @@
-#include "Story/HomeCareKit.h"
+#include "StageKit/HomeCareKit.h"
 
-#include "AppFrame/JXPopLayer.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
@@ -60,22 +57,6 @@ bool isOnTarget(const Node* tool, const Vec2& targetWorld) {
     if (!tool) return false;
     Vec2 target = tool->getParent() ? tool->getParent()->convertToNodeSpace(targetWorld) : targetWorld;
     return tool->getBoundingBox().containsPoint(target);
-}
-
-JXUI::JXPopLayer* dimmedModalLayer() {
-    JXUI::JXPopLayer* modal = JXUI::JXPopLayer::create();
-    if (!modal) return nullptr;
-    modal->setIsSelfDismiss(false);
-    Director* director = Director::getInstance();
-    Size design = director->getWinSize();
-    Size frame = director->getFrameSize();
-    LayerColor* black = LayerColor::create(Color4B(0, 0, 0, 0), design.width, design.height);
-    // The black layer's bottom sits where the window's aspect puts it under the design.
-    float y = frame.width > 0 ? design.height - design.width * frame.height / frame.width : 0;
-    black->setPosition(0, y);
-    black->runAction(FadeTo::create(kDimSeconds, kDimOpacity));
-    modal->addChild(black);
-    return modal;
 }
 
 }  // namespace HomeCareKit

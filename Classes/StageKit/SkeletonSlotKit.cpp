@@ -1,4 +1,4 @@
-#include "Stages/SkeletonSlotKit.h"
+#include "StageKit/SkeletonSlotKit.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Stages/SkeletonSlotKit.h"
+#include "StageKit/SkeletonSlotKit.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"

@@ -1,9 +1,9 @@
-#include "Stages/TOV_WelcomePeopleTalk.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 
 #include <new>
 
 #include "MiniGameFrame/MiniGameGlobals.h"
-#include "Stages/StagePopUpKit.h"
+#include "StageKit/StagePopUpKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
