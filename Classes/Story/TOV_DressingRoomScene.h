@@ -20,7 +20,8 @@
 //              own, which covers its change-over to the dressing with a black flash),
 //              checkToolUsedFinish (every category put on at least once), afterMoveToolToTarget /
 //              playEffection (sparkles), getSlotBoxRectByParentNode(slot, node)
-// Tests        the getters at the end
+// Public        the scene, set-up and the two delegates; every step above is private, and tests
+//               reach it and the getters through a friend probe (TOV_DressingRoomSceneProbe)
 #pragma once
 
 #include <string>
@@ -77,6 +78,13 @@ public:
     // --- UI_CheerfulBalloonDelegate
     virtual void CheerfulBalloonActionEnd() override;
 
+protected:
+    TOV_DressingRoomScene() = default;
+
+private:
+    // The steps below and the getters are reached from tests through a friend probe.
+    friend struct TOV_DressingRoomSceneProbe;
+
     void BeginDressing();
     void initBody();
     void initMenu();
@@ -118,7 +126,6 @@ public:
     void playEffection();
     engine::Rect getSlotBoxRectByParentNode(const std::string& slotName, const engine::Node* node) const;
 
-    // --- for tests
     engine::SkeletonAnimation* getFigures() const { return _figures.get(); }
     engine::Node* getFigureNode() const { return _figureNode; }
     const std::vector<KLTouchableSprite*>& getItems(int category) const { return _items[category]; }
@@ -137,10 +144,6 @@ public:
     bool isBusy() const { return _isBusy; }
     int getHitFigure() const { return _hitFigure; }
 
-protected:
-    TOV_DressingRoomScene() = default;
-
-private:
     void createItems(int category);
     void endDrags();
     int openCategory() const;

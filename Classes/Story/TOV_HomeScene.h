@@ -9,12 +9,12 @@
 //                                    with it); registered as the story's stage 1
 //   TOV_HomeScene::create()          the layer alone
 //   drag listener, balloon end, juice and oil pop-up results: see the base classes
-//   No gate or doctor pop-up is ever put on this stage, so nothing calls these:
-//   unlockStageSucceeded()           the unlock state back to 0
-//   closeLevelTipAlert()             the intro's end again, 3 s later
-//   addMiniGameTipLayer(delay)       reads the mother's flags of gates 1 and 2, changes nothing
-//   getSlotBoxRectByParentNode(slot, node)   where a slot of the mother is, in the node's space
-//   getters of the tools, layers and mother, for tests
+//   closeLevelTipAlert()             the doctor's close: the intro's end again, 3 s later; no
+//                                    doctor is ever put on this stage, so nothing calls it
+//   Private, reached by no screen (tests reach them and the stage's state through a friend probe,
+//   TOV_HomeSceneProbe): unlockStageSucceeded() (the unlock state back to 0),
+//   addMiniGameTipLayer(delay) (reads the mother's flags of gates 1 and 2, changes nothing),
+//   getSlotBoxRectByParentNode(slot, node) (where a slot of the mother is, in the node's space)
 #pragma once
 
 #include <memory>
@@ -68,14 +68,20 @@ public:
     void didMoveSprite(KLTouchableSprite* sprite) override;
     void didEndMovingSprite(KLTouchableSprite* sprite) override;
     void CheerfulBalloonActionEnd() override;
-    void unlockStageSucceeded();
     void closeLevelTipAlert() override;
     void makeFinish(engine::Vec2 worldPoint) override;
     void ganLanYouFinish(int pictureNumber) override;
+
+protected:
+    TOV_HomeScene() = default;
+
+private:
+    friend struct TOV_HomeSceneProbe;
+
+    void unlockStageSucceeded();
     void addMiniGameTipLayer(float delay);
     engine::Rect getSlotBoxRectByParentNode(const std::string& slotName, const engine::Node* node) const;
 
-    // --- for tests
     KLTouchableSprite* getTool(int tag) const;
     engine::SkeletonAnimation* getMother() const { return _mother; }
     engine::Sprite* getPromptArrow() const { return _promptArrow; }
@@ -84,16 +90,10 @@ public:
     engine::MenuItem* getMiniGameItem() const { return _miniGameItem; }
     engine::Layer* getToolsLayer() const { return _toolsLayer; }
     engine::Layer* getPopupLayer() const { return _popupLayer; }
-    engine::Layer* getStageLayer() const { return _stageLayer; }
     bool isMainSceneShown() const { return _mainSceneShown; }
     bool isBusy() const { return _isBusy; }
     bool isToolDone(int tag) const;
-    int getToolUseCount() const { return _care ? _care->useCount() : 0; }
 
-protected:
-    TOV_HomeScene() = default;
-
-private:
     // TOV_HomeCareStage
     void careStartIdle() override;
     void careBuildTray() override { initSweatSuit(); }

@@ -3,11 +3,9 @@
 //
 //   TOV_InDressingRoomScene::createScene()   the scene: walk-in, background, walker, overlay (z 14)
 //   TOV_InDressingRoomScene::create()        the layer (null when the scene base fails)
-//   InitWalk()                               background, mother, the walk
-//   WalkEnd()                                she stops and freezes; the change follows 0.2 s later
-//   WalkEndCallback()                        the dressing room through a 0.2 s fade
-//   SkeletonAnimation...Listener             the mother's four listeners; they change nothing
-//   getMother()                              the walking skeleton (tests)
+//   private: InitWalk() (background, mother, the walk), WalkEnd() (she stops and freezes; the
+//   change follows 0.2 s later), WalkEndCallback() (the dressing room through a 0.2 s fade), the
+//   mother's four listeners (they change nothing); tests reach her through TOV_InDressingRoomSceneProbe
 #pragma once
 
 #include "AppFrame/JXBaseScene.h"
@@ -36,6 +34,12 @@ public:
     bool init() override;
     void onEnter() override;
 
+protected:
+    TOV_InDressingRoomScene() = default;
+
+private:
+    friend struct TOV_InDressingRoomSceneProbe;
+
     void InitWalk();
     void WalkEnd();
     void WalkEndCallback();
@@ -47,10 +51,6 @@ public:
 
     engine::SkeletonAnimation* getMother() const { return _mother.get(); }
 
-protected:
-    TOV_InDressingRoomScene() = default;
-
-private:
     engine::Layer* _backgroundLayer = nullptr;  // retained until createScene adds it
     engine::Layer* _walkerLayer = nullptr;
     engine::Layer* _overlayLayer = nullptr;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Story/StoryProbes.h"
 #include "support/NodeCentre.h"
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
@@ -266,13 +267,13 @@ private:
 
     TOV_HomeScene* home() const { return on<TOV_HomeScene>(); }
     bool toolReady(int tag) const {
-        KLTouchableSprite* t = home() ? home()->getTool(tag) : nullptr;
-        return t && t->isVisible() && t->isTouchEnabled() && !home()->isBusy() && t->getNumberOfRunningActions() <= 1;
+        KLTouchableSprite* t = home() ? probe(home()).getTool(tag) : nullptr;
+        return t && t->isVisible() && t->isTouchEnabled() && !probe(home()).isBusy() && t->getNumberOfRunningActions() <= 1;
     }
-    Vec2 homeArrow() const { return home()->getMother()->convertToWorldSpace(home()->getPromptArrow()->getPosition()); }
+    Vec2 homeArrow() const { return probe(home()).getMother()->convertToWorldSpace(probe(home()).getPromptArrow()->getPosition()); }
     bool careFor(int tag) {
         if (!r.waitFor([&] { return toolReady(tag); }, kPatience)) return r.fail("tool " + std::to_string(tag) + " never ready");
-        r.dragOnto(centre(home()->getTool(tag)), [&] { return homeArrow(); });
+        r.dragOnto(centre(probe(home()).getTool(tag)), [&] { return homeArrow(); });
         return !r.failed();
     }
 
@@ -285,12 +286,12 @@ private:
         r.tap(Vec2(320, 480));
         careFor(kPearTag);
         careFor(kPearTag);
-        r.waitFor([&] { return home()->getFinger() != nullptr; }, kPatience);
-        r.waitFor([&] { return !home()->isBusy(); }, kPatience);
+        r.waitFor([&] { return probe(home()).getFinger() != nullptr; }, kPatience);
+        r.waitFor([&] { return !probe(home()).isBusy(); }, kPatience);
         r.shot("stage1");
         r.say("The juicer's pop-up: fruit, lid, start, then the jar poured twice.");
-        r.tapNode(home()->getTool(kJuicerTag));
-        auto* juice = findLayer<TOV_MakeOrageLayer>(home()->getPopupLayer());
+        r.tapNode(probe(home()).getTool(kJuicerTag));
+        auto* juice = findLayer<TOV_MakeOrageLayer>(probe(home()).getPopupLayer());
         if (!juice) return r.fail("no juice pop-up");
         r.wait(30);
         r.shot("stage1-juice");
@@ -307,7 +308,7 @@ private:
                    juice->getJar()->getNumberOfRunningActions() == 0;
         }, kPatience);
         r.dragOnto(centre(juice->getJar()), marker);
-        if (!r.waitFor([&] { return findLayer<TOV_MakeOrageLayer>(home()->getPopupLayer()) == nullptr; }, kPatience))
+        if (!r.waitFor([&] { return findLayer<TOV_MakeOrageLayer>(probe(home()).getPopupLayer()) == nullptr; }, kPatience))
             return r.fail("the juice pop-up stayed");
         r.say("The two cups, then the headphones twice (the prenatal music plays).");
         careFor(kFirstCupTag);
@@ -317,23 +318,23 @@ private:
         r.say("The oil, twice: the bottle onto the mother, poured in its pop-up, then rubbed in.");
         for (int picture = 1; picture <= 2; ++picture) {
             careFor(kOilBottleTag);
-            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer()) != nullptr; }, kPatience))
+            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) != nullptr; }, kPatience))
                 return r.fail("no oil pop-up");
-            auto* oil = findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer());
+            auto* oil = findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer());
             r.waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }, kPatience);
             if (picture == 1) r.shot("stage1-oil");
             r.dragOnto(centre(oil->getOilBottle()),
                        [&] { return oil->getFrame()->convertToWorldSpace(oil->getPourTarget()->getPosition()); });
             r.waitFor([&] { return oil->isRubbingEnabled(); }, kPatience);
             const Vec2 c = centre(oil->getOilSheen());
-            for (int i = 0; i < 60 && findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer()) == oil && oil->isRubbingEnabled(); ++i)
+            for (int i = 0; i < 60 && findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == oil && oil->isRubbingEnabled(); ++i)
                 r.drag(c + Vec2(-40, 0), c + Vec2(40, 0), 7);
-            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(home()->getPopupLayer()) == nullptr; }, kPatience))
+            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == nullptr; }, kPatience))
                 return r.fail("the oil pop-up stayed");
         }
-        r.waitFor([&] { return home()->isToolDone(kOilBottleTag) && !home()->isBusy(); }, kPatience);
+        r.waitFor([&] { return probe(home()).isToolDone(kOilBottleTag) && !probe(home()).isBusy(); }, kPatience);
         r.say("The fan is locked: a tap asks for a video, its completion unlocks it.");
-        r.tapNode(home()->getTool(kFanTag));
+        r.tapNode(probe(home()).getTool(kFanTag));
         r.videoCompleted();
         r.wait(2);
         careFor(kFanTag);
@@ -342,17 +343,17 @@ private:
 
     TOV_DressingRoomScene* room() const { return on<TOV_DressingRoomScene>(); }
     Vec2 arrowOn(int category, int side) const {
-        engine::SkeletonAnimation* figures = room()->getFigures();
+        engine::SkeletonAnimation* figures = probe(room()).getFigures();
         const DressingRoom::ArrowPlaces& places = DressingRoom::kArrowPlaces[category];
         const DressingRoom::ArrowPlace& place = side == DressingRoom::kLeftFigure ? places.left : places.right;
         engine::skeleton::Bone* bone = figures->findBone(place.bone);
         return figures->convertToWorldSpace(Vec2(bone->worldX, bone->worldY) + place.offset);
     }
     bool dress(int category, size_t item, int side) {
-        r.tapNode(room()->getCategoryButton(category));
+        r.tapNode(probe(room()).getCategoryButton(category));
         r.wait(30);
-        if (room()->getItems(category).size() <= item) return r.fail("no piece to wear");
-        KLTouchableSprite* piece = room()->getItems(category)[item];
+        if (probe(room()).getItems(category).size() <= item) return r.fail("no piece to wear");
+        KLTouchableSprite* piece = probe(room()).getItems(category)[item];
         r.dragOnto(centre(piece), [&] { return arrowOn(category, side); });
         r.wait(100);
         return !r.failed();
@@ -373,14 +374,14 @@ private:
         dress(DressingRoom::kShoes, 0, DressingRoom::kLeftFigure);
         r.shot("stage2-dressed");
         r.say("The third shoes wait for a video: a tap asks for it, its completion opens them.");
-        r.tapNode(room()->getItems(DressingRoom::kShoes).at(2));
+        r.tapNode(probe(room()).getItems(DressingRoom::kShoes).at(2));
         r.videoCompleted();
         r.wait(3);
-        KLTouchableSprite* shoes = room()->getItems(DressingRoom::kShoes).at(2);
+        KLTouchableSprite* shoes = probe(room()).getItems(DressingRoom::kShoes).at(2);
         r.dragOnto(centre(shoes), [&] { return arrowOn(DressingRoom::kShoes, DressingRoom::kRightFigure); });
         r.wait(100);
         r.say("Done: the lights, the camera and the balloons.");
-        r.tapNode(room()->getDoneItem());
+        r.tapNode(probe(room()).getDoneItem());
         r.wait(140);
         r.shot("stage2-photo");
         return finishStage("stage2");

@@ -6,6 +6,7 @@
 
 #include "StandInMother.h"
 #include "StoryFixture.h"
+#include "StoryProbes.h"
 #include "Story/DressingRoomTables.h"
 #include "Story/TOV_DressingRoomScene.h"
 #include "engine/core/Touch.h"
@@ -28,12 +29,12 @@ protected:
     TOV_DressingRoomScene* room() { return runningLayer<TOV_DressingRoomScene>(); }
 
     void openCategory(int category) {
-        tapNode(room()->getCategoryButton(category));
+        tapNode(probe(room()).getCategoryButton(category));
         step(kSettle);
     }
     // Where the category's arrow points on a figure, in the world.
     engine::Vec2 arrowTarget(int category, int side) {
-        engine::SkeletonAnimation* figures = room()->getFigures();
+        engine::SkeletonAnimation* figures = probe(room()).getFigures();
         const DressingRoom::ArrowPlaces& places = DressingRoom::kArrowPlaces[category];
         const DressingRoom::ArrowPlace& place = side == DressingRoom::kLeftFigure ? places.left : places.right;
         engine::skeleton::Bone* bone = figures->findBone(place.bone);
@@ -41,7 +42,7 @@ protected:
     }
     // Finger down on the item, moved onto the figure's arrow, and lifted.
     void dragOnto(int category, int itemIndex, int side) {
-        KLTouchableSprite* item = room()->getItems(category)[itemIndex];
+        KLTouchableSprite* item = probe(room()).getItems(category)[itemIndex];
         engine::Vec2 from = worldCentre(item);
         engine::Vec2 to = arrowTarget(category, side);
         touch(1, from, engine::TouchPhase::Began);

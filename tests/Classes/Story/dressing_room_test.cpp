@@ -29,7 +29,7 @@ TEST_F(DressingRoomTest, TheMotherWalksInAndTheRoomFadesIn) {
     show(TOV_InDressingRoomScene::createScene());
     auto* walkIn = runningLayer<TOV_InDressingRoomScene>();
     ASSERT_NE(walkIn, nullptr);
-    engine::SkeletonAnimation* mother = walkIn->getMother();
+    engine::SkeletonAnimation* mother = probe(walkIn).getMother();
     ASSERT_NE(mother, nullptr);
     EXPECT_EQ(mother->getCurrent(0)->animationName(), "photo_2_walk");
     EXPECT_NEAR(mother->getPosition().x, 448 - 128.0 / 108, 0.01);  // one frame of the walk shown
@@ -60,44 +60,44 @@ TEST_F(DressingRoomTest, AFreshRoomShowsNoClothesAndClearsTheDressChoices) {
     ASSERT_NE(r, nullptr);
     for (const char* part : kDressChoiceParts) EXPECT_EQ(store().getIntegerForKey(std::string("body1_") + part, -1), 0);
     EXPECT_TRUE(store().getBoolForKey(unlockKey(kShoes, 3)));
-    for (int c = 0; c < kCategoryCount; ++c) EXPECT_TRUE(r->getItems(c).empty());
-    EXPECT_FALSE(r->getArrow(kLeftFigure)->isVisible());
-    EXPECT_FALSE(r->getArrow(kRightFigure)->isVisible());
-    EXPECT_TRUE(r->getDoneItem()->isVisible());
-    EXPECT_FALSE(r->getRedoItem()->isVisible());
+    for (int c = 0; c < kCategoryCount; ++c) EXPECT_TRUE(probe(r).getItems(c).empty());
+    EXPECT_FALSE(probe(r).getArrow(kLeftFigure)->isVisible());
+    EXPECT_FALSE(probe(r).getArrow(kRightFigure)->isVisible());
+    EXPECT_TRUE(probe(r).getDoneItem()->isVisible());
+    EXPECT_FALSE(probe(r).getRedoItem()->isVisible());
     // The done and redo buttons hang 20 points below the strip; the gift sits at (0.88 W, 220).
     const float stripBottom = 960 - 64;
-    EXPECT_FLOAT_EQ(r->getDoneItem()->getPosition().y + 32, stripBottom - 20);
-    EXPECT_FLOAT_EQ(r->getDoneItem()->getPosition().x, 640 - 32);
-    EXPECT_FLOAT_EQ(r->getRedoItem()->getPosition().x, 0.13f * 640);
-    EXPECT_EQ(r->getMiniGameItem()->getParent()->getPosition(), Vec2(0.88f * 640, 220));
-    EXPECT_EQ(r->getLockedItemTag(), kNoItemTag);
+    EXPECT_FLOAT_EQ(probe(r).getDoneItem()->getPosition().y + 32, stripBottom - 20);
+    EXPECT_FLOAT_EQ(probe(r).getDoneItem()->getPosition().x, 640 - 32);
+    EXPECT_FLOAT_EQ(probe(r).getRedoItem()->getPosition().x, 0.13f * 640);
+    EXPECT_EQ(probe(r).getMiniGameItem()->getParent()->getPosition(), Vec2(0.88f * 640, 220));
+    EXPECT_EQ(probe(r).getLockedItemTag(), kNoItemTag);
 }
 
 TEST_F(DressingRoomTest, TheTrayComesFromTheRightFirstAndFromTheLeftAfter) {
     TOV_DressingRoomScene* r = openRoom();
-    tapNode(r->getCategoryButton(kTop));
+    tapNode(probe(r).getCategoryButton(kTop));
     step();
-    ASSERT_EQ(r->getItems(kTop).size(), 5u);
-    EXPECT_TRUE(r->isBusy());
-    tapNode(r->getCategoryButton(kShoes));  // within 0.4 s of opening: ignored
-    EXPECT_TRUE(r->getItems(kShoes).empty());
+    ASSERT_EQ(probe(r).getItems(kTop).size(), 5u);
+    EXPECT_TRUE(probe(r).isBusy());
+    tapNode(probe(r).getCategoryButton(kShoes));  // within 0.4 s of opening: ignored
+    EXPECT_TRUE(probe(r).getItems(kShoes).empty());
     step(kSettle);
-    EXPECT_FALSE(r->isBusy());
+    EXPECT_FALSE(probe(r).isBusy());
     for (int i = 0; i < kItemsPerCategory; ++i) {
-        KLTouchableSprite* item = r->getItems(kTop)[i];
+        KLTouchableSprite* item = probe(r).getItems(kTop)[i];
         EXPECT_EQ(item->getPosition(), homeSpot(i, {640, 960}));
         EXPECT_EQ(item->isTouchEnabled(), i < 2) << i;  // items 3 to 5 wait for a video
         EXPECT_EQ(item->getChildByTag(kVideoBadgeTag) != nullptr, i >= 2) << i;
     }
-    tapNode(r->getCategoryButton(kTop));  // the open one: nothing
-    EXPECT_FALSE(r->isBusy());
+    tapNode(probe(r).getCategoryButton(kTop));  // the open one: nothing
+    EXPECT_FALSE(probe(r).isBusy());
     openCategory(kShoes);
-    EXPECT_FLOAT_EQ(r->getItems(kTop)[0]->getPosition().x, -1.2f * 640);
-    EXPECT_FALSE(r->getItems(kTop)[0]->isTouchEnabled());
-    tapNode(r->getCategoryButton(kTop));
+    EXPECT_FLOAT_EQ(probe(r).getItems(kTop)[0]->getPosition().x, -1.2f * 640);
+    EXPECT_FALSE(probe(r).getItems(kTop)[0]->isTouchEnabled());
+    tapNode(probe(r).getCategoryButton(kTop));
     step();
-    EXPECT_LT(r->getItems(kTop)[0]->getPosition().x, 64);  // back in from the left
+    EXPECT_LT(probe(r).getItems(kTop)[0]->getPosition().x, 64);  // back in from the left
 }
 
 TEST_F(DressingRoomTest, EachCategoryGoesOnEitherFigureAndIsSaved) {
@@ -108,30 +108,30 @@ TEST_F(DressingRoomTest, EachCategoryGoesOnEitherFigureAndIsSaved) {
         openCategory(c);
         for (int side : {kLeftFigure, kRightFigure}) {
             const int itemIndex = side == kLeftFigure ? 0 : 1;
-            KLTouchableSprite* item = r->getItems(c)[itemIndex];
+            KLTouchableSprite* item = probe(r).getItems(c)[itemIndex];
             dragOnto(c, itemIndex, side);
             SCOPED_TRACE(std::string(kCategories[c].name) + (side == kLeftFigure ? " left" : " right"));
-            EXPECT_EQ(r->getHitFigure(), side);
+            EXPECT_EQ(probe(r).getHitFigure(), side);
             EXPECT_FALSE(item->isVisible());
-            EXPECT_TRUE(r->isBusy());
-            EXPECT_FALSE(r->getArrow(kLeftFigure)->isVisible());
-            EXPECT_EQ(r->getFigures()->getCurrent(1)->animationName(),
+            EXPECT_TRUE(probe(r).isBusy());
+            EXPECT_FALSE(probe(r).getArrow(kLeftFigure)->isVisible());
+            EXPECT_EQ(probe(r).getFigures()->getCurrent(1)->animationName(),
                       side == kLeftFigure ? leftAnimation[c] : rightAnimation[c]);
             EXPECT_EQ(store().getIntegerForKey(dressKey(c, side)), itemIndex + 1);
             step(78 + 18 + 2);  // 1.3 s dressing, 0.3 s back into the tray
             EXPECT_TRUE(item->isVisible());
             EXPECT_EQ(item->getPosition(), homeSpot(itemIndex, {640, 960}));
             EXPECT_TRUE(item->isTouchEnabled());
-            EXPECT_FALSE(r->isBusy());
-            EXPECT_TRUE(r->getRedoItem()->isVisible());
+            EXPECT_FALSE(probe(r).isBusy());
+            EXPECT_TRUE(probe(r).getRedoItem()->isVisible());
         }
     }
     const FigureNames& left = *figure(kLeftFigure);
-    EXPECT_EQ(attachmentOf(*r->getFigures(), left.shoes[0]), "dressup_xz_zuo_1");
-    EXPECT_EQ(attachmentOf(*r->getFigures(), left.onePieceTrousers), "dressup_xz_1");
-    EXPECT_EQ(attachmentOf(*r->getFigures(), left.dress), "");  // the trousers took the dress off
-    EXPECT_FLOAT_EQ(alphaOf(*r->getFigures(), left.startingClothes[0]), 0);
-    EXPECT_TRUE(r->getWorn(kLeftFigure).top && r->getWorn(kLeftFigure).trousers);
+    EXPECT_EQ(attachmentOf(*probe(r).getFigures(), left.shoes[0]), "dressup_xz_zuo_1");
+    EXPECT_EQ(attachmentOf(*probe(r).getFigures(), left.onePieceTrousers), "dressup_xz_1");
+    EXPECT_EQ(attachmentOf(*probe(r).getFigures(), left.dress), "");  // the trousers took the dress off
+    EXPECT_FLOAT_EQ(alphaOf(*probe(r).getFigures(), left.startingClothes[0]), 0);
+    EXPECT_TRUE(probe(r).getWorn(kLeftFigure).top && probe(r).getWorn(kLeftFigure).trousers);
     // A piece taken off by another keeps its saved choice.
     EXPECT_EQ(store().getIntegerForKey(dressKey(kDress, kLeftFigure)), 1);
 }
@@ -139,24 +139,24 @@ TEST_F(DressingRoomTest, EachCategoryGoesOnEitherFigureAndIsSaved) {
 TEST_F(DressingRoomTest, AMissLetsTheItemSlideHomeAndOnlyThenTheButtonsWork) {
     TOV_DressingRoomScene* r = openRoom();
     openCategory(kDress);
-    KLTouchableSprite* item = r->getItems(kDress)[1];
+    KLTouchableSprite* item = probe(r).getItems(kDress)[1];
     const Vec2 home = item->getPosition();
     touch(1, worldCentre(item), TouchPhase::Began);
     step();
     touch(1, Vec2(320, 500), TouchPhase::Moved);  // between the figures, above the table
     step();
-    EXPECT_TRUE(r->getArrow(kLeftFigure)->isVisible());
-    EXPECT_FLOAT_EQ(r->getArrow(kRightFigure)->getRotation(), -100);
-    EXPECT_FALSE(r->getCategoryMenu()->isEnabled());
+    EXPECT_TRUE(probe(r).getArrow(kLeftFigure)->isVisible());
+    EXPECT_FLOAT_EQ(probe(r).getArrow(kRightFigure)->getRotation(), -100);
+    EXPECT_FALSE(probe(r).getCategoryMenu()->isEnabled());
     touch(1, Vec2(320, 500), TouchPhase::Ended);
     step();
-    EXPECT_FALSE(r->getArrow(kLeftFigure)->isVisible());
-    EXPECT_FALSE(r->getCategoryMenu()->isEnabled());
+    EXPECT_FALSE(probe(r).getArrow(kLeftFigure)->isVisible());
+    EXPECT_FALSE(probe(r).getCategoryMenu()->isEnabled());
     step(18);
     EXPECT_EQ(item->getPosition(), home);
-    EXPECT_TRUE(r->getCategoryMenu()->isEnabled());
+    EXPECT_TRUE(probe(r).getCategoryMenu()->isEnabled());
     EXPECT_EQ(store().getIntegerForKey(dressKey(kDress, kLeftFigure)), 0);
-    EXPECT_FALSE(r->getRedoItem()->isVisible());
+    EXPECT_FALSE(probe(r).getRedoItem()->isVisible());
 }
 
 TEST_F(DressingRoomTest, ALockedItemOpensWithAWatchedVideoAndStaysOpen) {
@@ -164,43 +164,43 @@ TEST_F(DressingRoomTest, ALockedItemOpensWithAWatchedVideoAndStaysOpen) {
     openCategory(kTrousers);
     videoWatched();  // a video before any locked item was touched opens nothing
     for (int i = 2; i < kItemsPerCategory; ++i)
-        EXPECT_NE(r->getItems(kTrousers)[i]->getChildByTag(kVideoBadgeTag), nullptr);
+        EXPECT_NE(probe(r).getItems(kTrousers)[i]->getChildByTag(kVideoBadgeTag), nullptr);
     EXPECT_FALSE(store().getBoolForKey(unlockKey(kTrousers, 0)));
 
     java.clear();
-    tapNode(r->getItems(kTrousers)[1]);  // a free item asks for nothing
+    tapNode(probe(r).getItems(kTrousers)[1]);  // a free item asks for nothing
     EXPECT_EQ(java.count("loadRewardedVideo"), 0);
-    KLTouchableSprite* locked = r->getItems(kTrousers)[3];
+    KLTouchableSprite* locked = probe(r).getItems(kTrousers)[3];
     tapNode(locked);
     EXPECT_EQ(java.count("loadRewardedVideo"), 1);
-    EXPECT_EQ(r->getLockedItemTag(), 5033);
+    EXPECT_EQ(probe(r).getLockedItemTag(), 5033);
     EXPECT_FALSE(locked->isTouchEnabled());
 
     videoWatched();
     EXPECT_EQ(locked->getChildByTag(kVideoBadgeTag), nullptr);
     EXPECT_TRUE(locked->isTouchEnabled());
     EXPECT_TRUE(reloadedStore().getBoolForKey("TOV_DRESSED_UNLCOK_KUZI_NV_3"));
-    EXPECT_NE(r->getItems(kTrousers)[2]->getChildByTag(kVideoBadgeTag), nullptr);
+    EXPECT_NE(probe(r).getItems(kTrousers)[2]->getChildByTag(kVideoBadgeTag), nullptr);
     dragOnto(kTrousers, 3, kRightFigure);
-    EXPECT_EQ(attachmentOf(*r->getFigures(), figure(kRightFigure)->onePieceTrousers), "dressup_xz_4");
+    EXPECT_EQ(attachmentOf(*probe(r).getFigures(), figure(kRightFigure)->onePieceTrousers), "dressup_xz_4");
 
     // The next room remembers the unlock and nothing else.
     openRoom();
     openCategory(kTrousers);
-    EXPECT_EQ(room()->getItems(kTrousers)[3]->getChildByTag(kVideoBadgeTag), nullptr);
-    EXPECT_TRUE(room()->getItems(kTrousers)[3]->isTouchEnabled());
-    EXPECT_NE(room()->getItems(kTrousers)[4]->getChildByTag(kVideoBadgeTag), nullptr);
+    EXPECT_EQ(probe(room()).getItems(kTrousers)[3]->getChildByTag(kVideoBadgeTag), nullptr);
+    EXPECT_TRUE(probe(room()).getItems(kTrousers)[3]->isTouchEnabled());
+    EXPECT_NE(probe(room()).getItems(kTrousers)[4]->getChildByTag(kVideoBadgeTag), nullptr);
     EXPECT_EQ(store().getIntegerForKey(dressKey(kTrousers, kRightFigure)), 0);
 }
 
 TEST_F(DressingRoomTest, AVideoForAnotherCategoryOpensNothing) {
     TOV_DressingRoomScene* r = openRoom();
     openCategory(kDress);
-    tapNode(r->getItems(kDress)[4]);
+    tapNode(probe(r).getItems(kDress)[4]);
     openCategory(kShoes);
     videoWatched();
     for (int c : {kDress, kShoes}) EXPECT_FALSE(store().getBoolForKey(unlockKey(c, 4))) << c;
-    EXPECT_NE(r->getItems(kShoes)[4]->getChildByTag(kVideoBadgeTag), nullptr);
+    EXPECT_NE(probe(r).getItems(kShoes)[4]->getChildByTag(kVideoBadgeTag), nullptr);
 }
 
 TEST_F(DressingRoomTest, RedoStartsAFreshRoom) {
@@ -208,17 +208,17 @@ TEST_F(DressingRoomTest, RedoStartsAFreshRoom) {
     openCategory(kTop);
     dragOnto(kTop, 0, kLeftFigure);
     step(100);
-    ASSERT_TRUE(first->getRedoItem()->isVisible());
+    ASSERT_TRUE(probe(first).getRedoItem()->isVisible());
     audio().reset();
-    tapNode(first->getRedoItem());
+    tapNode(probe(first).getRedoItem());
     step();
     TOV_DressingRoomScene* fresh = room();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, first);
     EXPECT_EQ(store().getIntegerForKey(dressKey(kTop, kLeftFigure)), 0);
-    EXPECT_FLOAT_EQ(alphaOf(*fresh->getFigures(), figure(kLeftFigure)->startingClothes[1]), 1);
-    EXPECT_EQ(fresh->getOpenCategoryItem(), nullptr);
-    EXPECT_FALSE(fresh->getRedoItem()->isVisible());
+    EXPECT_FLOAT_EQ(alphaOf(*probe(fresh).getFigures(), figure(kLeftFigure)->startingClothes[1]), 1);
+    EXPECT_EQ(probe(fresh).getOpenCategoryItem(), nullptr);
+    EXPECT_FALSE(probe(fresh).getRedoItem()->isVisible());
     EXPECT_EQ(countAudio(engine::AudioEngine::EventKind::PlayEffect), 1);
 }
 
@@ -227,31 +227,31 @@ TEST_F(DressingRoomTest, DoneTakesThePhotoPassesTheStageAndShowsTheFigures) {
     TOV_DressingRoomScene* r = openRoom();
     openCategory(kShoes);
     // A second finger taps done while the first still drags a shoe.
-    KLTouchableSprite* shoe = r->getItems(kShoes)[0];
+    KLTouchableSprite* shoe = probe(r).getItems(kShoes)[0];
     touch(1, worldCentre(shoe), TouchPhase::Began);
     step();
     touch(1, worldCentre(shoe) + Vec2(0, 120), TouchPhase::Moved);
     step();
-    ASSERT_TRUE(r->getArrow(kLeftFigure)->isVisible());
-    tap(worldCentre(r->getDoneItem()), 2);
-    EXPECT_FALSE(r->getArrow(kLeftFigure)->isVisible());
-    EXPECT_FALSE(r->getArrow(kRightFigure)->isVisible());
+    ASSERT_TRUE(probe(r).getArrow(kLeftFigure)->isVisible());
+    tap(worldCentre(probe(r).getDoneItem()), 2);
+    EXPECT_FALSE(probe(r).getArrow(kLeftFigure)->isVisible());
+    EXPECT_FALSE(probe(r).getArrow(kRightFigure)->isVisible());
     EXPECT_FALSE(shoe->isDragging());
-    EXPECT_FALSE(r->getDoneItem()->isVisible());
-    EXPECT_FALSE(r->getCategoryButton(kDress)->isVisible());
-    EXPECT_EQ(r->getFigures()->getCurrent(2)->animationName(), "photo_4_deng_2");
+    EXPECT_FALSE(probe(r).getDoneItem()->isVisible());
+    EXPECT_FALSE(probe(r).getCategoryButton(kDress)->isVisible());
+    EXPECT_EQ(probe(r).getFigures()->getCurrent(2)->animationName(), "photo_4_deng_2");
     touch(1, worldCentre(shoe), TouchPhase::Ended);
     step();
 
     step(91);  // the lights (1.5 s) are done: the camera
-    EXPECT_EQ(r->getFigures()->getCurrent(2)->animationName(), "photo_5_camera_2");
-    EXPECT_EQ(r->getFlashLayer()->getChildrenCount(), 0u);
+    EXPECT_EQ(probe(r).getFigures()->getCurrent(2)->animationName(), "photo_5_camera_2");
+    EXPECT_EQ(probe(r).getFlashLayer()->getChildrenCount(), 0u);
     audio().reset();
     step(49);  // its event at 0.8 s: the flash and the shutter
-    ASSERT_EQ(r->getFlashLayer()->getChildrenCount(), 1u);
+    ASSERT_EQ(probe(r).getFlashLayer()->getChildrenCount(), 1u);
     EXPECT_EQ(audio().events().back().file, "take_photo.mp3");
     step(25);
-    EXPECT_EQ(r->getFlashLayer()->getChildrenCount(), 0u);
+    EXPECT_EQ(probe(r).getFlashLayer()->getChildrenCount(), 0u);
     auto balloonsShown = [&] {
         UI_CheerfulBalloon* found = nullptr;
         for (engine::Node* child : director()->getRunningScene()->getChildren())
@@ -265,7 +265,7 @@ TEST_F(DressingRoomTest, DoneTakesThePhotoPassesTheStageAndShowsTheFigures) {
     EXPECT_EQ(balloons->getLocalZOrder(), 160);
     EXPECT_FALSE(GameSharedService::getGameInstance()->getIsPassLevelSecond(1));
 
-    engine::RefPtr<engine::SkeletonAnimation> figures(r->getFigures());
+    engine::RefPtr<engine::SkeletonAnimation> figures(probe(r).getFigures());
     step(150);  // the balloons are gone: the stage is passed and the display screen shows the figures
     auto* display = runningLayer<TOV_DisplayScene>();
     ASSERT_NE(display, nullptr);
@@ -288,8 +288,8 @@ TEST_F(DressingRoomTest, DoneTakesThePhotoPassesTheStageAndShowsTheFigures) {
 
 TEST_F(DressingRoomTest, DoneBeforeAnythingIsWornPhotographsTheStartingClothes) {
     TOV_DressingRoomScene* r = openRoom();
-    tapNode(r->getDoneItem());
-    EXPECT_EQ(r->getFigures()->getCurrent(2)->animationName(), "photo_4_deng_2");
+    tapNode(probe(r).getDoneItem());
+    EXPECT_EQ(probe(r).getFigures()->getCurrent(2)->animationName(), "photo_4_deng_2");
     step(91 + 97 + 150);
     ASSERT_NE(runningLayer<TOV_DisplayScene>(), nullptr);
     EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelSecond(1));

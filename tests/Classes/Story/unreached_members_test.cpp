@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "StoryProbes.h"
 #include "DressingRoomFixture.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
@@ -205,7 +206,7 @@ TEST_F(StoryTest, TheHomeStagesUnlockPutsTheUnlockStateBack) {
     TOV_HomeScene* home = TOV_HomeScene::create();
     ASSERT_TRUE(home);
     miniGameUnlockState = kMiniGameUnlockWon;
-    home->unlockStageSucceeded();
+    probe(home).unlockStageSucceeded();
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockNone);
 }
 
@@ -225,11 +226,11 @@ class DressingUnreachedTest : public DressingRoomTest {};
 TEST_F(DressingUnreachedTest, EveryCategoryMustBePutOnOnceBeforeTheToolsCountAsUsed) {
     TOV_DressingRoomScene* r = openRoom();
     ASSERT_TRUE(r);
-    EXPECT_FALSE(r->checkToolUsedFinish());
+    EXPECT_FALSE(probe(r).checkToolUsedFinish());
     for (int c = 0; c < DressingRoom::kCategoryCount; ++c) {
         openCategory(c);
-        r->setSpriteVisible(r->getItems(c)[0]);
-        EXPECT_EQ(r->checkToolUsedFinish(), c == DressingRoom::kCategoryCount - 1) << "category " << c;
+        probe(r).setSpriteVisible(probe(r).getItems(c)[0]);
+        EXPECT_EQ(probe(r).checkToolUsedFinish(), c == DressingRoom::kCategoryCount - 1) << "category " << c;
     }
 }
 
@@ -237,16 +238,16 @@ TEST_F(DressingUnreachedTest, FiveSparklesSpreadFromTheMiddleOverTheClothes) {
     std::ofstream(_resources + "jjy_spread.plist") << kSpreadPlist;
     TOV_DressingRoomScene* r = openRoom();
     ASSERT_TRUE(r);
-    const int before = countOf<ParticleSystem>(r->getClothesLayer());
-    r->afterMoveToolToTarget(nullptr);
-    EXPECT_EQ(countOf<ParticleSystem>(r->getClothesLayer()), before + TOV_DressingRoomScene::kSpreadCount);
-    for (Node* child : r->getClothesLayer()->getChildren()) {
+    const int before = countOf<ParticleSystem>(probe(r).getClothesLayer());
+    probe(r).afterMoveToolToTarget(nullptr);
+    EXPECT_EQ(countOf<ParticleSystem>(probe(r).getClothesLayer()), before + TOV_DressingRoomScene::kSpreadCount);
+    for (Node* child : probe(r).getClothesLayer()->getChildren()) {
         if (!dynamic_cast<ParticleSystem*>(child)) continue;
         EXPECT_EQ(child->getLocalZOrder(), TOV_DressingRoomScene::kSparkleZ);
         EXPECT_EQ(child->getPosition(), Vec2(320, 480));
     }
     step(120);
-    EXPECT_EQ(countOf<ParticleSystem>(r->getClothesLayer()), before) << "each removes itself when done";
+    EXPECT_EQ(countOf<ParticleSystem>(probe(r).getClothesLayer()), before) << "each removes itself when done";
 }
 
 TEST_F(DressingUnreachedTest, TheWalkInEndsUnderBlackInACleanRoom) {
@@ -254,11 +255,11 @@ TEST_F(DressingUnreachedTest, TheWalkInEndsUnderBlackInACleanRoom) {
     GameSharedService::getGameInstance()->setPeopleIndex(1);
     TOV_DressingRoomScene* r = openRoom();
     ASSERT_TRUE(r);
-    r->InitWalk();
-    SkeletonAnimation* walker = r->getFigures();
+    probe(r).InitWalk();
+    SkeletonAnimation* walker = probe(r).getFigures();
     ASSERT_TRUE(walker);
-    ASSERT_EQ(r->getSpareLayer()->getChildrenCount(), 1u);
-    Node* street = r->getSpareLayer()->getChildren().at(0);
+    ASSERT_EQ(probe(r).getSpareLayer()->getChildrenCount(), 1u);
+    Node* street = probe(r).getSpareLayer()->getChildren().at(0);
     EXPECT_EQ(street->getLocalZOrder(), TOV_DressingRoomScene::kWalkBackgroundZ);
     EXPECT_FLOAT_EQ(street->getScaleX(), 2);
     EXPECT_FLOAT_EQ(street->getScaleY(), 2);
@@ -271,18 +272,18 @@ TEST_F(DressingUnreachedTest, TheWalkInEndsUnderBlackInACleanRoom) {
     step(framesFor(1.8) + 1);
     EXPECT_NEAR(walker->getPositionX(), 320, 0.01f);
 
-    r->WalkEnd();
-    ASSERT_EQ(countOf<LayerColor>(r->getFlashLayer()), 1);
-    EXPECT_EQ(r->getFlashLayer()->getChildren().at(0)->getOpacity(), 255);
+    probe(r).WalkEnd();
+    ASSERT_EQ(countOf<LayerColor>(probe(r).getFlashLayer()), 1);
+    EXPECT_EQ(probe(r).getFlashLayer()->getChildren().at(0)->getOpacity(), 255);
     step(framesFor(0.1) + 1);
-    EXPECT_EQ(r->getSpareLayer()->getChildrenCount(), 0u) << "the street has made way";
-    EXPECT_NE(r->getFigures(), walker);
-    ASSERT_TRUE(r->getFigures());
-    EXPECT_EQ(r->getFigures()->getCurrent(0)->animationName(), "photo_3_hz_0");
-    EXPECT_EQ(r->getFigureNode()->getParent()->getChildrenCount(), 1u) << "one set of figures";
-    EXPECT_EQ(countOf<Menu>(r->getCategoryMenu()->getParent()), 1) << "one set of category buttons";
+    EXPECT_EQ(probe(r).getSpareLayer()->getChildrenCount(), 0u) << "the street has made way";
+    EXPECT_NE(probe(r).getFigures(), walker);
+    ASSERT_TRUE(probe(r).getFigures());
+    EXPECT_EQ(probe(r).getFigures()->getCurrent(0)->animationName(), "photo_3_hz_0");
+    EXPECT_EQ(probe(r).getFigureNode()->getParent()->getChildrenCount(), 1u) << "one set of figures";
+    EXPECT_EQ(countOf<Menu>(probe(r).getCategoryMenu()->getParent()), 1) << "one set of category buttons";
     step(framesFor(0.3) + 2);
-    EXPECT_EQ(r->getFlashLayer()->getChildrenCount(), 0u);
+    EXPECT_EQ(probe(r).getFlashLayer()->getChildrenCount(), 0u);
 }
 
 }  // namespace

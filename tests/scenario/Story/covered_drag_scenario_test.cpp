@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/KLTouchableSprite.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
@@ -63,15 +64,15 @@ TEST_F(CoveredDragScenario, TheStageOnePearGoesBackToItsTrayAndCanBeUsedAfterThe
     ASSERT_NO_FATAL_FAILURE(enterFromIntroCard(1, [&] { return running<TOV_HomeScene>() != nullptr; }));
     harness.tapAt(Vec2(320, 480));  // skips the title card
     TOV_HomeScene* home = running<TOV_HomeScene>();
-    ASSERT_TRUE(waitFor([&] { return home->getTool(HomeCare::kPearTag) != nullptr; }));
-    KLTouchableSprite* pear = home->getTool(HomeCare::kPearTag);
+    ASSERT_TRUE(waitFor([&] { return probe(home).getTool(HomeCare::kPearTag) != nullptr; }));
+    KLTouchableSprite* pear = probe(home).getTool(HomeCare::kPearTag);
     auto pearReady = [&] {
-        return pear->isVisible() && pear->isTouchEnabled() && !home->isBusy() && pear->getNumberOfRunningActions() <= 1;
+        return pear->isVisible() && pear->isTouchEnabled() && !probe(home).isBusy() && pear->getNumberOfRunningActions() <= 1;
     };
     ASSERT_TRUE(waitFor(pearReady));
     const Vec2 trayPlace = pear->getPosition();
 
-    holdThenOpenAndCloseTheHub(pear, home->getMiniGameItem(), Vec2(-30, 60));
+    holdThenOpenAndCloseTheHub(pear, probe(home).getMiniGameItem(), Vec2(-30, 60));
     ASSERT_EQ(running<TOV_HomeScene>(), home);
     ASSERT_TRUE(waitFor([&] { return pear->getPosition() == trayPlace && pearReady(); }))
         << "the pear stays at (" << pear->getPositionX() << ", " << pear->getPositionY() << ")";
@@ -79,7 +80,7 @@ TEST_F(CoveredDragScenario, TheStageOnePearGoesBackToItsTrayAndCanBeUsedAfterThe
     // It works as before: dragged onto the mother, it is used.
     const Vec2 from = worldCentre(pear);
     touch(kHoldingFinger, from, TouchPhase::Began);
-    const Vec2 to = home->getMother()->convertToWorldSpace(home->getPromptArrow()->getPosition());
+    const Vec2 to = probe(home).getMother()->convertToWorldSpace(probe(home).getPromptArrow()->getPosition());
     for (int i = 1; i <= 8; ++i) touch(kHoldingFinger, from + (to - from) * (float(i) / 8), TouchPhase::Moved);
     touch(kHoldingFinger, to, TouchPhase::Ended);
     EXPECT_FALSE(pear->isVisible()) << "the pear went to the mother";
@@ -90,22 +91,22 @@ TEST_F(CoveredDragScenario, TheDressingRoomPieceGoesHomeAndTheCategoryMenuWorksA
     harness.step(2);
     auto* room = running<TOV_DressingRoomScene>();
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(harness.tapNode(room->getCategoryButton(DressingRoom::kShoes)));
-    ASSERT_TRUE(waitFor([&] { return !room->isBusy(); }));
+    ASSERT_TRUE(harness.tapNode(probe(room).getCategoryButton(DressingRoom::kShoes)));
+    ASSERT_TRUE(waitFor([&] { return !probe(room).isBusy(); }));
     harness.step(kSeconds / 2);
-    KLTouchableSprite* shoe = room->getItems(DressingRoom::kShoes)[0];
+    KLTouchableSprite* shoe = probe(room).getItems(DressingRoom::kShoes)[0];
     const Vec2 home = shoe->getPosition();
 
-    holdThenOpenAndCloseTheHub(shoe, room->getMiniGameItem(), Vec2(0, 40));
+    holdThenOpenAndCloseTheHub(shoe, probe(room).getMiniGameItem(), Vec2(0, 40));
     ASSERT_EQ(running<TOV_DressingRoomScene>(), room);
-    ASSERT_TRUE(waitFor([&] { return shoe->getPosition() == home && room->getCategoryMenu()->isEnabled(); }))
+    ASSERT_TRUE(waitFor([&] { return shoe->getPosition() == home && probe(room).getCategoryMenu()->isEnabled(); }))
         << "the shoe stays at (" << shoe->getPositionX() << ", " << shoe->getPositionY() << ")";
-    EXPECT_FALSE(room->getArrow(DressingRoom::kLeftFigure)->isVisible());
-    EXPECT_FALSE(room->getArrow(DressingRoom::kRightFigure)->isVisible());
+    EXPECT_FALSE(probe(room).getArrow(DressingRoom::kLeftFigure)->isVisible());
+    EXPECT_FALSE(probe(room).getArrow(DressingRoom::kRightFigure)->isVisible());
 
-    ASSERT_TRUE(harness.tapNode(room->getCategoryButton(DressingRoom::kTop)));
+    ASSERT_TRUE(harness.tapNode(probe(room).getCategoryButton(DressingRoom::kTop)));
     harness.step();
-    EXPECT_EQ(room->getItems(DressingRoom::kTop).size(), size_t(DressingRoom::kItemsPerCategory))
+    EXPECT_EQ(probe(room).getItems(DressingRoom::kTop).size(), size_t(DressingRoom::kItemsPerCategory))
         << "the category menu opens another tray";
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Story/TOV_GanLanYouLayer.h"
@@ -45,16 +46,16 @@ protected:
     }
     TOV_HomeScene* home() const { return findIn<TOV_HomeScene>(harness.runningScene()); }
     bool dragReady(int tag) const {
-        KLTouchableSprite* t = home()->getTool(tag);
-        return t && t->isVisible() && t->isTouchEnabled() && !home()->isBusy() && t->getNumberOfRunningActions() <= 1;
+        KLTouchableSprite* t = probe(home()).getTool(tag);
+        return t && t->isVisible() && t->isTouchEnabled() && !probe(home()).isBusy() && t->getNumberOfRunningActions() <= 1;
     }
     Vec2 arrowWorld() const {
-        return home()->getMother()->convertToWorldSpace(home()->getPromptArrow()->getPosition());
+        return probe(home()).getMother()->convertToWorldSpace(probe(home()).getPromptArrow()->getPosition());
     }
     void careFor(int tag) {
         ASSERT_TRUE(waitFor([&] { return dragReady(tag); })) << tag;
-        dragOnto(home()->getTool(tag), [&] { return arrowWorld(); });
-        EXPECT_FALSE(home()->getTool(tag)->isVisible()) << tag;
+        dragOnto(probe(home()).getTool(tag), [&] { return arrowWorld(); });
+        EXPECT_FALSE(probe(home()).getTool(tag)->isVisible()) << tag;
     }
 
     void enterFromIntroCard() {
@@ -63,17 +64,17 @@ protected:
 
     void playToTheFan() {
         harness.tapAt(Vec2(320, 480));  // skips the title card
-        ASSERT_TRUE(home()->isMainSceneShown());
+        ASSERT_TRUE(probe(home()).isMainSceneShown());
         careFor(kPearTag);
         careFor(kPearTag);
-        ASSERT_TRUE(waitFor([&] { return home()->getFinger() != nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return probe(home()).getFinger() != nullptr; }));
 
         // The juicer opens the juice pop-up.
-        ASSERT_TRUE(waitFor([&] { return !home()->isBusy(); }));
-        Vec2 juicer = worldCentre(home()->getTool(kJuicerTag));
+        ASSERT_TRUE(waitFor([&] { return !probe(home()).isBusy(); }));
+        Vec2 juicer = worldCentre(probe(home()).getTool(kJuicerTag));
         touch(juicer, TouchPhase::Began);
         touch(juicer, TouchPhase::Ended);
-        auto* juice = findIn<TOV_MakeOrageLayer>(home()->getPopupLayer());
+        auto* juice = findIn<TOV_MakeOrageLayer>(probe(home()).getPopupLayer());
         ASSERT_TRUE(juice);
         harness.step(kSeconds / 2);
         auto marker = [&] { return juice->getPanel()->convertToWorldSpace(juice->getTargetMarker()->getPosition()); };
@@ -87,7 +88,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return juice->getPourTarget() == 2 && juice->getJar()->isTouchEnabled() &&
                                          juice->getJar()->getNumberOfRunningActions() == 0; }));
         dragOnto(juice->getJar(), marker);
-        ASSERT_TRUE(waitFor([&] { return findIn<TOV_MakeOrageLayer>(home()->getPopupLayer()) == nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return findIn<TOV_MakeOrageLayer>(probe(home()).getPopupLayer()) == nullptr; }));
 
         careFor(kFirstCupTag);
         careFor(kSecondCupTag);
@@ -98,11 +99,11 @@ protected:
 
         for (int picture = 1; picture <= 2; ++picture) {
             careFor(kOilBottleTag);
-            ASSERT_TRUE(waitFor([&] { return findIn<TOV_GanLanYouLayer>(home()->getPopupLayer()) != nullptr; }));
-            rubOil(findIn<TOV_GanLanYouLayer>(home()->getPopupLayer()));
-            ASSERT_TRUE(waitFor([&] { return findIn<TOV_GanLanYouLayer>(home()->getPopupLayer()) == nullptr; }));
+            ASSERT_TRUE(waitFor([&] { return findIn<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) != nullptr; }));
+            rubOil(findIn<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()));
+            ASSERT_TRUE(waitFor([&] { return findIn<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == nullptr; }));
         }
-        ASSERT_TRUE(waitFor([&] { return home()->isToolDone(kOilBottleTag) && !home()->isBusy(); }));
+        ASSERT_TRUE(waitFor([&] { return probe(home()).isToolDone(kOilBottleTag) && !probe(home()).isBusy(); }));
     }
 
     void rubOil(TOV_GanLanYouLayer* oil) {
@@ -129,15 +130,15 @@ protected:
 TEST_F(Stage1Scenario, EveryToolInTurnWithTheFanUnlockedByAVideo) {
     enterFromIntroCard();
     playToTheFan();
-    KLTouchableSprite* fan = home()->getTool(kFanTag);
-    EXPECT_TRUE(home()->getDoneItem()->isVisible());
+    KLTouchableSprite* fan = probe(home()).getTool(kFanTag);
+    EXPECT_TRUE(probe(home()).getDoneItem()->isVisible());
     EXPECT_FALSE(fan->isTouchEnabled());
     harness.tapNode(fan);
     EXPECT_EQ(1, calls.count("loadRewardedVideo"));
     harness.videoCompleted();
     harness.step(2);
     EXPECT_TRUE(harness.settings().getBoolForKey(TOV_HomeScene::kFanUnlockKey, false));
-    EXPECT_FALSE(home()->getDoneItem()->isVisible());
+    EXPECT_FALSE(probe(home()).getDoneItem()->isVisible());
     EXPECT_EQ(nullptr, fan->getChildByTag(TOV_HomeScene::kVideoBadgeTag));
     careFor(kFanTag);
     expectTheEnd();
@@ -146,10 +147,10 @@ TEST_F(Stage1Scenario, EveryToolInTurnWithTheFanUnlockedByAVideo) {
 TEST_F(Stage1Scenario, TheLockedFanIsSkippedWithTheDoneButtonAndItsHiddenBadgeOpensNoVideo) {
     enterFromIntroCard();
     playToTheFan();
-    KLTouchableSprite* fan = home()->getTool(kFanTag);
+    KLTouchableSprite* fan = probe(home()).getTool(kFanTag);
     Vec2 fanAt = worldCentre(fan);
-    harness.tapNode(home()->getDoneItem());
-    EXPECT_FALSE(home()->getToolsLayer()->isVisible());
+    harness.tapNode(probe(home()).getDoneItem());
+    EXPECT_FALSE(probe(home()).getToolsLayer()->isVisible());
     harness.tapAt(fanAt);
     EXPECT_EQ(0, calls.count("loadRewardedVideo"));
     EXPECT_FALSE(harness.settings().getBoolForKey(TOV_HomeScene::kFanUnlockKey, false));
@@ -173,7 +174,7 @@ TEST_F(Stage1Scenario, PictureSwapsShowTheWholeNewPictureAtItsOwnSize) {
     enterFromIntroCard();
     harness.tapAt(Vec2(320, 480));
     ASSERT_TRUE(waitFor([&] { return dragReady(kPearTag); }));
-    KLTouchableSprite* pear = home()->getTool(kPearTag);
+    KLTouchableSprite* pear = probe(home()).getTool(kPearTag);
     expectWhole(pear, "zbjm_xzt_li.png");
     careFor(kPearTag);
     ASSERT_TRUE(waitFor([&] { return dragReady(kPearTag); }));
@@ -181,9 +182,9 @@ TEST_F(Stage1Scenario, PictureSwapsShowTheWholeNewPictureAtItsOwnSize) {
 
     // The oil bottle swaps its picture as a drag inside the oil pop-up starts; the pop-up is
     // opened straight away rather than after the five tools before it.
-    ASSERT_TRUE(waitFor([&] { return !home()->isBusy(); }));
+    ASSERT_TRUE(waitFor([&] { return !probe(home()).isBusy(); }));
     static_cast<TOV_HomeCareStage*>(home())->careOpenOilPopup(1);
-    auto* oil = findIn<TOV_GanLanYouLayer>(home()->getPopupLayer());
+    auto* oil = findIn<TOV_GanLanYouLayer>(probe(home()).getPopupLayer());
     ASSERT_TRUE(oil);
     ASSERT_TRUE(waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }));
     expectWhole(oil->getOilBottle(), "zbjm_xzt_jy.png");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "Story/DressingRoomTables.h"
@@ -59,10 +60,10 @@ TEST_F(Stage2RoadTest, FromTheMapThroughTheDressingRoomToTheDisplayScreen) {
     ASSERT_NE(room, nullptr);
     shot("room");
 
-    ASSERT_TRUE(harness.tapNode(room->getCategoryButton(DressingRoom::kShoes)));
+    ASSERT_TRUE(harness.tapNode(probe(room).getCategoryButton(DressingRoom::kShoes)));
     harness.step(30);
-    KLTouchableSprite* shoe = room->getItems(DressingRoom::kShoes)[0];
-    SkeletonAnimation* figures = room->getFigures();
+    KLTouchableSprite* shoe = probe(room).getItems(DressingRoom::kShoes)[0];
+    SkeletonAnimation* figures = probe(room).getFigures();
     const DressingRoom::ArrowPlace& place = DressingRoom::kArrowPlaces[DressingRoom::kShoes].left;
     skeleton::Bone* foot = figures->findBone(place.bone);
     const Vec2 target = figures->convertToWorldSpace(Vec2(foot->worldX, foot->worldY) + place.offset);
@@ -72,7 +73,7 @@ TEST_F(Stage2RoadTest, FromTheMapThroughTheDressingRoomToTheDisplayScreen) {
     harness.step(120);
     shot("dressed");
 
-    ASSERT_TRUE(harness.tapNode(room->getDoneItem()));
+    ASSERT_TRUE(harness.tapNode(probe(room).getDoneItem()));
     harness.step(140);
     shot("photo");
     harness.step(200);
