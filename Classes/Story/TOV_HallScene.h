@@ -5,6 +5,8 @@
 //
 //   TOV_HallScene::scene()             the map layer at z 0 and its eight overlay layers
 //   TOV_HallScene::create()
+//   closeLevelTipAlert()               the doctor gone (see below)
+//   Private, reached by tests through TOV_HallSceneProbe:
 //   getMaxLevelPassed()                the highest stage passed by the current mother (0 to 7)
 //   bMaxStagePlayed(unused, stage)     whether the arrow belongs on that stage
 //   initMenu()                         stage buttons, arrow, back button
@@ -45,6 +47,13 @@ public:
     ENGINE_CREATE_FUNC(TOV_HallScene)
     bool init() override;
     void onEnter() override;
+    void closeLevelTipAlert() override;
+
+protected:
+    TOV_HallScene() = default;
+
+private:
+    friend struct TOV_HallSceneProbe;
 
     int getMaxLevelPassed() const;
     bool bMaxStagePlayed(int unused, int stage) const;
@@ -53,7 +62,6 @@ public:
     void goToLevelScene();
     void leftMenuCallBack(engine::Ref* sender);
     void initWelcomePeopleSp();
-    void closeLevelTipAlert() override;
     static int createRandomInt(int a, int b);
 
     engine::MenuItemImage* getStageItem(int stage) const;
@@ -66,10 +74,6 @@ public:
     bool isDoctorShown() const { return _doctorShown; }
     bool isTouchOn() const { return _listener && _listener->isEnabled(); }
 
-protected:
-    TOV_HallScene() = default;
-
-private:
     void addMap();
     void addAdStrip();
     void addStageButtons();

@@ -5,6 +5,7 @@
 //   TOV_SelectLevelTipLayer::scene(stage)     the card layer at z 1 and its four overlay layers
 //   TOV_SelectLevelTipLayer::create(stage)    null when the set-up fails
 //   initWithStage(stage)
+//   Private, reached by tests through TOV_SelectLevelTipLayerProbe:
 //   loadCB(dt)                                0.6 s after opening: the ChartBoost preload
 //   clickStart(item) / goStart(dt)            disable start, open the stage 0.6 s later
 //   goBack(sender)                            back to the stage map
@@ -32,6 +33,12 @@ public:
     static TOV_SelectLevelTipLayer* create(int stage);
     virtual bool initWithStage(int stage);
 
+protected:
+    TOV_SelectLevelTipLayer() = default;
+
+private:
+    friend struct TOV_SelectLevelTipLayerProbe;
+
     void loadCB(float dt);
     void clickStart(engine::Ref* item);
     void goStart(float dt);
@@ -45,10 +52,6 @@ public:
     engine::Sprite* getStageName() const { return _stageName; }
     engine::Sprite* getBasePicture() const { return _basePicture; }
 
-protected:
-    TOV_SelectLevelTipLayer() = default;
-
-private:
     void addPictures();
     void addButtons();
 

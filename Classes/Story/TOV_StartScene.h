@@ -6,9 +6,8 @@
 //
 //   TOV_StartScene::scene()        the scene: background, the screen's layer and its sub-layers
 //   TOV_StartScene::create()       the screen's layer alone (its sub-layers wait for scene())
-//   toStart / toMini / toMusic     the play, mini-games and music buttons
-//   getPlayItem / getMusicItem / getMiniGameItem / getTitle   what tests and the host look at
-//   getMoreApps / getPortalBadge / getShortcutButton          the shell widgets
+//   private: toStart / toMini / toMusic (the play, mini-games and music buttons) and the getters
+//   of the buttons, the title and the shell widgets, which tests reach through TOV_StartSceneProbe
 #pragma once
 
 #include "AppFrame/JXBaseScene.h"
@@ -45,6 +44,12 @@ public:
     ENGINE_CREATE_FUNC(TOV_StartScene)
     bool init() override;
 
+protected:
+    TOV_StartScene() = default;
+
+private:
+    friend struct TOV_StartSceneProbe;
+
     void toStart(engine::Ref* sender);
     void toMini(engine::Ref* sender);
     void toMusic(engine::Ref* sender);
@@ -57,10 +62,6 @@ public:
     JXzantoSprite* getPortalBadge() const { return _portalBadge; }
     JXAddShortcutSprite* getShortcutButton() const { return _shortcutButton; }
 
-protected:
-    TOV_StartScene() = default;
-
-private:
     engine::Layer* makeLayer();
     void addBattery();
     void addTitle();

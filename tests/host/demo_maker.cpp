@@ -203,7 +203,7 @@ public:
         auto* start = on<TOV_StartScene>();
         if (!start) return r.fail("no start screen");
         r.say("The mini-games button opens the hub.");
-        r.tapNode(start->getMiniGameItem());
+        r.tapNode(probe(start).getMiniGameItem());
         r.wait(30);
         r.shot("hub");
         static const char* const kNames[] = {"", "ladder", "bird", "jump", "bricks", "fishing",
@@ -219,7 +219,7 @@ public:
         if (r.failed()) return false;
 
         r.say("Play: the stage map.");
-        r.tapNode(on<TOV_StartScene>()->getPlayItem());
+        r.tapNode(probe(on<TOV_StartScene>()).getPlayItem());
         r.wait(30);
         r.shot("map");
         if (!stage1() || !stage2() || !stage3() || !stage4() || !stage5() || !stage6()) return false;
@@ -236,13 +236,13 @@ private:
         auto* map = on<TOV_HallScene>();
         if (!map) return r.fail("no stage map before stage " + std::to_string(stage));
         r.say("Stage " + std::to_string(stage) + ": its button on the map, the intro card and its start button.");
-        r.tapNode(map->getStageItem(stage));
+        r.tapNode(probe(map).getStageItem(stage));
         auto* card = on<TOV_SelectLevelTipLayer>();
         if (!card) return r.fail("no intro card for stage " + std::to_string(stage));
-        r.waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }, kPatience);
+        r.waitFor([&] { return probe(card).getStartItem()->isVisible() && probe(card).getStartItem()->isRunning(); }, kPatience);
         r.wait(40);
         r.shot(name + "-card");
-        r.tapNode(card->getStartItem());
+        r.tapNode(probe(card).getStartItem());
         return !r.failed();
     }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
@@ -86,9 +87,9 @@ protected:
         harness.step(2);
         auto* card = running<TOV_SelectLevelTipLayer>();
         ASSERT_TRUE(card);
-        ASSERT_TRUE(waitFor([&] { return card->getStartItem()->isVisible() && card->getStartItem()->isRunning(); }));
+        ASSERT_TRUE(waitFor([&] { return probe(card).getStartItem()->isVisible() && probe(card).getStartItem()->isRunning(); }));
         harness.step(kSeconds);
-        harness.tapNode(card->getStartItem());
+        harness.tapNode(probe(card).getStartItem());
         ASSERT_TRUE(waitFor(entered, 3 * kSeconds));
     }
     // The last scene logged is the display screen.

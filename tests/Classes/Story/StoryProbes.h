@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "Story/TOV_DressingRoomScene.h"
+#include "Story/TOV_HallScene.h"
 #include "Story/TOV_HomeScene.h"
 #include "Story/TOV_InDressingRoomScene.h"
+#include "Story/TOV_SelectLevelTipLayer.h"
+#include "Story/TOV_StartScene.h"
 
 struct TOV_HomeSceneProbe {
     TOV_HomeScene* home;
@@ -62,3 +65,48 @@ struct TOV_InDressingRoomSceneProbe {
     engine::SkeletonAnimation* getMother() const { return walkIn->getMother(); }
 };
 inline TOV_InDressingRoomSceneProbe probe(TOV_InDressingRoomScene* walkIn) { return {walkIn}; }
+
+struct TOV_StartSceneProbe {
+    TOV_StartScene* start;
+
+    engine::MenuItemImage* getPlayItem() const { return start->getPlayItem(); }
+    engine::MenuItemImage* getMusicItem() const { return start->getMusicItem(); }
+    engine::MenuItemImage* getMiniGameItem() const { return start->getMiniGameItem(); }
+    engine::Sprite* getTitle() const { return start->getTitle(); }
+    JXMoreAppsSprite* getMoreApps() const { return start->getMoreApps(); }
+    JXzantoSprite* getPortalBadge() const { return start->getPortalBadge(); }
+    JXAddShortcutSprite* getShortcutButton() const { return start->getShortcutButton(); }
+};
+inline TOV_StartSceneProbe probe(TOV_StartScene* start) { return {start}; }
+
+struct TOV_HallSceneProbe {
+    TOV_HallScene* map;
+
+    engine::MenuItemImage* getStageItem(int stage) const { return map->getStageItem(stage); }
+    engine::Sprite* getArrow() const { return map->getArrow(); }
+    engine::MenuItemImage* getBackItem() const { return map->getBackItem(); }
+    engine::Sprite* getMapPicture() const { return map->getMapPicture(); }
+    engine::Sprite* getAdStrip() const { return map->getAdStrip(); }
+    int getSelectedLevel() const { return map->getSelectedLevel(); }
+    int getMaxLevelPassed() const { return map->getMaxLevelPassed(); }
+    bool bMaxStagePlayed(int unused, int stage) const { return map->bMaxStagePlayed(unused, stage); }
+    // The doctor's greeting, which no screen opens.
+    void initWelcomePeopleSp() const { map->initWelcomePeopleSp(); }
+    TOV_WelcomePeopleTalk* getDoctor() const { return map->getDoctor(); }
+    bool isDoctorShown() const { return map->isDoctorShown(); }
+    bool isTouchOn() const { return map->isTouchOn(); }
+    static int createRandomInt(int a, int b) { return TOV_HallScene::createRandomInt(a, b); }
+};
+inline TOV_HallSceneProbe probe(TOV_HallScene* map) { return {map}; }
+
+struct TOV_SelectLevelTipLayerProbe {
+    TOV_SelectLevelTipLayer* card;
+
+    int getStage() const { return card->getStage(); }
+    engine::MenuItemImage* getStartItem() const { return card->getStartItem(); }
+    engine::MenuItemImage* getBackItem() const { return card->getBackItem(); }
+    engine::Sprite* getStagePicture() const { return card->getStagePicture(); }
+    engine::Sprite* getStageName() const { return card->getStageName(); }
+    engine::Sprite* getBasePicture() const { return card->getBasePicture(); }
+};
+inline TOV_SelectLevelTipLayerProbe probe(TOV_SelectLevelTipLayer* card) { return {card}; }

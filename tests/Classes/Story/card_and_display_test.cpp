@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXAddShortcut.h"
 #include "AppFrame/JXzantoSprite.h"
@@ -86,18 +87,18 @@ TEST_F(IntroCardTest, ShowsTheStagesPictureAndNameBetweenTheButtons) {
     picture("ui_tsjm_button_3.png", 120, 100);
     TOV_SelectLevelTipLayer* card = openCard(4);
     TextureCache* cache = TextureCache::getInstance();
-    EXPECT_EQ(card->getStagePicture()->getTexture(), cache->addImage("ui_smt_5.png"));
-    EXPECT_EQ(card->getStageName()->getTexture(), cache->addImage("ui_smwz_4.png"));
-    EXPECT_EQ(card->getStagePicture()->getPosition(), Vec2(320, 290));
-    EXPECT_EQ(card->getStageName()->getPosition(), Vec2(320, 910));
-    EXPECT_EQ(card->getStartItem()->getPosition(), Vec2(580, 910));
+    EXPECT_EQ(probe(card).getStagePicture()->getTexture(), cache->addImage("ui_smt_5.png"));
+    EXPECT_EQ(probe(card).getStageName()->getTexture(), cache->addImage("ui_smwz_4.png"));
+    EXPECT_EQ(probe(card).getStagePicture()->getPosition(), Vec2(320, 290));
+    EXPECT_EQ(probe(card).getStageName()->getPosition(), Vec2(320, 910));
+    EXPECT_EQ(probe(card).getStartItem()->getPosition(), Vec2(580, 910));
 }
 
 TEST_F(IntroCardTest, StartOpensTheStageOnce0point6SecondsLater) {
     TOV_SelectLevelTipLayer* card = openCard(6);
-    tapNode(card->getStartItem());
-    EXPECT_FALSE(card->getStartItem()->isEnabled());
-    tapNode(card->getStartItem());  // the second tap is ignored, silently
+    tapNode(probe(card).getStartItem());
+    EXPECT_FALSE(probe(card).getStartItem()->isEnabled());
+    tapNode(probe(card).getStartItem());  // the second tap is ignored, silently
     EXPECT_EQ(effectCount("sub_button.mp3"), 1);
     step(33);  // 0.6 s after the press, counting the second tap's two frames
     EXPECT_EQ(StageScenes::made, 0);
@@ -110,8 +111,8 @@ TEST_F(IntroCardTest, StartOpensTheStageOnce0point6SecondsLater) {
 
 TEST_F(IntroCardTest, BackDuringTheWaitCancelsTheStageAndThePreload) {
     TOV_SelectLevelTipLayer* card = openCard(6);
-    tapNode(card->getStartItem());
-    tapNode(card->getBackItem());
+    tapNode(probe(card).getStartItem());
+    tapNode(probe(card).getBackItem());
     EXPECT_NE(runningLayer<TOV_HallScene>(), nullptr);
     step(90);
     EXPECT_EQ(StageScenes::made, 0);
@@ -135,7 +136,7 @@ TEST_F(IntroCardTest, AStageWithNoSceneIsAWiringFaultThatStopsTheGameWithItsName
     EXPECT_DEATH(
         {
             StoryStageScenes::setFactory(3, nullptr);
-            tapNode(card->getStartItem());
+            tapNode(probe(card).getStartItem());
             step(40);
         },
         "stage 3 has no scene registered");

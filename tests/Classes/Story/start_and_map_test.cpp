@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "StoryProbes.h"
 #include "AppFrame/AppFrameSeams.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXAddShortcut.h"
@@ -43,57 +44,57 @@ TEST_F(StartScreenTest, OnATallDesignThePlayButtonSlidesInFromOffTheRightEdge) {
     director()->runWithScene(TOV_StartScene::scene());
     auto* start = runningLayer<TOV_StartScene>();
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->getPlayItem()->getPosition(), Vec2(768, 360));
-    EXPECT_FLOAT_EQ(start->getTitle()->getPositionY(), 0.94f * 1136);
-    EXPECT_EQ(start->getTitle()->getOpacity(), 0);
-    EXPECT_FLOAT_EQ(start->getTitle()->getScale(), 0.01f);
+    EXPECT_EQ(probe(start).getPlayItem()->getPosition(), Vec2(768, 360));
+    EXPECT_FLOAT_EQ(probe(start).getTitle()->getPositionY(), 0.94f * 1136);
+    EXPECT_EQ(probe(start).getTitle()->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(probe(start).getTitle()->getScale(), 0.01f);
     step(17);  // inside the 0.3 s wait
-    EXPECT_EQ(start->getPlayItem()->getPosition(), Vec2(768, 360));
+    EXPECT_EQ(probe(start).getPlayItem()->getPosition(), Vec2(768, 360));
     step(31);  // the 0.5 s slide ends 0.8 s in
-    EXPECT_EQ(start->getPlayItem()->getPosition(), Vec2(416, 390));
+    EXPECT_EQ(probe(start).getPlayItem()->getPosition(), Vec2(416, 390));
     step(12);  // the title is in after 1 s
-    EXPECT_EQ(start->getTitle()->getOpacity(), 255);
-    EXPECT_FLOAT_EQ(start->getTitle()->getScale(), 1.0f);
+    EXPECT_EQ(probe(start).getTitle()->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(probe(start).getTitle()->getScale(), 1.0f);
     EXPECT_EQ(java.lines().front(), "showAD(false)");
 }
 
 TEST_F(StartScreenTest, MusicSwitchTurnsTheMusicOffAndOnAndIsRememberedAcrossVisits) {
     show(TOV_StartScene::scene());
     auto* start = runningLayer<TOV_StartScene>();
-    EXPECT_TRUE(shows(start->getMusicItem(), "ui_music_1.png"));
+    EXPECT_TRUE(shows(probe(start).getMusicItem(), "ui_music_1.png"));
     AudioEngine::getInstance().playBackgroundMusic("game.mp3", true);
     AudioEngine::getInstance().setBackgroundMusicVolume(0.2f);
 
-    tapNode(start->getMusicItem());
+    tapNode(probe(start).getMusicItem());
     EXPECT_FALSE(GameSharedService::getGameInstance()->getIsPlayMusic());
     EXPECT_FALSE(AudioEngine::getInstance().isBackgroundMusicPlaying());
-    EXPECT_TRUE(shows(start->getMusicItem(), "ui_music_3.png"));
+    EXPECT_TRUE(shows(probe(start).getMusicItem(), "ui_music_3.png"));
 
     // A new start screen, after the map and back, shows the switch as it was left.
     director()->replaceScene(TOV_StartScene::scene());
     step();
     start = runningLayer<TOV_StartScene>();
-    EXPECT_TRUE(shows(start->getMusicItem(), "ui_music_3.png"));
+    EXPECT_TRUE(shows(probe(start).getMusicItem(), "ui_music_3.png"));
     EXPECT_FALSE(AudioEngine::getInstance().isBackgroundMusicPlaying());
 
-    tapNode(start->getMusicItem());
+    tapNode(probe(start).getMusicItem());
     EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPlayMusic());
     EXPECT_EQ(AudioEngine::getInstance().currentMusic().file, "game.mp3");
     EXPECT_FLOAT_EQ(AudioEngine::getInstance().getBackgroundMusicVolume(), 0.2f);
-    EXPECT_TRUE(shows(start->getMusicItem(), "ui_music_1.png"));
+    EXPECT_TRUE(shows(probe(start).getMusicItem(), "ui_music_1.png"));
     EXPECT_EQ(effects(), (std::vector<std::string>{"sub_button.mp3", "sub_button.mp3"}));
 }
 
 TEST_F(StartScreenTest, MiniGamesButtonPushesTheHubAndCountsEachTap) {
     Scene* startScene = show(TOV_StartScene::scene());
     auto* start = runningLayer<TOV_StartScene>();
-    tapNode(start->getMiniGameItem());
+    tapNode(probe(start).getMiniGameItem());
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
     EXPECT_NE(runningLayer<MiniGameMainPage>(), nullptr);
     director()->popScene();
     step();
     EXPECT_EQ(director()->getRunningScene(), startScene);
-    tapNode(start->getMiniGameItem());
+    tapNode(probe(start).getMiniGameItem());
     EXPECT_EQ(java.count("logFlurryEvent"), 2);
     EXPECT_EQ(java.count("logFlurryTimedEvent"), 2);
     const auto lines = java.lines();
@@ -104,7 +105,7 @@ TEST_F(StartScreenTest, MiniGamesButtonPushesTheHubAndCountsEachTap) {
 TEST_F(StartScreenTest, PlayLeadsToTheStageMap) {
     show(TOV_StartScene::scene());
     step(60);
-    tapNode(runningLayer<TOV_StartScene>()->getPlayItem());
+    tapNode(probe(runningLayer<TOV_StartScene>()).getPlayItem());
     EXPECT_NE(runningLayer<TOV_HallScene>(), nullptr);
     EXPECT_EQ(effects(), (std::vector<std::string>{"sub_button.mp3"}));
 }
@@ -117,11 +118,11 @@ TEST_F(StartScreenTest, ShellWidgetsStandInTheirCornersOnTheScreensOwnLayer) {
     auto* start = runningLayer<TOV_StartScene>();
     // More apps at the left edge, one and a half of its heights below the top; the badge in the
     // bottom-right corner, level with the mini-games button; the shortcut 140 left of the badge.
-    EXPECT_EQ(start->getMoreApps()->getPosition(), Vec2(45, 1136 - 60));
-    EXPECT_EQ(start->getPortalBadge()->getPosition(), Vec2(640 - 60, 65));
-    EXPECT_EQ(start->getShortcutButton()->getPosition(), Vec2(640 - 60 - 140, 65));
-    for (Node* widget : {static_cast<Node*>(start->getMoreApps()), static_cast<Node*>(start->getPortalBadge()),
-                         static_cast<Node*>(start->getShortcutButton())}) {
+    EXPECT_EQ(probe(start).getMoreApps()->getPosition(), Vec2(45, 1136 - 60));
+    EXPECT_EQ(probe(start).getPortalBadge()->getPosition(), Vec2(640 - 60, 65));
+    EXPECT_EQ(probe(start).getShortcutButton()->getPosition(), Vec2(640 - 60 - 140, 65));
+    for (Node* widget : {static_cast<Node*>(probe(start).getMoreApps()), static_cast<Node*>(probe(start).getPortalBadge()),
+                         static_cast<Node*>(probe(start).getShortcutButton())}) {
         EXPECT_EQ(widget->getParent(), start);
         EXPECT_EQ(widget->getLocalZOrder(), 0);
     }
@@ -137,9 +138,9 @@ TEST_F(StartScreenTest, EachShellWidgetAsksTheJavaLayerWhenTapped) {
         const char* call;
     };
     const Case cases[] = {
-        {start->getMoreApps()->getButton(), "showMoreApp()"},
-        {start->getPortalBadge()->getStartButton(), "openzantoUrl()"},
-        {start->getShortcutButton()->getButton(), "logFlurryEvent(DisplayzantoInterstitial)"},
+        {probe(start).getMoreApps()->getButton(), "showMoreApp()"},
+        {probe(start).getPortalBadge()->getStartButton(), "openzantoUrl()"},
+        {probe(start).getShortcutButton()->getButton(), "logFlurryEvent(DisplayzantoInterstitial)"},
     };
     for (const auto& c : cases) {
         java.clear();
@@ -158,8 +159,8 @@ TEST_F(StartScreenTest, OnceTheShortcutIsAddedItsButtonIsHiddenAndDead) {
     show(TOV_StartScene::scene());
     step(kWidgetsInFrames);
     auto* start = runningLayer<TOV_StartScene>();
-    EXPECT_FALSE(start->getShortcutButton()->getButton()->isVisible());
-    tapNode(start->getShortcutButton()->getButton());
+    EXPECT_FALSE(probe(start).getShortcutButton()->getButton()->isVisible());
+    tapNode(probe(start).getShortcutButton()->getButton());
     step();
     EXPECT_EQ(java.count("logFlurryEvent"), 0);
     EXPECT_FALSE(JXAddShortcut::getInstance()->isDialogUp());
@@ -190,10 +191,10 @@ protected:
     }
     // The stage whose button centre the arrow's corner sits on, or 0.
     static int arrowOn(TOV_HallScene* map) {
-        if (!map->getArrow()) return 0;
+        if (!probe(map).getArrow()) return 0;
         for (int stage = 1; stage <= 6; ++stage) {
-            const Vec2 centre = map->getMapPicture()->convertToNodeSpace(worldCentre(map->getStageItem(stage)));
-            if (centre.distance(map->getArrow()->getPosition()) < 0.01f) return stage;
+            const Vec2 centre = probe(map).getMapPicture()->convertToNodeSpace(worldCentre(probe(map).getStageItem(stage)));
+            if (centre.distance(probe(map).getArrow()->getPosition()) < 0.01f) return stage;
         }
         return -1;
     }
@@ -215,10 +216,10 @@ TEST_F(StageMapTest, PassFlagsOpenTheStagesAndPlaceTheArrow) {
         pass(c.passed);
         TOV_HallScene* map = openMap();
         for (int stage = 1; stage <= 6; ++stage)
-            EXPECT_EQ(map->getStageItem(stage)->isEnabled(), stage <= c.open) << "stage " << stage;
+            EXPECT_EQ(probe(map).getStageItem(stage)->isEnabled(), stage <= c.open) << "stage " << stage;
         EXPECT_EQ(arrowOn(map), c.arrow);
-        if (map->getArrow()) {
-            EXPECT_EQ(map->getArrow()->getOpacity(), 127);
+        if (probe(map).getArrow()) {
+            EXPECT_EQ(probe(map).getArrow()->getOpacity(), 127);
         }
         director()->reset();
     }
@@ -227,28 +228,28 @@ TEST_F(StageMapTest, PassFlagsOpenTheStagesAndPlaceTheArrow) {
 TEST_F(StageMapTest, AMotherBeyondTheSavedOneGetsNoArrow) {
     UserDefault::getInstance().setIntegerForKey("CURRENT_PERSON_INDEX", 1);
     GameSharedService::getGameInstance()->setPeopleIndex(2);
-    EXPECT_EQ(openMap()->getArrow(), nullptr);
+    EXPECT_EQ(probe(openMap()).getArrow(), nullptr);
 }
 
 TEST_F(StageMapTest, ButtonsStretchWithTheMapAndADisabledOneDoesNothing) {
     TOV_HallScene* map = openMap();
     // Stage 6 sits in the lower-right corner of the window.
-    EXPECT_EQ(worldCentre(map->getStageItem(6)), Vec2(540, 100));
-    EXPECT_EQ(worldCentre(map->getStageItem(1)), Vec2(100, 860));
-    tapNode(map->getStageItem(6));
+    EXPECT_EQ(worldCentre(probe(map).getStageItem(6)), Vec2(540, 100));
+    EXPECT_EQ(worldCentre(probe(map).getStageItem(1)), Vec2(100, 860));
+    tapNode(probe(map).getStageItem(6));
     EXPECT_EQ(runningLayer<TOV_HallScene>(), map);
-    EXPECT_FALSE(map->getAdStrip() && map->getAdStrip()->isVisible());
-    tapNode(map->getStageItem(1));
+    EXPECT_FALSE(probe(map).getAdStrip() && probe(map).getAdStrip()->isVisible());
+    tapNode(probe(map).getStageItem(1));
     auto* card = runningLayer<TOV_SelectLevelTipLayer>();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->getStage(), 1);
+    EXPECT_EQ(probe(card).getStage(), 1);
     EXPECT_TRUE(effects().empty());  // stage buttons are silent
 }
 
 TEST_F(StageMapTest, BackReturnsToTheStartScreenWithItsOwnSound) {
     TOV_HallScene* map = openMap();
-    EXPECT_FLOAT_EQ(map->getBackItem()->getScaleX(), -1);
-    tapNode(map->getBackItem());
+    EXPECT_FLOAT_EQ(probe(map).getBackItem()->getScaleX(), -1);
+    tapNode(probe(map).getBackItem());
     EXPECT_NE(runningLayer<TOV_StartScene>(), nullptr);
     EXPECT_EQ(effects(), (std::vector<std::string>{"sub_button.wav"}));
 }

@@ -75,35 +75,35 @@ protected:
 TEST_F(MapDoctorTest, AFirstVisitMeetsTheDoctorOnceAndIsRemembered) {
     TOV_HallScene* map = openMap(1, 1);
     ASSERT_TRUE(map);
-    map->initWelcomePeopleSp();
-    TOV_WelcomePeopleTalk* doctor = map->getDoctor();
+    probe(map).initWelcomePeopleSp();
+    TOV_WelcomePeopleTalk* doctor = probe(map).getDoctor();
     ASSERT_TRUE(doctor);
     EXPECT_EQ(doctor->getLocalZOrder(), TOV_HallScene::kDoctorZ);
     EXPECT_EQ(doctor->getParent()->getLocalZOrder(), 10) << "the second of the z-10 overlays";
     EXPECT_TRUE(shows(doctor->getText(), "ui_dhnr1.png"));
-    EXPECT_TRUE(map->isDoctorShown());
-    EXPECT_FALSE(map->isTouchOn());
-    EXPECT_FALSE(map->getBackItem()->isEnabled());
-    map->initWelcomePeopleSp();
-    EXPECT_EQ(map->getDoctor(), doctor) << "no second doctor while she is shown";
+    EXPECT_TRUE(probe(map).isDoctorShown());
+    EXPECT_FALSE(probe(map).isTouchOn());
+    EXPECT_FALSE(probe(map).getBackItem()->isEnabled());
+    probe(map).initWelcomePeopleSp();
+    EXPECT_EQ(probe(map).getDoctor(), doctor) << "no second doctor while she is shown";
 
     touchTheDoctorAway();
     EXPECT_EQ(runningLayer<TOV_HallScene>(), map) << "the map stays";
-    EXPECT_FALSE(map->isDoctorShown());
+    EXPECT_FALSE(probe(map).isDoctorShown());
     EXPECT_EQ(GameSharedService::getGameInstance()->getlevelIndexCarIn(1), 1);
-    EXPECT_TRUE(map->isTouchOn());
-    EXPECT_TRUE(map->getBackItem()->isEnabled()) << "the back button works again";
-    map->initWelcomePeopleSp();
-    EXPECT_EQ(map->getDoctor(), nullptr) << "a remembered visit is not greeted again";
+    EXPECT_TRUE(probe(map).isTouchOn());
+    EXPECT_TRUE(probe(map).getBackItem()->isEnabled()) << "the back button works again";
+    probe(map).initWelcomePeopleSp();
+    EXPECT_EQ(probe(map).getDoctor(), nullptr) << "a remembered visit is not greeted again";
 }
 
 TEST_F(MapDoctorTest, ANewMotherIsGreetedAndThenSentToTheStartScreen) {
     GameSharedService::getGameInstance()->setLevelIndexCarIn(1, 2);
     TOV_HallScene* map = openMap(1, 2);
     ASSERT_TRUE(map);
-    map->initWelcomePeopleSp();
-    ASSERT_TRUE(map->getDoctor());
-    EXPECT_TRUE(shows(map->getDoctor()->getText(), "ui_dhnr2.png"));
+    probe(map).initWelcomePeopleSp();
+    ASSERT_TRUE(probe(map).getDoctor());
+    EXPECT_TRUE(shows(probe(map).getDoctor()->getText(), "ui_dhnr2.png"));
     touchTheDoctorAway();
     EXPECT_NE(runningLayer<TOV_StartScene>(), nullptr);
 }
@@ -125,7 +125,7 @@ TEST(MapRandomTest, DrawsUntilTheValueLiesInTheRange) {
     for (const auto& c : cases) {
         Random::clearQueue();
         Random::queue(c.draws);
-        EXPECT_EQ(TOV_HallScene::createRandomInt(c.a, c.b), c.result) << c.a << ".." << c.b;
+        EXPECT_EQ(TOV_HallSceneProbe::createRandomInt(c.a, c.b), c.result) << c.a << ".." << c.b;
         EXPECT_EQ(Random::queued(), c.left) << c.a << ".." << c.b;
     }
     Random::clearQueue();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "Classes/Stages/BabyClinicFixture.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -49,7 +50,7 @@ protected:
         auto* card = findIn<TOV_SelectLevelTipLayer>(harness.runningScene());
         ASSERT_TRUE(card);
         harness.step(kSeconds);
-        ASSERT_TRUE(harness.tapNode(card->getStartItem()));
+        ASSERT_TRUE(harness.tapNode(probe(card).getStartItem()));
         ASSERT_TRUE(waitFor([&] { return clinic() != nullptr; }, 3 * kSeconds));
         harness.step(2);
     }

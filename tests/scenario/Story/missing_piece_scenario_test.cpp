@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "Classes/Story/StoryProbes.h"
 #include "Stages/TOV_AmbulanceScene.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
@@ -68,15 +69,15 @@ TEST_P(MissingPieceScenario, TheStageGivesTheMapBackAndTheMapAnswersBack) {
     if (piece.placeholdersOff) TextureCache::getInstance()->setPlaceholdersEnabled(false);
 
     harness.step(60);
-    ASSERT_TRUE(harness.tapNode(screen<TOV_StartScene>()->getPlayItem()));
+    ASSERT_TRUE(harness.tapNode(probe(screen<TOV_StartScene>()).getPlayItem()));
     TOV_HallScene* map = screen<TOV_HallScene>();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(map->getStageItem(piece.stage)->isEnabled());
-    ASSERT_TRUE(harness.tapNode(map->getStageItem(piece.stage)));
+    ASSERT_TRUE(probe(map).getStageItem(piece.stage)->isEnabled());
+    ASSERT_TRUE(harness.tapNode(probe(map).getStageItem(piece.stage)));
     TOV_SelectLevelTipLayer* card = screen<TOV_SelectLevelTipLayer>();
     ASSERT_NE(card, nullptr);
     harness.clearLog();
-    ASSERT_TRUE(harness.tapNode(card->getStartItem()));
+    ASSERT_TRUE(harness.tapNode(probe(card).getStartItem()));
     if (piece.tapTheRoad) {
         harness.step(60);
         ASSERT_NE(screen<TOV_AmbulanceScene>(), nullptr) << "the ride starts on the road, before her";
@@ -93,7 +94,7 @@ TEST_P(MissingPieceScenario, TheStageGivesTheMapBackAndTheMapAnswersBack) {
     harness.step();
     EXPECT_EQ(java.count("showExitConfirmDlg"), 1) << "the map answers the back key";
     EXPECT_FALSE(saved.getBoolForKey("LEVEL_" + std::to_string(piece.stage) + "_PASSED_1", false));
-    EXPECT_TRUE(screen<TOV_HallScene>()->getStageItem(piece.stage)->isEnabled()) << "the stage can be tried again";
+    EXPECT_TRUE(probe(screen<TOV_HallScene>()).getStageItem(piece.stage)->isEnabled()) << "the stage can be tried again";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, MissingPieceScenario, ::testing::ValuesIn(kPieces),

@@ -46,13 +46,13 @@ protected:
 TEST_F(Stage2RoadTest, FromTheMapThroughTheDressingRoomToTheDisplayScreen) {
     harness.settings().setBoolForKey("LEVEL_1_PASSED_1", true);
     harness.step(60);
-    ASSERT_TRUE(harness.tapNode(screen<TOV_StartScene>()->getPlayItem()));
+    ASSERT_TRUE(harness.tapNode(probe(screen<TOV_StartScene>()).getPlayItem()));
     TOV_HallScene* map = screen<TOV_HallScene>();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(harness.tapNode(map->getStageItem(2)));
+    ASSERT_TRUE(harness.tapNode(probe(map).getStageItem(2)));
     TOV_SelectLevelTipLayer* card = screen<TOV_SelectLevelTipLayer>();
     ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(harness.tapNode(card->getStartItem()));
+    ASSERT_TRUE(harness.tapNode(probe(card).getStartItem()));
     harness.step(40);
     shot("walk-in");
     harness.step(140);

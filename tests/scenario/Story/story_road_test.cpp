@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "Story/TOV_HallScene.h"
@@ -44,24 +45,24 @@ TEST_F(StoryRoadTest, FromTheStartScreenToTheFirstIntroCardAndBack) {
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(called("showAD(false)"));
 
-    ASSERT_TRUE(harness.tapNode(start->getPlayItem()));
+    ASSERT_TRUE(harness.tapNode(probe(start).getPlayItem()));
     TOV_HallScene* map = screen<TOV_HallScene>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(called("logFlurryEvent(TOV_HallScene)"));
-    EXPECT_TRUE(map->getStageItem(2)->isEnabled());
-    EXPECT_FALSE(map->getStageItem(3)->isEnabled());
-    ASSERT_NE(map->getArrow(), nullptr);
+    EXPECT_TRUE(probe(map).getStageItem(2)->isEnabled());
+    EXPECT_FALSE(probe(map).getStageItem(3)->isEnabled());
+    ASSERT_NE(probe(map).getArrow(), nullptr);
 
     java.clear();
-    ASSERT_TRUE(harness.tapNode(map->getStageItem(1)));
+    ASSERT_TRUE(harness.tapNode(probe(map).getStageItem(1)));
     TOV_SelectLevelTipLayer* card = screen<TOV_SelectLevelTipLayer>();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->getStage(), 1);
+    EXPECT_EQ(probe(card).getStage(), 1);
     harness.step(40);
     EXPECT_EQ(java.count("loadChartBoost"), 1);
     EXPECT_TRUE(called("showAD(false)"));
 
-    ASSERT_TRUE(harness.tapNode(card->getBackItem()));
+    ASSERT_TRUE(harness.tapNode(probe(card).getBackItem()));
     EXPECT_NE(screen<TOV_HallScene>(), nullptr);
     harness.step();
     EXPECT_EQ(harness.scenesLogged(), (std::vector<std::string>{"TOV_StartScene", "TOV_HallScene",
@@ -75,7 +76,7 @@ TEST_F(StoryRoadTest, FromTheStartScreenToTheFirstIntroCardAndBack) {
 TEST_F(StoryRoadTest, TheBackKeyOnEveryStoryScreenAsksForTheExitDialog) {
     harness.step(60);
     harness.pressBack();
-    ASSERT_TRUE(harness.tapNode(screen<TOV_StartScene>()->getPlayItem()));
+    ASSERT_TRUE(harness.tapNode(probe(screen<TOV_StartScene>()).getPlayItem()));
     harness.pressBack();
     EXPECT_EQ(java.count("showExitConfirmDlg"), 2);
 }
