@@ -7,7 +7,7 @@
 //   TOV_GanLanYouLayer::create(listener, pictureNumber)    the listener may be null
 //   didStart/didMove/didEndMovingSprite(bottle)
 //   onTouchBegan / onTouchMoved                            the rubbing
-//   getters for tests
+//   private: the getters, which tests reach through TOV_GanLanYouLayerProbe
 #pragma once
 
 #include "AppFrame/KLTouchableSprite.h"
@@ -48,6 +48,12 @@ public:
     void onTouchEnded(engine::Touch*, engine::Event*) override {}
     void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
+protected:
+    TOV_GanLanYouLayer() = default;
+
+private:
+    friend struct TOV_GanLanYouLayerProbe;
+
     void removeSp();
     void toolMoveToTargetCallBack() {}
 
@@ -61,10 +67,6 @@ public:
     int getProgress() const { return _progress; }
     bool isRubbingEnabled() const { return _rubbingEnabled; }
 
-protected:
-    TOV_GanLanYouLayer() = default;
-
-private:
     void bgScaleEndCallBack();
     void HomeShowPrompt(engine::Node* sprite);
     void HomeChangePrompt();

@@ -6,8 +6,8 @@
 //   TOV_MakeOrageLayerDelegate::makeFinish(worldPoint)   once, when both cups are full
 //   TOV_MakeOrageLayer::create(listener)                 the listener may be null
 //   didStart/didMove/didEndMovingSprite(tool)            the drags of fruit, lid and jar
-//   toStart(sender)                                      the start button
-//   getters of the tools and of the hand, for tests
+//   private: toStart(sender) (the start button) and the getters of the tools and of the hand,
+//   which tests reach through TOV_MakeOrageLayerProbe
 #pragma once
 
 #include <vector>
@@ -46,6 +46,12 @@ public:
     void didMoveSprite(KLTouchableSprite* sprite) override;
     void didEndMovingSprite(KLTouchableSprite* sprite) override;
 
+protected:
+    TOV_MakeOrageLayer() = default;
+
+private:
+    friend struct TOV_MakeOrageLayerProbe;
+
     void toStart(engine::Ref* sender);
     void goBack(engine::Ref* sender);
 
@@ -60,10 +66,6 @@ public:
     engine::Sprite* getTargetMarker() const { return _targetMarker; }
     int getPourTarget() const { return _pourTarget; }
 
-protected:
-    TOV_MakeOrageLayer() = default;
-
-private:
     enum Home { kJarHome, kFruitHome, kLidHome, kFirstCupHome, kSecondCupHome };
     enum Done { kFruitDone, kLidDone, kFirstCupDone, kSecondCupDone, kDoneCount };
 

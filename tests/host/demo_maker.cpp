@@ -295,19 +295,19 @@ private:
         if (!juice) return r.fail("no juice pop-up");
         r.wait(30);
         r.shot("stage1-juice");
-        auto marker = [&] { return juice->getPanel()->convertToWorldSpace(juice->getTargetMarker()->getPosition()); };
-        r.dragOnto(centre(juice->getFruit()), marker);
-        r.waitFor([&] { return juice->getLid()->isTouchEnabled(); }, kPatience);
-        r.dragOnto(centre(juice->getLid()), marker);
-        r.waitFor([&] { return juice->getStartItem()->isEnabled(); }, kPatience);
-        r.tapNode(juice->getStartItem());
-        r.waitFor([&] { return juice->getPourTarget() == 1 && juice->getJar()->isTouchEnabled(); }, kPatience);
-        r.dragOnto(centre(juice->getJar()), marker);
+        auto marker = [&] { return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition()); };
+        r.dragOnto(centre(probe(juice).getFruit()), marker);
+        r.waitFor([&] { return probe(juice).getLid()->isTouchEnabled(); }, kPatience);
+        r.dragOnto(centre(probe(juice).getLid()), marker);
+        r.waitFor([&] { return probe(juice).getStartItem()->isEnabled(); }, kPatience);
+        r.tapNode(probe(juice).getStartItem());
+        r.waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); }, kPatience);
+        r.dragOnto(centre(probe(juice).getJar()), marker);
         r.waitFor([&] {
-            return juice->getPourTarget() == 2 && juice->getJar()->isTouchEnabled() &&
-                   juice->getJar()->getNumberOfRunningActions() == 0;
+            return probe(juice).getPourTarget() == 2 && probe(juice).getJar()->isTouchEnabled() &&
+                   probe(juice).getJar()->getNumberOfRunningActions() == 0;
         }, kPatience);
-        r.dragOnto(centre(juice->getJar()), marker);
+        r.dragOnto(centre(probe(juice).getJar()), marker);
         if (!r.waitFor([&] { return findLayer<TOV_MakeOrageLayer>(probe(home()).getPopupLayer()) == nullptr; }, kPatience))
             return r.fail("the juice pop-up stayed");
         r.say("The two cups, then the headphones twice (the prenatal music plays).");
@@ -321,13 +321,13 @@ private:
             if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) != nullptr; }, kPatience))
                 return r.fail("no oil pop-up");
             auto* oil = findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer());
-            r.waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }, kPatience);
+            r.waitFor([&] { return probe(oil).getOilBottle()->isTouchEnabled(); }, kPatience);
             if (picture == 1) r.shot("stage1-oil");
-            r.dragOnto(centre(oil->getOilBottle()),
-                       [&] { return oil->getFrame()->convertToWorldSpace(oil->getPourTarget()->getPosition()); });
-            r.waitFor([&] { return oil->isRubbingEnabled(); }, kPatience);
-            const Vec2 c = centre(oil->getOilSheen());
-            for (int i = 0; i < 60 && findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == oil && oil->isRubbingEnabled(); ++i)
+            r.dragOnto(centre(probe(oil).getOilBottle()),
+                       [&] { return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition()); });
+            r.waitFor([&] { return probe(oil).isRubbingEnabled(); }, kPatience);
+            const Vec2 c = centre(probe(oil).getOilSheen());
+            for (int i = 0; i < 60 && findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == oil && probe(oil).isRubbingEnabled(); ++i)
                 r.drag(c + Vec2(-40, 0), c + Vec2(40, 0), 7);
             if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == nullptr; }, kPatience))
                 return r.fail("the oil pop-up stayed");

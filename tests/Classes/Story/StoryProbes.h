@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "Story/TOV_DressingRoomScene.h"
+#include "Story/TOV_GanLanYouLayer.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_HomeScene.h"
 #include "Story/TOV_InDressingRoomScene.h"
+#include "Story/TOV_MakeOrageLayer.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
 
@@ -110,3 +112,34 @@ struct TOV_SelectLevelTipLayerProbe {
     engine::Sprite* getBasePicture() const { return card->getBasePicture(); }
 };
 inline TOV_SelectLevelTipLayerProbe probe(TOV_SelectLevelTipLayer* card) { return {card}; }
+
+struct TOV_MakeOrageLayerProbe {
+    TOV_MakeOrageLayer* juice;
+
+    KLTouchableSprite* getFruit() const { return juice->getFruit(); }
+    KLTouchableSprite* getLid() const { return juice->getLid(); }
+    KLTouchableSprite* getJar() const { return juice->getJar(); }
+    KLTouchableSprite* getFirstCup() const { return juice->getFirstCup(); }
+    KLTouchableSprite* getSecondCup() const { return juice->getSecondCup(); }
+    engine::MenuItemImage* getStartItem() const { return juice->getStartItem(); }
+    engine::Sprite* getFinger() const { return juice->getFinger(); }
+    engine::Sprite* getPanel() const { return juice->getPanel(); }
+    engine::Sprite* getTargetMarker() const { return juice->getTargetMarker(); }
+    int getPourTarget() const { return juice->getPourTarget(); }
+};
+inline TOV_MakeOrageLayerProbe probe(TOV_MakeOrageLayer* juice) { return {juice}; }
+
+struct TOV_GanLanYouLayerProbe {
+    TOV_GanLanYouLayer* oil;
+
+    KLTouchableSprite* getOilBottle() const { return oil->getOilBottle(); }
+    engine::Sprite* getFrame() const { return oil->getFrame(); }
+    engine::Sprite* getPicture() const { return oil->getPicture(); }
+    engine::Sprite* getFinger() const { return oil->getFinger(); }
+    engine::Sprite* getPourTarget() const { return oil->getPourTarget(); }
+    engine::Sprite* getOilSheen() const { return oil->getOilSheen(); }
+    engine::ProgressTimer* getProgressBar() const { return oil->getProgressBar(); }
+    int getProgress() const { return oil->getProgress(); }
+    bool isRubbingEnabled() const { return oil->isRubbingEnabled(); }
+};
+inline TOV_GanLanYouLayerProbe probe(TOV_GanLanYouLayer* oil) { return {oil}; }

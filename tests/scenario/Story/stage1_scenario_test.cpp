@@ -77,17 +77,17 @@ protected:
         auto* juice = findIn<TOV_MakeOrageLayer>(probe(home()).getPopupLayer());
         ASSERT_TRUE(juice);
         harness.step(kSeconds / 2);
-        auto marker = [&] { return juice->getPanel()->convertToWorldSpace(juice->getTargetMarker()->getPosition()); };
-        dragOnto(juice->getFruit(), marker);
-        ASSERT_TRUE(waitFor([&] { return juice->getLid()->isTouchEnabled(); }));
-        dragOnto(juice->getLid(), marker);
-        ASSERT_TRUE(waitFor([&] { return juice->getStartItem()->isEnabled(); }));
-        harness.tapNode(juice->getStartItem());
-        ASSERT_TRUE(waitFor([&] { return juice->getPourTarget() == 1 && juice->getJar()->isTouchEnabled(); }));
-        dragOnto(juice->getJar(), marker);
-        ASSERT_TRUE(waitFor([&] { return juice->getPourTarget() == 2 && juice->getJar()->isTouchEnabled() &&
-                                         juice->getJar()->getNumberOfRunningActions() == 0; }));
-        dragOnto(juice->getJar(), marker);
+        auto marker = [&] { return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition()); };
+        dragOnto(probe(juice).getFruit(), marker);
+        ASSERT_TRUE(waitFor([&] { return probe(juice).getLid()->isTouchEnabled(); }));
+        dragOnto(probe(juice).getLid(), marker);
+        ASSERT_TRUE(waitFor([&] { return probe(juice).getStartItem()->isEnabled(); }));
+        harness.tapNode(probe(juice).getStartItem());
+        ASSERT_TRUE(waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); }));
+        dragOnto(probe(juice).getJar(), marker);
+        ASSERT_TRUE(waitFor([&] { return probe(juice).getPourTarget() == 2 && probe(juice).getJar()->isTouchEnabled() &&
+                                         probe(juice).getJar()->getNumberOfRunningActions() == 0; }));
+        dragOnto(probe(juice).getJar(), marker);
         ASSERT_TRUE(waitFor([&] { return findIn<TOV_MakeOrageLayer>(probe(home()).getPopupLayer()) == nullptr; }));
 
         careFor(kFirstCupTag);
@@ -107,15 +107,15 @@ protected:
     }
 
     void rubOil(TOV_GanLanYouLayer* oil) {
-        ASSERT_TRUE(waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }));
-        dragOnto(oil->getOilBottle(), [&] { return oil->getFrame()->convertToWorldSpace(oil->getPourTarget()->getPosition()); });
-        ASSERT_TRUE(waitFor([&] { return oil->isRubbingEnabled(); }));
-        Vec2 c = worldCentre(oil->getOilSheen());
+        ASSERT_TRUE(waitFor([&] { return probe(oil).getOilBottle()->isTouchEnabled(); }));
+        dragOnto(probe(oil).getOilBottle(), [&] { return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition()); });
+        ASSERT_TRUE(waitFor([&] { return probe(oil).isRubbingEnabled(); }));
+        Vec2 c = worldCentre(probe(oil).getOilSheen());
         touch(c, TouchPhase::Began);
-        for (int i = 0; oil->isRubbingEnabled() && i < 400; ++i)
+        for (int i = 0; probe(oil).isRubbingEnabled() && i < 400; ++i)
             touch(c + Vec2(i % 2 ? 12.0f : -12.0f, 0), TouchPhase::Moved);
         touch(c, TouchPhase::Ended);
-        EXPECT_EQ(TOV_GanLanYouLayer::kFullProgress, oil->getProgress());
+        EXPECT_EQ(TOV_GanLanYouLayer::kFullProgress, probe(oil).getProgress());
     }
 
     void expectTheEnd() {
@@ -186,11 +186,11 @@ TEST_F(Stage1Scenario, PictureSwapsShowTheWholeNewPictureAtItsOwnSize) {
     static_cast<TOV_HomeCareStage*>(home())->careOpenOilPopup(1);
     auto* oil = findIn<TOV_GanLanYouLayer>(probe(home()).getPopupLayer());
     ASSERT_TRUE(oil);
-    ASSERT_TRUE(waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); }));
-    expectWhole(oil->getOilBottle(), "zbjm_xzt_jy.png");
-    touch(worldCentre(oil->getOilBottle()), TouchPhase::Began);
-    expectWhole(oil->getOilBottle(), "zbjm_jy_1.png");
-    touch(worldCentre(oil->getOilBottle()), TouchPhase::Ended);
+    ASSERT_TRUE(waitFor([&] { return probe(oil).getOilBottle()->isTouchEnabled(); }));
+    expectWhole(probe(oil).getOilBottle(), "zbjm_xzt_jy.png");
+    touch(worldCentre(probe(oil).getOilBottle()), TouchPhase::Began);
+    expectWhole(probe(oil).getOilBottle(), "zbjm_jy_1.png");
+    touch(worldCentre(probe(oil).getOilBottle()), TouchPhase::Ended);
 }
 
 }  // namespace
