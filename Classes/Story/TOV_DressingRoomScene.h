@@ -70,6 +70,10 @@ public:
     ~TOV_DressingRoomScene() override;
     bool init() override;
     void onEnter() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
     // --- KLTouchableSpriteDelegate
     virtual void didStartMovingSprite(KLTouchableSprite* item) override;
@@ -102,11 +106,6 @@ private:
     void afterHaveMoveTool(engine::Node* node);
     void newSuitMoveBackDesk(engine::Node* node);
     void setMenuEnableTrue(engine::Node* node);
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch*, engine::Event*) {}
-    void onTouchEnded(engine::Touch*, engine::Event*) {}
-    void onTouchCancelled(engine::Touch*, engine::Event*) {}
     void unlockFuncCallBack();
     void afterPlayVideo(engine::Ref* object);
 

@@ -65,7 +65,7 @@ private:
     engine::Layer* makeLayer();
     void addBattery();
     void addTitle();
-    void addMiniGameButton();
+    void addHubButton();
     void addPlayButton();
     void addMusicSwitch();
     void addShellWidgets();
