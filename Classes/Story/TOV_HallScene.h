@@ -5,7 +5,8 @@
 //
 //   TOV_HallScene::scene()             the map layer at z 0 and its eight overlay layers
 //   TOV_HallScene::create()
-//   closeLevelTipAlert()               the doctor gone (see below)
+//   closeLevelTipAlert()               the doctor gone: a new mother goes back to the start screen,
+//                                      a first visit is remembered
 //   Private, reached by tests through TOV_HallSceneProbe:
 //   getMaxLevelPassed()                the highest stage passed by the current mother (0 to 7)
 //   bMaxStagePlayed(unused, stage)     whether the arrow belongs on that stage
@@ -14,8 +15,6 @@
 //   getStageItem(stage) / getArrow() / getBackItem() / getMapPicture() / getAdStrip()
 //   No screen calls these, which greet a mother with the doctor pop-up:
 //   initWelcomePeopleSp()              the doctor over the map, once, for a new mother or a first visit
-//   closeLevelTipAlert()               the doctor gone: a new mother goes back to the start screen,
-//                                      a first visit is remembered
 //   createRandomInt(a, b)              a random integer in [a, b]
 #pragma once
 
