@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -156,6 +157,26 @@ TEST(StandInNames, TheListOfFormattedNamesHoldsOnlyNamesTheCodeUses) {
         (void)needed;
         EXPECT_TRUE(names.count(format)) << "\"" << format << "\" is no longer in the code";
     }
+}
+
+// A picture holds what its name says: the real art's .jpg files are JPEG, so the stand-ins are too.
+TEST(StandInNames, EveryPictureIsTheKindItsNameSays) {
+    int jpegs = 0;
+    for (const std::string& name : standIns()) {
+        const std::string ext = fs::path(name).extension().string();
+        if (ext != ".jpg" && ext != ".png") continue;
+        std::ifstream in(kStandIn / name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (ext == ".png") {
+            EXPECT_EQ(bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8), 0) << name << " is not a PNG file";
+            continue;
+        }
+        ++jpegs;
+        EXPECT_EQ(bytes.compare(0, 3, "\xff\xd8\xff", 3), 0) << name << " does not start as a JPEG file";
+        EXPECT_GE(bytes.size(), 4u);
+        if (bytes.size() >= 4) EXPECT_EQ(bytes.compare(bytes.size() - 2, 2, "\xff\xd9", 2), 0) << name << " is cut short";
+    }
+    EXPECT_GT(jpegs, 0) << "the stand-ins hold the backgrounds the game names as .jpg";
 }
 
 TEST(StandInNames, TheScanFindsNamesOutsideCommentsOnly) {

@@ -4,7 +4,7 @@
 One table, one row a resource: name, width and height in design points, colour, and an optional
 label drawn on it (digits, a word). A picture is a flat block with a darker border; the files hold
 half as many pixels as points, since the launch shows pictures at a content scale of 0.5. Names
-ending in .jpg hold PNG data (the engine reads a picture by its content). Particle lists are real
+ending in .jpg are baseline JPEG files, as the real art is, the others PNG. Particle lists are real
 particle lists whose spark picture is a row of the table too; bitmap fonts give their line height.
 
 Sizes are chosen so that each screen lays out inside the 640 by 960 design area: backgrounds fill
@@ -16,8 +16,8 @@ Standard library only. Run: python3 resources/standin/tools/make_standins.py
 """
 
 import os
-import struct
-import zlib
+
+import pictures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.normpath(os.path.join(HERE, ".."))
@@ -691,23 +691,19 @@ def draw(width, height, rgba, label):
     return pixels
 
 
-def write_png(path, width, height, colour, label):
-    rows = bytearray()
+def write_picture(path, width, height, colour, label):
+    """A PNG, or a JPEG for a .jpg name (which must then be opaque)."""
+    pixels = bytearray()
     for line in draw(width, height, colour, label):
-        rows.append(0)
         for px in line:
-            rows.extend(px)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
+            pixels.extend(px)
+    if path.endswith(".jpg"):
+        data = pictures.jpeg_bytes(width, height, pixels, channels=4)
+    else:
+        data = pictures.png_bytes(width, height, pixels, channels=4)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(data)
 
 
 # A burst of sparks that fades as it falls: short enough to end by itself.
@@ -761,7 +757,7 @@ def main():
     if duplicates:
         raise SystemExit("rows named twice: " + ", ".join(duplicates))
     for name, w, h, colour, label in rows:
-        write_png(os.path.join(OUT_DIR, name), max(1, int(w * PIXELS_PER_POINT)), max(1, int(h * PIXELS_PER_POINT)),
+        write_picture(os.path.join(OUT_DIR, name), max(1, int(w * PIXELS_PER_POINT)), max(1, int(h * PIXELS_PER_POINT)),
                   colour_of(colour), label)
     for name, spark in particles:
         path = os.path.join(OUT_DIR, name)
