@@ -173,8 +173,8 @@ TEST(StandInNames, EveryPictureIsTheKindItsNameSays) {
         }
         ++jpegs;
         EXPECT_EQ(bytes.compare(0, 3, "\xff\xd8\xff", 3), 0) << name << " does not start as a JPEG file";
-        EXPECT_GE(bytes.size(), 4u);
-        if (bytes.size() >= 4) EXPECT_EQ(bytes.compare(bytes.size() - 2, 2, "\xff\xd9", 2), 0) << name << " is cut short";
+        ASSERT_GE(bytes.size(), 4u) << name;
+        EXPECT_EQ(bytes.compare(bytes.size() - 2, 2, "\xff\xd9", 2), 0) << name << " is cut short";
     }
     EXPECT_GT(jpegs, 0) << "the stand-ins hold the backgrounds the game names as .jpg";
 }
