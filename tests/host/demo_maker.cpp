@@ -639,7 +639,12 @@ private:
         const int firstTwin[4] = {BabyClinic::kBoy, BabyClinic::kGirl, BabyClinic::kBoy, BabyClinic::kGirl};
         for (int i : {BabyClinic::kThermometer, BabyClinic::kTape, BabyClinic::kScale, BabyClinic::kBottle}) {
             useOn(i, firstTwin[i]);
-            if (i == BabyClinic::kScale) r.shot("stage6-scale");
+            if (i == BabyClinic::kScale) {
+                // The picture once the scale is under the twin and its count is running.
+                r.waitFor([&] { return clinic()->getWeightLabel() != nullptr; }, kPatience);
+                r.wait(20);
+                r.shot("stage6-scale");
+            }
             useOn(i, firstTwin[i] == BabyClinic::kBoy ? BabyClinic::kGirl : BabyClinic::kBoy);
         }
         r.say("The towels are locked: a tap asks for a video, its completion opens them; both twins wrapped.");

@@ -37,11 +37,15 @@ PALETTE = {
     "steel": (150, 170, 190), "gold": (240, 190, 40), "dark": (60, 60, 70),
 }
 
-# name, width, height, colour, label ("" for none). Points, not pixels.
+# name, width, height, colour, label ("" for none). Points, not pixels. A size "300/50" is 300
+# points with 50 of them see-through on each side (a figure inside its picture, a digit with the
+# margins its label's spacing eats). A label may start with "^" (drawn in the top part), "_" (in
+# the bottom part, leaving room for what the code puts above it) or "|" (mirrored, for a picture
+# the code flips).
 TABLE = """
 # --- start screen
 ui_bg_0.jpg                 640 960 sky
-ui_kjjm_zt.png              520 220 rose    TITLE
+ui_kjjm_zt.png              400 200 rose    TITLE
 ui_start_1.png              260 110 green   PLAY
 ui_start_2.png              260 110 green*  PLAY
 common/pt_play4.png         130 130 yellow  GAMES
@@ -93,8 +97,8 @@ Configs/Images/bakery.png   192 192 orange  BAKERY
 xuanGuan_bj.jpg             640 960 grass
 ui_mapjt_1.png               60  60 red     V
 ui_mapjt_2.png               60  60 orange  V
-map_ui_1.png                 90  80 white   BACK
-map_ui_2.png                 90  80 white*  BACK
+map_ui_1.png                90  80 white   |BACK
+map_ui_2.png                90  80 white*  |BACK
 map_mhg_1_1.png             320 300 rose    1
 map_mhg_1_2.png             320 300 rose**  1
 map_mhg_2_1.png             320 300 peach   2
@@ -145,29 +149,29 @@ ui_gy.png                    40  40 yellow
 pop.plist                   particles spark_pop.png
 spark_pop.png                16  16 yellow
 # --- welcome talk and stage widgets
-ui_dhk.png                   300 200 cream
+ui_dhk.png                  320 280 cream
 ui_dhnr1.png                 200 100 white HELLO
 ui_dhnr2.png                 200 100 white HELLO
 ui_dhnr3.png                 200 100 white HELLO
-ui_dhnr4.png                380 150 white   PLAY FOR THE GOAL
+ui_dhnr4.png                280 240 white   _PLAY FOR THE GOAL
 MiniGameTip/ui_dhk.png      420 200 cream
 MiniGameTip/ui_dhnr1.png    380 150 white   HELLO
 MiniGameTip/ui_dhnr2.png    380 150 white   HELLO
 MiniGameTip/ui_dhnr3.png    380 150 white   HELLO
-yisheng1_zuishuo1.png         40  20 white DOCTOR
-yisheng1_zuishuo2.png         40  24 white* DOCTOR
+yisheng1_zuishuo1.png       40  20 red
+yisheng1_zuishuo2.png       40  24 red*
 zmys.png                     400 700 teal DOCTOR
 ui_done_3.png                120  80 green DONE
 ui_done_4.png                120  80 green* DONE
-ui_finger.png                 60  80 skin
+ui_finger.png               60  80 skin HAND
 ui_video.png                  50  40 red TV
-jiantou 2.png                 40  50 red V
+jiantou 2.png               40  50 yellow V
 jilu_ok.plist               particles spark_ok.png
 spark_ok.png                 16  16 gold
 ui_jt_1.png                   98 100 orange >
 ui_jt_2.png                  80  80 orange* >
 ui_zz.png                   130 130 wood
-ui_zz_2.png                  640 200 wood
+ui_zz_2.png                 640 150 wood
 ui_zz_3.png                 130 130 wood
 ui_zz_4.png                  640 200 wood
 tool_tip.png                  90  90 yellow !
@@ -214,8 +218,8 @@ zbjm_zz_tool_zzj_6.png       120  60 green* START
 # --- stage 2: the dressing room
 jjy_spread.plist            particles spark_spread.png
 spark_spread.png             16  16 pink
-ui_cw_3.png                  70 160 wood
-ui_cw_4.png                  70 160 wood*
+ui_cw_3.png                 70 160 wood REDO
+ui_cw_4.png                 70 160 wood* REDO
 dressup_ui_1.png             70  70 rose    DRESS
 dressup_ui_2.png             70  70 rose*   DRESS
 dressup_ui_3.png             70  70 sky     TOP
@@ -231,40 +235,40 @@ BJ3_2.jpg                    700 486 steel
 ui_bg_3_2.jpg                300 200 steel
 ui_bg_5.png                  640 960 white
 qiche.png                   1100 420 red CAR
-qiche1.png                   120 120 red
-qiche2.png                   120 120 red
+qiche1.png                  120 120 dark WHEEL
+qiche2.png                  120 120 dark WHEEL
 nose_ui_zj.png               150 120 white TISSUE
 shigu_zhijin.png              80  80 white TISSUE
-ssjm_sz_1.png                 60  60 dark PHONE
+ssjm_sz_1.png               60  60 dark SIGN
 ssjm_xzt_sj.png               90 140 dark PHONE
-shou_tip.png                  80 100 skin
+shou_tip.png                80 100 skin HAND
 ssjm_tool_sj_2.png           430 760 dark
-ssjm_tool_sj_3.png           360 120 dark
-ssjm_tool_sj_4.png           180  90 dark
-ssjm_tool_sz_1.png            30  50 white 1
-ssjm_tool_sz_9.png            36  50 white 9
-yyc_xzt_sj_7.png             100 100 green CALL
-yyc_xzt_sj_8.png             100 100 green* CALL
+ssjm_tool_sj_3.png          360 120 mint
+ssjm_tool_sj_4.png          180  90 green CALL
+ssjm_tool_sz_1.png          36  50 white 1
+ssjm_tool_sz_9.png          36  50 white 9
+yyc_xzt_sj_7.png            100 100 white 1
+yyc_xzt_sj_8.png            100 100 white 9
 # --- stage 4: the ambulance
-jhc_tool_pz.png              640 180 white BOTTLE
+jhc_tool_pz.png             640 180 white _TRAY
 jhc_xzt_hxj.png               90  90 blue MASK
-jhc_xzt_sj.png                90  90 dark PHONE
+jhc_xzt_sj.png              90  90 white CLOTH
 jhc_xzt_twj.png               90  90 sky THERMO
 jhc_xzt_txkcy.png             90  90 red HEART
-jhc_xzt_zt.png                90  90 steel STETHO
-jhc_hs_ym.png                 90  90 mint
-jhc_s_1.png                  400 400 skin
-jhc_tool_hs_jd.png            90  90 white
-jhc_tool_hs_pz.png           640 120 white
+jhc_xzt_zt.png              90  90 steel DRIP
+jhc_hs_ym.png               90  90 mint SWAB
+jhc_s_1.png                 400 400 skin ARM
+jhc_tool_hs_jd.png          90  90 white TAPE
+jhc_tool_hs_pz.png          640 120 white _TRAY
 jhc_tool_hs_sy.png           560 640 white
 jhc_tool_hs_syg.png           29 120 white
-jhc_tool_hs_txjcy_1.png      260 200 dark
-jhc_tool_hs_txjcy_2.png      180  60 dark
+jhc_tool_hs_txjcy_1.png     230 160 navy~ _MONITOR
+jhc_tool_hs_txjcy_2.png     180  60 green BEAT
 mianqianca.png                60  60 white SWAB
 # --- stage 5: the birth
 black.png                   640 960 black
-delivery_tool_qd_1.png       120 200 steel CLAMP
-delivery_tool_qd_2.png       450 330 steel* CLAMP
+delivery_tool_qd_1.png      120 200 steel CORD
+delivery_tool_qd_2.png      450 330 steel~ CORD
 delivery_tool_zzj_1.png     110 110 steel   SCISSORS
 delivery_tool_zzj_2.png     110 110 steel*  SCISSORS
 niezi1_1_1.png               60 180 steel
@@ -285,11 +289,11 @@ scjm_xzt_mj.png             110 110 white   CLOTH
 scjm_xzt_mj_2.png           110 110 white*  CLOTH
 scjm_xzt_qdj.png            110 110 steel   CLAMP
 scjm_xzt_qdj_2.png          110 110 steel*  CLAMP
-shou.png                     60  80 skin
-body_boy_1.png               300 500 sky BOY
-body_boy_2.png               300 500 sky
-body_girl_1.png              300 500 rose GIRL
-body_girl_2.png              300 500 rose
+shou.png                    60  80 skin HAND
+body_boy_1.png              300/60 500/30 sky BOY
+body_boy_2.png              300/60 500/30 sky
+body_girl_1.png             300/60 500/30 rose GIRL
+body_girl_2.png             300/60 500/30 rose
 body_boy_bqzy_1.png         100  60 sky*
 body_boy_bqzy_2.png         100  60 sky*
 body_boy_bqzy_3.png         100  60 sky*
@@ -306,19 +310,19 @@ hs_bg_3.png                  700 900 mint
 hs_bz_1.png                  280 260 white
 hs_bz_2.png                  280 260 white
 zgbb_tool_c_5.png            300 100 steel
-zgbb_tool_np_2.png            70 150 white
-zgbb_tool_twj_2.png           60 140 sky
-zgbb_tool_tzj.png            400 300 steel
+zgbb_tool_np_2.png          70 150 white MILK
+zgbb_tool_twj_2.png         60 140 sky TEMP
+zgbb_tool_tzj.png            400 300 steel~ _TAPE
 zgbb_xzt_bz_1.png            150 110 white CHART
 zgbb_xzt_bz_2.png            150 110 white* CHART
-zgbb_xzt_c.png               110 110 steel SCALE
-zgbb_xzt_np.png               60 130 white BOTTLE
-zgbb_xzt_twj.png              60 140 sky THERMO
+zgbb_xzt_c.png              180 110 steel SCALE
+zgbb_xzt_np.png             60 130 white MILK
+zgbb_xzt_twj.png            60 140 sky TEMP
 zgbb_xzt_tzj.png             140 110 steel HEIGHT
-zgbb_tool_sz_d.png            10  30 black .
-delivery_tool_number_11_19.png   10  30 white 1
+zgbb_tool_sz_d.png          44/7  64 black .
+delivery_tool_number_11_19.png 20/3  30 white .
 zgbb_tool_sz_10.png          200 100 white
-delivery_tool_number_10.png   30  30 white   10
+delivery_tool_number_10.png 30  30 white   KG
 # --- mini-game hub and frame (the shared pictures)
 MiniGames/UICommon/bg.png           640 960 sky
 MiniGames/UICommon/gamebg.png       640 960 lilac
@@ -339,11 +343,11 @@ MiniGames/UICommon/start1.png       240 100 green*  START
 MiniGames/UICommon/tsbar.png        560 400 cream
 MiniGames/UICommon/tsbg.png         640 960 lilac
 MiniGames/UICommon/gamebar1.png     640 100 navy
-MiniGames/UICommon/clock.png         60  60 white   CLOCK
+MiniGames/UICommon/clock.png 60  60 white   TIME
 MiniGames/UICommon/pause1.png        70  70 yellow  II
 MiniGames/UICommon/pause2.png        70  70 yellow* II
 MiniGames/UICommon/sc.png            90  50 white   SCORE
-MiniGames/UICommon/targetbar.png    200  50 white   GOAL
+MiniGames/UICommon/targetbar.png 200 100 white   ^GOAL
 MiniGames/UICommon/ui_ad.png        640 100 gold    AD
 MiniGames/UICommon/GO.png           120 160 green   GO
 MiniGames/UICommon/daojishi_1.png   120 160 yellow  1
@@ -543,8 +547,10 @@ NUMBERED = [
     ("ui_szt_%d.png", 0, 9, 28, 40, "gold", "%d"),
     ("ui_gold_%d.png", 1, 10, 28, 40, "gold", "%d-1"),
     ("ui_xsts_gk_%d.png", 1, 10, 28, 40, "white", "%d-1"),
-    ("delivery_tool_number_%d.png", 0, 9, 20, 30, "white", "%d"),
-    ("zgbb_tool_sz_%d.png", 0, 9, 20, 30, "black", "%d"),
+    # readouts the code spaces closer than their width: equal widths, point included, with the
+    # see-through margins that spacing eats (-4 for the weight, -10 for the temperature)
+    ("delivery_tool_number_%d.png", 0, 9, "20/3", 30, "white", "%d"),
+    ("zgbb_tool_sz_%d.png", 0, 9, "44/7", 64, "black", "%d"),
     ("zgbb_tool_jc_%d.png", 0, 9, 150, 40, "white", "%d"),
     # the hub's cells: game icons, names and reminders
     ("MiniGames/UICommon/game%d.png", 1, 9, 220, 220, "teal", "GAME %d"),
@@ -619,18 +625,18 @@ def read_table():
             fonts.append((name, int(rest[1])))
             continue
         label = " ".join(rest[3:])
-        rows.append((name, int(rest[0]), int(rest[1]), rest[2], label))
+        rows.append((name, rest[0], rest[1], rest[2], label))
     for pattern, first, last, w, h, colour, label in NUMBERED:
         for n in range(first, last + 1):
             if label == "%d-1":
                 text = str(n - 1)
             else:
                 text = label.replace("%d", str(n)) if label else ""
-            rows.append((pattern % n, w, h, colour, text))
+            rows.append((pattern % n, str(w), str(h), colour, text))
     kinds_from, kinds_to, frames_from, frames_to = FISH_FRAMES
     for kind in range(kinds_from, kinds_to + 1):
         for frame in range(frames_from, frames_to + 1):
-            rows.append(("MiniGames/Fishing/y%d_%d.png" % (kind, frame), 90, 50, "orange", str(kind)))
+            rows.append(("MiniGames/Fishing/y%d_%d.png" % (kind, frame), "90", "50", "orange", str(kind)))
     return rows, particles, fonts
 
 
@@ -664,21 +670,48 @@ def text_colour(colour):
     return (255, 255, 255) if sum(colour[:3]) < 300 else (20, 20, 30)
 
 
-def draw(width, height, rgba, label):
-    """RGBA rows of one picture: the block, its border, its label centred at the largest scale that fits."""
+def size_of(text):
+    """(points, margin points) of a size written "300" or "300/50"."""
+    whole, _, margin = text.partition("/")
+    return int(whole), int(margin or 0)
+
+
+def draw(width, height, rgba, label, margin_x=0, margin_y=0):
+    """RGBA rows of one picture: the block inside its see-through margins (pixels), its border, its
+    label at the largest scale that fits (centred, or in the top or bottom part, or mirrored)."""
     colour, alpha = rgba[:3], rgba[3]
     edge = (tuple(int(c * 0.6) for c in colour) if sum(colour) > 0 else colour) + (255,)
     colour = colour + (alpha,)
-    pixels = [[edge if (x < BORDER or y < BORDER or x >= width - BORDER or y >= height - BORDER) else colour
+    clear = (0, 0, 0, 0)
+    x0, x1, y0, y1 = margin_x, width - margin_x, margin_y, height - margin_y
+    border = BORDER if min(x1 - x0, y1 - y0) >= 10 else 1  # a small digit keeps room for its label
+    pixels = [[clear if not (x0 <= x < x1 and y0 <= y < y1) else
+               edge if (x < x0 + border or y < y0 + border or x >= x1 - border or y >= y1 - border) else colour
                for x in range(width)] for y in range(height)]
+    place, mirrored = "middle", False
+    while label[:1] in ("^", "_", "|"):
+        if label[0] == "|":
+            mirrored = True
+        else:
+            place = "top" if label[0] == "^" else "bottom"
+        label = label[1:]
     label = label.upper()
     if label:
+        inner_w, inner_h = x1 - x0 - 2 * border, y1 - y0 - 2 * border
+        room_h = inner_h if place == "middle" else inner_h * 2 // 5
         cols = len(label) * 6 - 1
-        scale = max(1, min((width - 2 * BORDER - 2) // cols, (height - 2 * BORDER - 2) // 7, MAX_LABEL_SCALE))
-        if cols * scale <= width - 2 * BORDER and 7 * scale <= height - 2 * BORDER:
+        scale = max(1, min((inner_w - 2) // cols, (room_h - 2) // 7, MAX_LABEL_SCALE))
+        if cols * scale > inner_w or 7 * scale > inner_h:
+            raise ValueError("the label %r does not fit a %d x %d pixel block" % (label, x1 - x0, y1 - y0))
+        if True:
             ink = text_colour(colour[:3]) + (255,)
-            left = (width - cols * scale) // 2
-            top = (height - 7 * scale) // 2
+            left = x0 + (x1 - x0 - cols * scale) // 2
+            if place == "top":
+                top = y0 + border + max(1, (room_h - 7 * scale) // 2)
+            elif place == "bottom":
+                top = y1 - border - max(1, (room_h - 7 * scale) // 2) - 7 * scale
+            else:
+                top = y0 + (y1 - y0 - 7 * scale) // 2
             for i, ch in enumerate(label):
                 glyph = FONT.get(ch, FONT[" "]).split()
                 for gy, bits in enumerate(glyph):
@@ -687,14 +720,15 @@ def draw(width, height, rgba, label):
                             continue
                         for dy in range(scale):
                             for dx in range(scale):
-                                pixels[top + gy * scale + dy][left + (i * 6 + gx) * scale + dx] = ink
+                                x = left + (i * 6 + gx) * scale + dx
+                                pixels[top + gy * scale + dy][(x0 + x1 - 1 - x) if mirrored else x] = ink
     return pixels
 
 
-def write_picture(path, width, height, colour, label):
+def write_picture(path, width, height, colour, label, margin_x=0, margin_y=0):
     """A PNG, or a JPEG for a .jpg name (which must then be opaque)."""
     pixels = bytearray()
-    for line in draw(width, height, colour, label):
+    for line in draw(width, height, colour, label, margin_x, margin_y):
         for px in line:
             pixels.extend(px)
     if path.endswith(".jpg"):
@@ -757,8 +791,9 @@ def main():
     if duplicates:
         raise SystemExit("rows named twice: " + ", ".join(duplicates))
     for name, w, h, colour, label in rows:
+        (w, mx), (h, my) = size_of(w), size_of(h)
         write_picture(os.path.join(OUT_DIR, name), max(1, int(w * PIXELS_PER_POINT)), max(1, int(h * PIXELS_PER_POINT)),
-                  colour_of(colour), label)
+                      colour_of(colour), label, int(mx * PIXELS_PER_POINT), int(my * PIXELS_PER_POINT))
     for name, spark in particles:
         path = os.path.join(OUT_DIR, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
