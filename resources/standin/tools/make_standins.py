@@ -39,12 +39,14 @@ PALETTE = {
 
 # name, width, height, colour, label ("" for none). Points, not pixels. A size "300/50" is 300
 # points with 50 of them see-through on each side (a figure inside its picture, a digit with the
-# margins its label's spacing eats). A label may start with "^" (drawn in the top part), "_" (in
+# margins its label's spacing eats); "500/30/200" keeps 30 see-through at the left or top and 200
+# at the right or bottom. A label may start with "^" (drawn in the top part), "_" (in
 # the bottom part, leaving room for what the code puts above it) or "|" (mirrored, for a picture
 # the code flips).
 TABLE = """
 # --- start screen
 ui_bg_0.jpg                 640 960 sky
+# the title leaves the corner buttons (privacy, more apps) and the music switch free
 ui_kjjm_zt.png              400 200 rose    TITLE
 ui_start_1.png              260 110 green   PLAY
 ui_start_2.png              260 110 green*  PLAY
@@ -153,6 +155,7 @@ ui_dhk.png                  320 280 cream
 ui_dhnr1.png                 200 100 white HELLO
 ui_dhnr2.png                 200 100 white HELLO
 ui_dhnr3.png                 200 100 white HELLO
+# the challenge text holds the goal's digits at (110, 185); its bubble holds the text
 ui_dhnr4.png                280 240 white   _PLAY FOR THE GOAL
 MiniGameTip/ui_dhk.png      420 200 cream
 MiniGameTip/ui_dhnr1.png    380 150 white   HELLO
@@ -171,6 +174,7 @@ spark_ok.png                 16  16 gold
 ui_jt_1.png                   98 100 orange >
 ui_jt_2.png                  80  80 orange* >
 ui_zz.png                   130 130 wood
+# the dressing room's table lies at the bottom, below the figures' feet and their shoes
 ui_zz_2.png                 640 150 wood
 ui_zz_3.png                 130 130 wood
 ui_zz_4.png                  640 200 wood
@@ -262,12 +266,16 @@ jhc_tool_hs_jd.png          90  90 white TAPE
 jhc_tool_hs_pz.png          640 120 white _TRAY
 jhc_tool_hs_sy.png           560 640 white
 jhc_tool_hs_syg.png           29 120 white
+# the heart monitors stay over the mothers' faces to the end of the stage: see-through screens
+# that hold the trace at (40, 118)
 jhc_tool_hs_txjcy_1.png     230 160 navy~ _MONITOR
 jhc_tool_hs_txjcy_2.png     180  60 green BEAT
 mianqianca.png                60  60 white SWAB
 # --- stage 5: the birth
 black.png                   640 960 black
 delivery_tool_qd_1.png      120 200 steel CORD
+# the cut piece: the code places the clamp and scissors prompts across its whole 450 x 330, so the
+# real picture is a cord on a see-through ground; a see-through stand-in keeps the babies in view
 delivery_tool_qd_2.png      450 330 steel~ CORD
 delivery_tool_zzj_1.png     110 110 steel   SCISSORS
 delivery_tool_zzj_2.png     110 110 steel*  SCISSORS
@@ -290,10 +298,12 @@ scjm_xzt_mj_2.png           110 110 white*  CLOTH
 scjm_xzt_qdj.png            110 110 steel   CLAMP
 scjm_xzt_qdj_2.png          110 110 steel*  CLAMP
 shou.png                    60  80 skin HAND
-body_boy_1.png              300/60 500/30 sky BOY
-body_boy_2.png              300/60 500/30 sky
-body_girl_1.png             300/60 500/30 rose GIRL
-body_girl_2.png             300/60 500/30 rose
+# the twins are figures inside their pictures (their legs in MORE_BLOCKS): the clinic's weight
+# count lands low on the body's right, beside the legs
+body_boy_1.png              300/60 500/30/190 sky ^BOY
+body_boy_2.png              300/60 500/30/190 sky
+body_girl_1.png             300/60 500/30/190 rose ^GIRL
+body_girl_2.png             300/60 500/30/190 rose
 body_boy_bqzy_1.png         100  60 sky*
 body_boy_bqzy_2.png         100  60 sky*
 body_boy_bqzy_3.png         100  60 sky*
@@ -312,7 +322,8 @@ hs_bz_2.png                  280 260 white
 zgbb_tool_c_5.png            300 100 steel
 zgbb_tool_np_2.png          70 150 white MILK
 zgbb_tool_twj_2.png         60 140 sky TEMP
-zgbb_tool_tzj.png            400 300 steel~ _TAPE
+# the height tape lies over the twin and its weight count: a see-through ruler
+zgbb_tool_tzj.png            400 300 steel~ ^TAPE
 zgbb_xzt_bz_1.png            150 110 white CHART
 zgbb_xzt_bz_2.png            150 110 white* CHART
 zgbb_xzt_c.png              180 110 steel SCALE
@@ -594,6 +605,12 @@ NUMBERED = [
     ("body_boy_bqk_%d.png", 1, 5, 100, 60, "sky*", ""),
     ("body_girl_bqk_%d.png", 1, 5, 100, 60, "rose*", ""),
 ]
+# Pictures of more than one block: (left, top, right, bottom) in points from the top left corner,
+# drawn beside the row's own block. The twins' legs are narrower than their bodies, so the clinic's
+# weight count, which the code puts low on the body's right, is seen beside them.
+TWIN_LEGS = ((70, 310, 160, 470),)
+MORE_BLOCKS = {"body_boy_1.png": TWIN_LEGS, "body_boy_2.png": TWIN_LEGS,
+               "body_girl_1.png": TWIN_LEGS, "body_girl_2.png": TWIN_LEGS}
 FISH_FRAMES = (11, 12, 1, 4)  # y<kind>_<frame>.png: the two bonus fish swim in four frames
 
 
@@ -671,23 +688,27 @@ def text_colour(colour):
 
 
 def size_of(text):
-    """(points, margin points) of a size written "300" or "300/50"."""
-    whole, _, margin = text.partition("/")
-    return int(whole), int(margin or 0)
+    """(points, first margin, second margin) of a size written "300", "300/50" or "300/30/200"."""
+    parts = [int(p) for p in text.split("/")]
+    whole, first = parts[0], parts[1] if len(parts) > 1 else 0
+    return whole, first, parts[2] if len(parts) > 2 else first
 
 
-def draw(width, height, rgba, label, margin_x=0, margin_y=0):
-    """RGBA rows of one picture: the block inside its see-through margins (pixels), its border, its
-    label at the largest scale that fits (centred, or in the top or bottom part, or mirrored)."""
+def draw(width, height, rgba, label, margins=(0, 0, 0, 0), more=()):
+    """RGBA rows of one picture: the block inside its see-through margins (pixels) and any more
+    blocks (left, top, right, bottom in pixels), each with its border; the label at the largest
+    scale that fits the first block (centred, or in its top or bottom part, or mirrored)."""
     colour, alpha = rgba[:3], rgba[3]
     edge = (tuple(int(c * 0.6) for c in colour) if sum(colour) > 0 else colour) + (255,)
     colour = colour + (alpha,)
-    clear = (0, 0, 0, 0)
-    x0, x1, y0, y1 = margin_x, width - margin_x, margin_y, height - margin_y
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    left, right, top, bottom = margins
+    x0, x1, y0, y1 = left, width - right, top, height - bottom
     border = BORDER if min(x1 - x0, y1 - y0) >= 10 else 1  # a small digit keeps room for its label
-    pixels = [[clear if not (x0 <= x < x1 and y0 <= y < y1) else
-               edge if (x < x0 + border or y < y0 + border or x >= x1 - border or y >= y1 - border) else colour
-               for x in range(width)] for y in range(height)]
+    for bx0, by0, bx1, by1 in ((x0, y0, x1, y1),) + tuple(more):
+        for y in range(by0, by1):
+            pixels[y][bx0:bx1] = [edge if (x < bx0 + border or y < by0 + border or x >= bx1 - border
+                                           or y >= by1 - border) else colour for x in range(bx0, bx1)]
     place, mirrored = "middle", False
     while label[:1] in ("^", "_", "|"):
         if label[0] == "|":
@@ -696,39 +717,39 @@ def draw(width, height, rgba, label, margin_x=0, margin_y=0):
             place = "top" if label[0] == "^" else "bottom"
         label = label[1:]
     label = label.upper()
-    if label:
-        inner_w, inner_h = x1 - x0 - 2 * border, y1 - y0 - 2 * border
-        room_h = inner_h if place == "middle" else inner_h * 2 // 5
-        cols = len(label) * 6 - 1
-        scale = max(1, min((inner_w - 2) // cols, (room_h - 2) // 7, MAX_LABEL_SCALE))
-        if cols * scale > inner_w or 7 * scale > inner_h:
-            raise ValueError("the label %r does not fit a %d x %d pixel block" % (label, x1 - x0, y1 - y0))
-        if True:
-            ink = text_colour(colour[:3]) + (255,)
-            left = x0 + (x1 - x0 - cols * scale) // 2
-            if place == "top":
-                top = y0 + border + max(1, (room_h - 7 * scale) // 2)
-            elif place == "bottom":
-                top = y1 - border - max(1, (room_h - 7 * scale) // 2) - 7 * scale
-            else:
-                top = y0 + (y1 - y0 - 7 * scale) // 2
-            for i, ch in enumerate(label):
-                glyph = FONT.get(ch, FONT[" "]).split()
-                for gy, bits in enumerate(glyph):
-                    for gx, bit in enumerate(bits):
-                        if bit != "1":
-                            continue
-                        for dy in range(scale):
-                            for dx in range(scale):
-                                x = left + (i * 6 + gx) * scale + dx
-                                pixels[top + gy * scale + dy][(x0 + x1 - 1 - x) if mirrored else x] = ink
+    if not label:
+        return pixels
+    inner_w, inner_h = x1 - x0 - 2 * border, y1 - y0 - 2 * border
+    room_h = inner_h if place == "middle" else inner_h * 2 // 5
+    cols = len(label) * 6 - 1
+    scale = max(1, min((inner_w - 2) // cols, (room_h - 2) // 7, MAX_LABEL_SCALE))
+    if cols * scale > inner_w or 7 * scale > inner_h:
+        raise ValueError("the label %r does not fit a %d x %d pixel block" % (label, x1 - x0, y1 - y0))
+    ink = text_colour(colour[:3]) + (255,)
+    left = x0 + (x1 - x0 - cols * scale) // 2
+    if place == "top":
+        top = y0 + border + max(1, (room_h - 7 * scale) // 2)
+    elif place == "bottom":
+        top = y1 - border - max(1, (room_h - 7 * scale) // 2) - 7 * scale
+    else:
+        top = y0 + (y1 - y0 - 7 * scale) // 2
+    for i, ch in enumerate(label):
+        glyph = FONT.get(ch, FONT[" "]).split()
+        for gy, bits in enumerate(glyph):
+            for gx, bit in enumerate(bits):
+                if bit != "1":
+                    continue
+                for dy in range(scale):
+                    for dx in range(scale):
+                        x = left + (i * 6 + gx) * scale + dx
+                        pixels[top + gy * scale + dy][(x0 + x1 - 1 - x) if mirrored else x] = ink
     return pixels
 
 
-def write_picture(path, width, height, colour, label, margin_x=0, margin_y=0):
+def write_picture(path, width, height, colour, label, margins=(0, 0, 0, 0), more=()):
     """A PNG, or a JPEG for a .jpg name (which must then be opaque)."""
     pixels = bytearray()
-    for line in draw(width, height, colour, label, margin_x, margin_y):
+    for line in draw(width, height, colour, label, margins, more):
         for px in line:
             pixels.extend(px)
     if path.endswith(".jpg"):
@@ -791,9 +812,11 @@ def main():
     if duplicates:
         raise SystemExit("rows named twice: " + ", ".join(duplicates))
     for name, w, h, colour, label in rows:
-        (w, mx), (h, my) = size_of(w), size_of(h)
+        (w, left, right), (h, top, bottom) = size_of(w), size_of(h)
+        margins = tuple(int(m * PIXELS_PER_POINT) for m in (left, right, top, bottom))
+        more = tuple(tuple(int(v * PIXELS_PER_POINT) for v in block) for block in MORE_BLOCKS.get(name, ()))
         write_picture(os.path.join(OUT_DIR, name), max(1, int(w * PIXELS_PER_POINT)), max(1, int(h * PIXELS_PER_POINT)),
-                      colour_of(colour), label, int(mx * PIXELS_PER_POINT), int(my * PIXELS_PER_POINT))
+                      colour_of(colour), label, margins, more)
     for name, spark in particles:
         path = os.path.join(OUT_DIR, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
