@@ -80,14 +80,14 @@ common/ui_gift.png            90  90 gold GIFT
 ui_battery_icon.png          40  20 green
 common/ui_ad.png             640 100 gold AD
 common/ui_jt.png              50  50 red >
-common/ui_qiqiu_1.png        90 120 red
-common/ui_qiqiu_2.png        90 120 orange
-common/ui_qiqiu_3.png        90 120 yellow
-common/ui_qiqiu_4.png        90 120 green
-common/ui_qiqiu_5.png        90 120 teal
-common/ui_qiqiu_6.png        90 120 blue
-common/ui_qiqiu_7.png        90 120 violet
-common/ui_qiqiu_8.png        90 120 pink
+common/ui_qiqiu_1.png        90 120 red BALLOON
+common/ui_qiqiu_2.png        90 120 orange BALLOON
+common/ui_qiqiu_3.png        90 120 yellow BALLOON
+common/ui_qiqiu_4.png        90 120 green BALLOON
+common/ui_qiqiu_5.png        90 120 teal BALLOON
+common/ui_qiqiu_6.png        90 120 blue BALLOON
+common/ui_qiqiu_7.png        90 120 violet BALLOON
+common/ui_qiqiu_8.png        90 120 pink BALLOON
 awv/bar.png                 500 300 cream
 awv/bar1.png                400  40 gold
 awv/f1.png                  200  80 green   VIDEO
@@ -346,7 +346,7 @@ gold.plist                          particles spark_gold.png
 spark_gold.png                       16  16 gold
 MiniGames/UICommon/guanbi1.png       80  80 red     X
 MiniGames/UICommon/guanbi2.png       80  80 red*    X
-MiniGames/UICommon/hua2.png         110 100 pink
+MiniGames/UICommon/hua2.png         110 100 pink    FLOWER
 MiniGames/UICommon/jinbi1.png        50  50 gold
 MiniGames/UICommon/gamenamebar.png  500 100 navy
 MiniGames/UICommon/start.png        240 100 green   START
