@@ -3,9 +3,9 @@
 // line of the host's script. The host replays the same commands frame for frame, so the demo's
 // points and waits come from the game itself rather than from hand-measured numbers.
 //
-//   demo-maker OUT.h [SHOTS_DIR]   writes the header with the script (and the screenshots when a
-//                                  folder is given)
-//   demo-maker --check FILE.h      exit 1 when FILE.h differs from what would be written
+//   demo-maker OUT.script [SHOTS_DIR]   writes the script (and the screenshots when a folder is
+//                                       given)
+//   demo-maker --check FILE.script      exit 1 when FILE differs from what would be written
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -640,7 +640,12 @@ private:
         const int firstTwin[4] = {BabyClinic::kBoy, BabyClinic::kGirl, BabyClinic::kBoy, BabyClinic::kGirl};
         for (int i : {BabyClinic::kThermometer, BabyClinic::kTape, BabyClinic::kScale, BabyClinic::kBottle}) {
             useOn(i, firstTwin[i]);
-            if (i == BabyClinic::kScale) r.shot("stage6-scale");
+            if (i == BabyClinic::kScale) {
+                // The picture once the scale is under the twin and its count is running.
+                r.waitFor([&] { return clinic()->getWeightLabel() != nullptr; }, kPatience);
+                r.wait(20);
+                r.shot("stage6-scale");
+            }
             useOn(i, firstTwin[i] == BabyClinic::kBoy ? BabyClinic::kGirl : BabyClinic::kBoy);
         }
         r.say("The towels are locked: a tap asks for a video, its completion opens them; both twins wrapped.");
@@ -899,15 +904,14 @@ private:
     Recorder& r;
 };
 
-std::string header(const std::string& script) {
-    return "// The built-in demo of the Linux host, written by tests/host/demo_maker.cpp: the road a\n"
-           "// child takes, with a picture of each screen. The points are where the screens put their\n"
-           "// buttons and targets; the waits let each screen settle or each tool's animation finish.\n"
-           "// Frame for frame the same run every time (the host fixes the clock for it). Do not edit:\n"
-           "// rebuild and run `demo-maker platform/linux/DemoScript.h`.\n"
-           "#pragma once\n\n"
-           "constexpr const char* kDemoScript = R\"(" +
-           script + ")\";\n";
+std::string scriptFile(const std::string& script) {
+    return "# The built-in demo of the Linux host, written by tests/host/demo_maker.cpp: the road a\n"
+           "# child takes, with a picture of each screen. The points are where the screens put their\n"
+           "# buttons and targets; the waits let each screen settle or each tool's animation finish.\n"
+           "# Frame for frame the same run every time (the host fixes the clock for it). The build\n"
+           "# embeds this file into game-linux. Do not edit: rebuild and run\n"
+           "# `demo-maker platform/linux/demo.script`.\n\n" +
+           script;
 }
 
 std::string readFile(const std::string& path) {
@@ -922,7 +926,7 @@ std::string readFile(const std::string& path) {
 int main(int argc, char** argv) {
     const bool check = argc >= 3 && std::string(argv[1]) == "--check";
     if (argc < 2 || (std::string(argv[1]) == "--check" && argc < 3)) {
-        std::fprintf(stderr, "usage: demo-maker OUT.h [SHOTS_DIR] | demo-maker --check FILE.h\n");
+        std::fprintf(stderr, "usage: demo-maker OUT.script [SHOTS_DIR] | demo-maker --check FILE.script\n");
         return 2;
     }
     const std::string file = check ? argv[2] : argv[1];
@@ -938,7 +942,7 @@ int main(int argc, char** argv) {
     Recorder r(h, shots);
     Demo demo(h, r);
     const bool ok = demo.run();
-    const std::string text = header(r.script());
+    const std::string text = scriptFile(r.script());
     if (!ok && !check) std::ofstream(file + ".failed", std::ios::binary) << text;
     for (const std::string& line : h.log()) {
         if (line.find("missing picture") != std::string::npos || line.find("not found") != std::string::npos)

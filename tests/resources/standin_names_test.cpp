@@ -4,8 +4,10 @@
 // filled in at run time are listed below with the stand-ins their first values need.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -156,6 +158,50 @@ TEST(StandInNames, TheListOfFormattedNamesHoldsOnlyNamesTheCodeUses) {
         (void)needed;
         EXPECT_TRUE(names.count(format)) << "\"" << format << "\" is no longer in the code";
     }
+}
+
+// The frame size of a JPEG file: its segments walked from the start of image to the scan, which
+// a frame header (baseline, extended or progressive) must come before. False for a broken chain.
+bool jpegFrameSize(const std::string& bytes, int* width, int* height) {
+    size_t at = 2;
+    bool framed = false;
+    while (at + 4 <= bytes.size() && uint8_t(bytes[at]) == 0xFF) {
+        const uint8_t marker = uint8_t(bytes[at + 1]);
+        const size_t length = size_t(uint8_t(bytes[at + 2])) << 8 | uint8_t(bytes[at + 3]);
+        if (length < 2 || at + 2 + length > bytes.size()) return false;
+        if ((marker == 0xC0 || marker == 0xC1 || marker == 0xC2) && length >= 8) {
+            *height = int(uint8_t(bytes[at + 5])) << 8 | uint8_t(bytes[at + 6]);
+            *width = int(uint8_t(bytes[at + 7])) << 8 | uint8_t(bytes[at + 8]);
+            framed = true;
+        }
+        if (marker == 0xDA) return framed;
+        at += 2 + length;
+    }
+    return false;
+}
+
+// A picture holds what its name says: the real art's .jpg files are JPEG, so the stand-ins are too.
+TEST(StandInNames, EveryPictureIsTheKindItsNameSays) {
+    int jpegs = 0;
+    for (const std::string& name : standIns()) {
+        const std::string ext = fs::path(name).extension().string();
+        if (ext != ".jpg" && ext != ".png") continue;
+        std::ifstream in(kStandIn / name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (ext == ".png") {
+            EXPECT_EQ(bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8), 0) << name << " is not a PNG file";
+            continue;
+        }
+        ++jpegs;
+        EXPECT_EQ(bytes.compare(0, 3, "\xff\xd8\xff", 3), 0) << name << " does not start as a JPEG file";
+        ASSERT_GE(bytes.size(), 4u) << name;
+        EXPECT_EQ(bytes.compare(bytes.size() - 2, 2, "\xff\xd9", 2), 0) << name << " is cut short";
+        int width = 0, height = 0;
+        EXPECT_TRUE(jpegFrameSize(bytes, &width, &height)) << name << " has no frame before its scan";
+        EXPECT_GT(width, 0) << name;
+        EXPECT_GT(height, 0) << name;
+    }
+    EXPECT_GT(jpegs, 0) << "the stand-ins hold the backgrounds the game names as .jpg";
 }
 
 TEST(StandInNames, TheScanFindsNamesOutsideCommentsOnly) {

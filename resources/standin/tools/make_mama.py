@@ -16,9 +16,9 @@ import json
 import math
 import os
 import re
-import struct
 import sys
-import zlib
+
+import pictures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "SkeletalAnimation", "mama"))
@@ -812,22 +812,8 @@ def write_png(path, width, height, places, regions):
                 c = edge if border else fill
                 i = ((y0 + y) * width + (x0 + x)) * 4
                 pixels[i:i + 4] = bytes((c[0], c[1], c[2], 255))
-    raw = bytearray()
-    stride = width * 4
-    for y in range(height):
-        raw.append(0)  # no filter
-        raw += pixels[y * stride:(y + 1) * stride]
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(pictures.png_bytes(width, height, pixels, channels=4))
 
 
 # ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 One table, one row a resource: name, width and height in design points, colour, and an optional
 label drawn on it (digits, a word). A picture is a flat block with a darker border; the files hold
 half as many pixels as points, since the launch shows pictures at a content scale of 0.5. Names
-ending in .jpg hold PNG data (the engine reads a picture by its content). Particle lists are real
+ending in .jpg are baseline JPEG files, as the real art is, the others PNG. Particle lists are real
 particle lists whose spark picture is a row of the table too; bitmap fonts give their line height.
 
 Sizes are chosen so that each screen lays out inside the 640 by 960 design area: backgrounds fill
@@ -16,8 +16,8 @@ Standard library only. Run: python3 resources/standin/tools/make_standins.py
 """
 
 import os
-import struct
-import zlib
+
+import pictures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.normpath(os.path.join(HERE, ".."))
@@ -37,11 +37,17 @@ PALETTE = {
     "steel": (150, 170, 190), "gold": (240, 190, 40), "dark": (60, 60, 70),
 }
 
-# name, width, height, colour, label ("" for none). Points, not pixels.
+# name, width, height, colour, label ("" for none). Points, not pixels. A size "300/50" is 300
+# points with 50 of them see-through on each side (a figure inside its picture, a digit with the
+# margins its label's spacing eats); "500/30/200" keeps 30 see-through at the left or top and 200
+# at the right or bottom. A label may start with "^" (drawn in the top part), "_" (in
+# the bottom part, leaving room for what the code puts above it) or "|" (mirrored, for a picture
+# the code flips).
 TABLE = """
 # --- start screen
 ui_bg_0.jpg                 640 960 sky
-ui_kjjm_zt.png              520 220 rose    TITLE
+# the title leaves the corner buttons (privacy, more apps) and the music switch free
+ui_kjjm_zt.png              400 200 rose    TITLE
 ui_start_1.png              260 110 green   PLAY
 ui_start_2.png              260 110 green*  PLAY
 common/pt_play4.png         130 130 yellow  GAMES
@@ -74,14 +80,14 @@ common/ui_gift.png            90  90 gold GIFT
 ui_battery_icon.png          40  20 green
 common/ui_ad.png             640 100 gold AD
 common/ui_jt.png              50  50 red >
-common/ui_qiqiu_1.png        90 120 red
-common/ui_qiqiu_2.png        90 120 orange
-common/ui_qiqiu_3.png        90 120 yellow
-common/ui_qiqiu_4.png        90 120 green
-common/ui_qiqiu_5.png        90 120 teal
-common/ui_qiqiu_6.png        90 120 blue
-common/ui_qiqiu_7.png        90 120 violet
-common/ui_qiqiu_8.png        90 120 pink
+common/ui_qiqiu_1.png        90 120 red BALLOON
+common/ui_qiqiu_2.png        90 120 orange BALLOON
+common/ui_qiqiu_3.png        90 120 yellow BALLOON
+common/ui_qiqiu_4.png        90 120 green BALLOON
+common/ui_qiqiu_5.png        90 120 teal BALLOON
+common/ui_qiqiu_6.png        90 120 blue BALLOON
+common/ui_qiqiu_7.png        90 120 violet BALLOON
+common/ui_qiqiu_8.png        90 120 pink BALLOON
 awv/bar.png                 500 300 cream
 awv/bar1.png                400  40 gold
 awv/f1.png                  200  80 green   VIDEO
@@ -93,8 +99,8 @@ Configs/Images/bakery.png   192 192 orange  BAKERY
 xuanGuan_bj.jpg             640 960 grass
 ui_mapjt_1.png               60  60 red     V
 ui_mapjt_2.png               60  60 orange  V
-map_ui_1.png                 90  80 white   BACK
-map_ui_2.png                 90  80 white*  BACK
+map_ui_1.png                90  80 white   |BACK
+map_ui_2.png                90  80 white*  |BACK
 map_mhg_1_1.png             320 300 rose    1
 map_mhg_1_2.png             320 300 rose**  1
 map_mhg_2_1.png             320 300 peach   2
@@ -145,29 +151,31 @@ ui_gy.png                    40  40 yellow
 pop.plist                   particles spark_pop.png
 spark_pop.png                16  16 yellow
 # --- welcome talk and stage widgets
-ui_dhk.png                   300 200 cream
+ui_dhk.png                  320 280 cream
 ui_dhnr1.png                 200 100 white HELLO
 ui_dhnr2.png                 200 100 white HELLO
 ui_dhnr3.png                 200 100 white HELLO
-ui_dhnr4.png                380 150 white   PLAY FOR THE GOAL
+# the challenge text holds the goal's digits at (110, 185); its bubble holds the text
+ui_dhnr4.png                280 240 white   _PLAY FOR THE GOAL
 MiniGameTip/ui_dhk.png      420 200 cream
 MiniGameTip/ui_dhnr1.png    380 150 white   HELLO
 MiniGameTip/ui_dhnr2.png    380 150 white   HELLO
 MiniGameTip/ui_dhnr3.png    380 150 white   HELLO
-yisheng1_zuishuo1.png         40  20 white DOCTOR
-yisheng1_zuishuo2.png         40  24 white* DOCTOR
+yisheng1_zuishuo1.png       40  20 red
+yisheng1_zuishuo2.png       40  24 red*
 zmys.png                     400 700 teal DOCTOR
 ui_done_3.png                120  80 green DONE
 ui_done_4.png                120  80 green* DONE
-ui_finger.png                 60  80 skin
+ui_finger.png               60  80 skin HAND
 ui_video.png                  50  40 red TV
-jiantou 2.png                 40  50 red V
+jiantou 2.png               40  50 yellow V
 jilu_ok.plist               particles spark_ok.png
 spark_ok.png                 16  16 gold
 ui_jt_1.png                   98 100 orange >
 ui_jt_2.png                  80  80 orange* >
 ui_zz.png                   130 130 wood
-ui_zz_2.png                  640 200 wood
+# the dressing room's table lies at the bottom, below the figures' feet and their shoes
+ui_zz_2.png                 640 150 wood
 ui_zz_3.png                 130 130 wood
 ui_zz_4.png                  640 200 wood
 tool_tip.png                  90  90 yellow !
@@ -214,8 +222,8 @@ zbjm_zz_tool_zzj_6.png       120  60 green* START
 # --- stage 2: the dressing room
 jjy_spread.plist            particles spark_spread.png
 spark_spread.png             16  16 pink
-ui_cw_3.png                  70 160 wood
-ui_cw_4.png                  70 160 wood*
+ui_cw_3.png                 70 160 wood REDO
+ui_cw_4.png                 70 160 wood* REDO
 dressup_ui_1.png             70  70 rose    DRESS
 dressup_ui_2.png             70  70 rose*   DRESS
 dressup_ui_3.png             70  70 sky     TOP
@@ -231,40 +239,44 @@ BJ3_2.jpg                    700 486 steel
 ui_bg_3_2.jpg                300 200 steel
 ui_bg_5.png                  640 960 white
 qiche.png                   1100 420 red CAR
-qiche1.png                   120 120 red
-qiche2.png                   120 120 red
+qiche1.png                  120 120 dark WHEEL
+qiche2.png                  120 120 dark WHEEL
 nose_ui_zj.png               150 120 white TISSUE
 shigu_zhijin.png              80  80 white TISSUE
-ssjm_sz_1.png                 60  60 dark PHONE
+ssjm_sz_1.png               60  60 dark SIGN
 ssjm_xzt_sj.png               90 140 dark PHONE
-shou_tip.png                  80 100 skin
+shou_tip.png                80 100 skin HAND
 ssjm_tool_sj_2.png           430 760 dark
-ssjm_tool_sj_3.png           360 120 dark
-ssjm_tool_sj_4.png           180  90 dark
-ssjm_tool_sz_1.png            30  50 white 1
-ssjm_tool_sz_9.png            36  50 white 9
-yyc_xzt_sj_7.png             100 100 green CALL
-yyc_xzt_sj_8.png             100 100 green* CALL
+ssjm_tool_sj_3.png          360 120 mint
+ssjm_tool_sj_4.png          180  90 green CALL
+ssjm_tool_sz_1.png          36  50 white 1
+ssjm_tool_sz_9.png          36  50 white 9
+yyc_xzt_sj_7.png            100 100 white 1
+yyc_xzt_sj_8.png            100 100 white 9
 # --- stage 4: the ambulance
-jhc_tool_pz.png              640 180 white BOTTLE
+jhc_tool_pz.png             640 180 white _TRAY
 jhc_xzt_hxj.png               90  90 blue MASK
-jhc_xzt_sj.png                90  90 dark PHONE
+jhc_xzt_sj.png              90  90 white CLOTH
 jhc_xzt_twj.png               90  90 sky THERMO
 jhc_xzt_txkcy.png             90  90 red HEART
-jhc_xzt_zt.png                90  90 steel STETHO
-jhc_hs_ym.png                 90  90 mint
-jhc_s_1.png                  400 400 skin
-jhc_tool_hs_jd.png            90  90 white
-jhc_tool_hs_pz.png           640 120 white
+jhc_xzt_zt.png              90  90 steel DRIP
+jhc_hs_ym.png               90  90 mint SWAB
+jhc_s_1.png                 400 400 skin ARM
+jhc_tool_hs_jd.png          90  90 white TAPE
+jhc_tool_hs_pz.png          640 120 white _TRAY
 jhc_tool_hs_sy.png           560 640 white
 jhc_tool_hs_syg.png           29 120 white
-jhc_tool_hs_txjcy_1.png      260 200 dark
-jhc_tool_hs_txjcy_2.png      180  60 dark
+# the heart monitors stay over the mothers' faces to the end of the stage: see-through screens
+# that hold the trace at (40, 118)
+jhc_tool_hs_txjcy_1.png     230 160 navy~ _MONITOR
+jhc_tool_hs_txjcy_2.png     180  60 green BEAT
 mianqianca.png                60  60 white SWAB
 # --- stage 5: the birth
 black.png                   640 960 black
-delivery_tool_qd_1.png       120 200 steel CLAMP
-delivery_tool_qd_2.png       450 330 steel* CLAMP
+delivery_tool_qd_1.png      120 200 steel CORD
+# the cut piece: the code places the clamp and scissors prompts across its whole 450 x 330, so the
+# real picture is a cord on a see-through ground; a see-through stand-in keeps the babies in view
+delivery_tool_qd_2.png      450 330 steel~ CORD
 delivery_tool_zzj_1.png     110 110 steel   SCISSORS
 delivery_tool_zzj_2.png     110 110 steel*  SCISSORS
 niezi1_1_1.png               60 180 steel
@@ -285,11 +297,13 @@ scjm_xzt_mj.png             110 110 white   CLOTH
 scjm_xzt_mj_2.png           110 110 white*  CLOTH
 scjm_xzt_qdj.png            110 110 steel   CLAMP
 scjm_xzt_qdj_2.png          110 110 steel*  CLAMP
-shou.png                     60  80 skin
-body_boy_1.png               300 500 sky BOY
-body_boy_2.png               300 500 sky
-body_girl_1.png              300 500 rose GIRL
-body_girl_2.png              300 500 rose
+shou.png                    60  80 skin HAND
+# the twins are figures inside their pictures (their legs in MORE_BLOCKS): the clinic's weight
+# count lands low on the body's right, beside the legs
+body_boy_1.png              300/60 500/30/190 sky ^BOY
+body_boy_2.png              300/60 500/30/190 sky
+body_girl_1.png             300/60 500/30/190 rose ^GIRL
+body_girl_2.png             300/60 500/30/190 rose
 body_boy_bqzy_1.png         100  60 sky*
 body_boy_bqzy_2.png         100  60 sky*
 body_boy_bqzy_3.png         100  60 sky*
@@ -306,19 +320,20 @@ hs_bg_3.png                  700 900 mint
 hs_bz_1.png                  280 260 white
 hs_bz_2.png                  280 260 white
 zgbb_tool_c_5.png            300 100 steel
-zgbb_tool_np_2.png            70 150 white
-zgbb_tool_twj_2.png           60 140 sky
-zgbb_tool_tzj.png            400 300 steel
+zgbb_tool_np_2.png          70 150 white MILK
+zgbb_tool_twj_2.png         60 140 sky TEMP
+# the height tape lies over the twin and its weight count: a see-through ruler
+zgbb_tool_tzj.png            400 300 steel~ ^TAPE
 zgbb_xzt_bz_1.png            150 110 white CHART
 zgbb_xzt_bz_2.png            150 110 white* CHART
-zgbb_xzt_c.png               110 110 steel SCALE
-zgbb_xzt_np.png               60 130 white BOTTLE
-zgbb_xzt_twj.png              60 140 sky THERMO
+zgbb_xzt_c.png              180 110 steel SCALE
+zgbb_xzt_np.png             60 130 white MILK
+zgbb_xzt_twj.png            60 140 sky TEMP
 zgbb_xzt_tzj.png             140 110 steel HEIGHT
-zgbb_tool_sz_d.png            10  30 black .
-delivery_tool_number_11_19.png   10  30 white 1
+zgbb_tool_sz_d.png          44/7  64 black .
+delivery_tool_number_11_19.png 20/3  30 white .
 zgbb_tool_sz_10.png          200 100 white
-delivery_tool_number_10.png   30  30 white   10
+delivery_tool_number_10.png 30  30 white   KG
 # --- mini-game hub and frame (the shared pictures)
 MiniGames/UICommon/bg.png           640 960 sky
 MiniGames/UICommon/gamebg.png       640 960 lilac
@@ -331,7 +346,7 @@ gold.plist                          particles spark_gold.png
 spark_gold.png                       16  16 gold
 MiniGames/UICommon/guanbi1.png       80  80 red     X
 MiniGames/UICommon/guanbi2.png       80  80 red*    X
-MiniGames/UICommon/hua2.png         110 100 pink
+MiniGames/UICommon/hua2.png         110 100 pink    FLOWER
 MiniGames/UICommon/jinbi1.png        50  50 gold
 MiniGames/UICommon/gamenamebar.png  500 100 navy
 MiniGames/UICommon/start.png        240 100 green   START
@@ -339,11 +354,11 @@ MiniGames/UICommon/start1.png       240 100 green*  START
 MiniGames/UICommon/tsbar.png        560 400 cream
 MiniGames/UICommon/tsbg.png         640 960 lilac
 MiniGames/UICommon/gamebar1.png     640 100 navy
-MiniGames/UICommon/clock.png         60  60 white   CLOCK
+MiniGames/UICommon/clock.png 60  60 white   TIME
 MiniGames/UICommon/pause1.png        70  70 yellow  II
 MiniGames/UICommon/pause2.png        70  70 yellow* II
 MiniGames/UICommon/sc.png            90  50 white   SCORE
-MiniGames/UICommon/targetbar.png    200  50 white   GOAL
+MiniGames/UICommon/targetbar.png 200 100 white   ^GOAL
 MiniGames/UICommon/ui_ad.png        640 100 gold    AD
 MiniGames/UICommon/GO.png           120 160 green   GO
 MiniGames/UICommon/daojishi_1.png   120 160 yellow  1
@@ -543,8 +558,10 @@ NUMBERED = [
     ("ui_szt_%d.png", 0, 9, 28, 40, "gold", "%d"),
     ("ui_gold_%d.png", 1, 10, 28, 40, "gold", "%d-1"),
     ("ui_xsts_gk_%d.png", 1, 10, 28, 40, "white", "%d-1"),
-    ("delivery_tool_number_%d.png", 0, 9, 20, 30, "white", "%d"),
-    ("zgbb_tool_sz_%d.png", 0, 9, 20, 30, "black", "%d"),
+    # readouts the code spaces closer than their width: equal widths, point included, with the
+    # see-through margins that spacing eats (-4 for the weight, -10 for the temperature)
+    ("delivery_tool_number_%d.png", 0, 9, "20/3", 30, "white", "%d"),
+    ("zgbb_tool_sz_%d.png", 0, 9, "44/7", 64, "black", "%d"),
     ("zgbb_tool_jc_%d.png", 0, 9, 150, 40, "white", "%d"),
     # the hub's cells: game icons, names and reminders
     ("MiniGames/UICommon/game%d.png", 1, 9, 220, 220, "teal", "GAME %d"),
@@ -588,6 +605,12 @@ NUMBERED = [
     ("body_boy_bqk_%d.png", 1, 5, 100, 60, "sky*", ""),
     ("body_girl_bqk_%d.png", 1, 5, 100, 60, "rose*", ""),
 ]
+# Pictures of more than one block: (left, top, right, bottom) in points from the top left corner,
+# drawn beside the row's own block. The twins' legs are narrower than their bodies, so the clinic's
+# weight count, which the code puts low on the body's right, is seen beside them.
+TWIN_LEGS = ((70, 310, 160, 470),)
+MORE_BLOCKS = {"body_boy_1.png": TWIN_LEGS, "body_boy_2.png": TWIN_LEGS,
+               "body_girl_1.png": TWIN_LEGS, "body_girl_2.png": TWIN_LEGS}
 FISH_FRAMES = (11, 12, 1, 4)  # y<kind>_<frame>.png: the two bonus fish swim in four frames
 
 
@@ -619,18 +642,18 @@ def read_table():
             fonts.append((name, int(rest[1])))
             continue
         label = " ".join(rest[3:])
-        rows.append((name, int(rest[0]), int(rest[1]), rest[2], label))
+        rows.append((name, rest[0], rest[1], rest[2], label))
     for pattern, first, last, w, h, colour, label in NUMBERED:
         for n in range(first, last + 1):
             if label == "%d-1":
                 text = str(n - 1)
             else:
                 text = label.replace("%d", str(n)) if label else ""
-            rows.append((pattern % n, w, h, colour, text))
+            rows.append((pattern % n, str(w), str(h), colour, text))
     kinds_from, kinds_to, frames_from, frames_to = FISH_FRAMES
     for kind in range(kinds_from, kinds_to + 1):
         for frame in range(frames_from, frames_to + 1):
-            rows.append(("MiniGames/Fishing/y%d_%d.png" % (kind, frame), 90, 50, "orange", str(kind)))
+            rows.append(("MiniGames/Fishing/y%d_%d.png" % (kind, frame), "90", "50", "orange", str(kind)))
     return rows, particles, fonts
 
 
@@ -664,50 +687,78 @@ def text_colour(colour):
     return (255, 255, 255) if sum(colour[:3]) < 300 else (20, 20, 30)
 
 
-def draw(width, height, rgba, label):
-    """RGBA rows of one picture: the block, its border, its label centred at the largest scale that fits."""
+def size_of(text):
+    """(points, first margin, second margin) of a size written "300", "300/50" or "300/30/200"."""
+    parts = [int(p) for p in text.split("/")]
+    whole, first = parts[0], parts[1] if len(parts) > 1 else 0
+    return whole, first, parts[2] if len(parts) > 2 else first
+
+
+def draw(width, height, rgba, label, margins=(0, 0, 0, 0), more=()):
+    """RGBA rows of one picture: the block inside its see-through margins (pixels) and any more
+    blocks (left, top, right, bottom in pixels), each with its border; the label at the largest
+    scale that fits the first block (centred, or in its top or bottom part, or mirrored)."""
     colour, alpha = rgba[:3], rgba[3]
     edge = (tuple(int(c * 0.6) for c in colour) if sum(colour) > 0 else colour) + (255,)
     colour = colour + (alpha,)
-    pixels = [[edge if (x < BORDER or y < BORDER or x >= width - BORDER or y >= height - BORDER) else colour
-               for x in range(width)] for y in range(height)]
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    left, right, top, bottom = margins
+    x0, x1, y0, y1 = left, width - right, top, height - bottom
+    border = BORDER if min(x1 - x0, y1 - y0) >= 10 else 1  # a small digit keeps room for its label
+    for bx0, by0, bx1, by1 in ((x0, y0, x1, y1),) + tuple(more):
+        for y in range(by0, by1):
+            pixels[y][bx0:bx1] = [edge if (x < bx0 + border or y < by0 + border or x >= bx1 - border
+                                           or y >= by1 - border) else colour for x in range(bx0, bx1)]
+    place, mirrored = "middle", False
+    while label[:1] in ("^", "_", "|"):
+        if label[0] == "|":
+            mirrored = True
+        else:
+            place = "top" if label[0] == "^" else "bottom"
+        label = label[1:]
     label = label.upper()
-    if label:
-        cols = len(label) * 6 - 1
-        scale = max(1, min((width - 2 * BORDER - 2) // cols, (height - 2 * BORDER - 2) // 7, MAX_LABEL_SCALE))
-        if cols * scale <= width - 2 * BORDER and 7 * scale <= height - 2 * BORDER:
-            ink = text_colour(colour[:3]) + (255,)
-            left = (width - cols * scale) // 2
-            top = (height - 7 * scale) // 2
-            for i, ch in enumerate(label):
-                glyph = FONT.get(ch, FONT[" "]).split()
-                for gy, bits in enumerate(glyph):
-                    for gx, bit in enumerate(bits):
-                        if bit != "1":
-                            continue
-                        for dy in range(scale):
-                            for dx in range(scale):
-                                pixels[top + gy * scale + dy][left + (i * 6 + gx) * scale + dx] = ink
+    if not label:
+        return pixels
+    inner_w, inner_h = x1 - x0 - 2 * border, y1 - y0 - 2 * border
+    room_h = inner_h if place == "middle" else inner_h * 2 // 5
+    cols = len(label) * 6 - 1
+    scale = max(1, min((inner_w - 2) // cols, (room_h - 2) // 7, MAX_LABEL_SCALE))
+    if cols * scale > inner_w or 7 * scale > inner_h:
+        raise ValueError("the label %r does not fit a %d x %d pixel block" % (label, x1 - x0, y1 - y0))
+    ink = text_colour(colour[:3]) + (255,)
+    left = x0 + (x1 - x0 - cols * scale) // 2
+    if place == "top":
+        top = y0 + border + max(1, (room_h - 7 * scale) // 2)
+    elif place == "bottom":
+        top = y1 - border - max(1, (room_h - 7 * scale) // 2) - 7 * scale
+    else:
+        top = y0 + (y1 - y0 - 7 * scale) // 2
+    for i, ch in enumerate(label):
+        glyph = FONT.get(ch, FONT[" "]).split()
+        for gy, bits in enumerate(glyph):
+            for gx, bit in enumerate(bits):
+                if bit != "1":
+                    continue
+                for dy in range(scale):
+                    for dx in range(scale):
+                        x = left + (i * 6 + gx) * scale + dx
+                        pixels[top + gy * scale + dy][(x0 + x1 - 1 - x) if mirrored else x] = ink
     return pixels
 
 
-def write_png(path, width, height, colour, label):
-    rows = bytearray()
-    for line in draw(width, height, colour, label):
-        rows.append(0)
+def write_picture(path, width, height, colour, label, margins=(0, 0, 0, 0), more=()):
+    """A PNG, or a JPEG for a .jpg name (which must then be opaque)."""
+    pixels = bytearray()
+    for line in draw(width, height, colour, label, margins, more):
         for px in line:
-            rows.extend(px)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
+            pixels.extend(px)
+    if path.endswith(".jpg"):
+        data = pictures.jpeg_bytes(width, height, pixels, channels=4)
+    else:
+        data = pictures.png_bytes(width, height, pixels, channels=4)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(data)
 
 
 # A burst of sparks that fades as it falls: short enough to end by itself.
@@ -761,8 +812,11 @@ def main():
     if duplicates:
         raise SystemExit("rows named twice: " + ", ".join(duplicates))
     for name, w, h, colour, label in rows:
-        write_png(os.path.join(OUT_DIR, name), max(1, int(w * PIXELS_PER_POINT)), max(1, int(h * PIXELS_PER_POINT)),
-                  colour_of(colour), label)
+        (w, left, right), (h, top, bottom) = size_of(w), size_of(h)
+        margins = tuple(int(m * PIXELS_PER_POINT) for m in (left, right, top, bottom))
+        more = tuple(tuple(int(v * PIXELS_PER_POINT) for v in block) for block in MORE_BLOCKS.get(name, ()))
+        write_picture(os.path.join(OUT_DIR, name), max(1, int(w * PIXELS_PER_POINT)), max(1, int(h * PIXELS_PER_POINT)),
+                      colour_of(colour), label, margins, more)
     for name, spark in particles:
         path = os.path.join(OUT_DIR, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -6,9 +6,10 @@ armature/, Skeletal_animation/swim/ and StateChange.plist). Edit this script, re
 its output."""
 import json
 import os
-import struct
 import sys
 import zlib
+
+import pictures
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 SPINE_VERSION = "2.1.27"
@@ -29,26 +30,13 @@ def rotate_keys(duration, angles):
 
 
 def write_png(path, width, height, places):
-    raw = bytearray()
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    pixels = bytearray(width * height * 4)  # transparent
     for (x, y, colour) in places:
         for j in range(BLOCK):
-            for i in range(BLOCK):
-                pixels[y + j][x + i] = colour
-    for row in pixels:
-        raw.append(0)
-        for p in row:
-            raw.extend(p)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
+            at = ((y + j) * width + x) * 4
+            pixels[at:at + BLOCK * 4] = bytes(colour) * BLOCK
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(pictures.png_bytes(width, height, pixels, channels=4))
 
 
 def colour_of(name):
