@@ -16,14 +16,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 
-template <class T>
-int countNodes(engine::Node* root) {
-    if (!root) return 0;
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (engine::Node* child : root->getChildren()) n += countNodes<T>(child);
-    return n;
-}
-
 class WhackTest : public MiniGameTest {
 protected:
     static constexpr int kMoveFrames = 18;      // 0.3 s
