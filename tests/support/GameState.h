@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppFrame/GameSharedService.h"
+#include "AppFrame/JXAutoWarnVideo.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -23,3 +24,12 @@ inline void resetGameSharedState() {
     shared->setMiniGameLevelIndex(0);
     shared->getStageScratch() = GameSharedService::StageScratch();
 }
+
+// The video offer bar down and not closed by hand, as a launch finds it: what the bar's own slide
+// out ends in, then the choice the Java layer can set.
+inline void resetVideoOfferBar() {
+    JXAutoWarnVideo* bar = JXAutoWarnVideo::getInstance();
+    bar->_removeWarn();
+    bar->setManuallyCloseWarn(false);
+}
+
