@@ -5,6 +5,7 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXAutoWarnVideo.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -33,3 +34,11 @@ inline void resetVideoOfferBar() {
     bar->setManuallyCloseWarn(false);
 }
 
+// The frame's globals as the first gate's challenge leaves them (the ladder game, played as a
+// challenge for its target): a test that opens the hub from here checks that the hub itself makes
+// its games practice rounds.
+inline void leaveAsAGateChallengeDoes() {
+    globle_GameId = kMiniGameJumpLadder;
+    isMiniGamePractice = false;
+    targetScore = 30;
+}
