@@ -1,6 +1,7 @@
-// The numbers a child sees and waits for in the home stage's two pop-ups, each measured through
-// the host's touches on a pop-up of its own: how long the juice machine runs, how full a cup
-// ends, how long the oil pop-up stays once its bar is full, and how far a rub must go to count.
+// The numbers a child sees and waits for in the home stage, each measured through the host: how
+// long the title card stays, and in the two pop-ups (each opened on its own) how long the juice
+// machine runs, how full a cup ends, how long the oil pop-up stays once its bar is full, and how
+// far a rub must go to count.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "Story/TOV_GanLanYouLayer.h"
+#include "Story/TOV_HomeScene.h"
 #include "Story/TOV_MakeOrageLayer.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/MenuItemImage.h"
@@ -21,18 +23,18 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-class PopUpNumbers;
+class HomeStageNumbers;
 
 struct Row {
     const char* name;
     double expected;
     double tolerance;
-    std::function<double(PopUpNumbers&)> measure;
+    std::function<double(HomeStageNumbers&)> measure;
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
-class PopUpNumbers : public StageScenario,
+class HomeStageNumbers : public StageScenario,
                      public ::testing::WithParamInterface<Row>,
                      public TOV_MakeOrageLayerDelegate,
                      public TOV_GanLanYouLayerDelegate {
@@ -43,6 +45,14 @@ public:
         finishedAtFrame = harness.frames();
     }
 
+    // The stage opened: the frames until the title card gives way to the mother.
+    double titleCardSeconds() {
+        harness.director()->replaceScene(TOV_HomeScene::createScene());
+        const uint64_t opened = harness.frames();
+        auto home = [&] { return findLayer<TOV_HomeScene>(harness.runningScene()); };
+        if (!waitFor([&] { return home() && home()->isMainSceneShown(); })) return -1;
+        return (harness.frames() - opened) * kFrame;
+    }
     // The juice pop-up up to its running machine: the frames from the start tap until the machine
     // stops and the cups come in.
     double juiceMachineSeconds() {
@@ -135,7 +145,7 @@ private:
     uint64_t finishedAtFrame = 0;
 };
 
-TEST_P(PopUpNumbers, AreWhatTheChildSeesAndWaitsFor) {
+TEST_P(HomeStageNumbers, AreWhatTheChildSeesAndWaitsFor) {
     const Row& row = GetParam();
     EXPECT_NEAR(row.measure(*this), row.expected, row.tolerance);
 }
@@ -143,12 +153,13 @@ TEST_P(PopUpNumbers, AreWhatTheChildSeesAndWaitsFor) {
 const double kTwoFrames = 2 * kFrame;
 
 INSTANTIATE_TEST_SUITE_P(
-    HomeStage, PopUpNumbers,
-    ::testing::Values(Row{"JuiceMachineRunsFiveSeconds", 5.0, kTwoFrames, &PopUpNumbers::juiceMachineSeconds},
-                      Row{"CupFillEndsAt76Point53Percent", 76.53061, 0.001, &PopUpNumbers::cupFillEnd},
-                      Row{"OilPopUpClosesTwoSecondsAfterTheFullBar", 2.0, kTwoFrames, &PopUpNumbers::oilFinishSeconds},
-                      Row{"RubOfTenPointsCountsNothing", 0, 0, [](PopUpNumbers& t) { return t.rubsForAMoveOf(10); }},
-                      Row{"RubOfElevenPointsCounts", 1, 0, [](PopUpNumbers& t) { return t.rubsForAMoveOf(11); }}),
+    HomeStage, HomeStageNumbers,
+    ::testing::Values(Row{"TitleCardStaysOnePointThreeSeconds", 1.3, kTwoFrames, &HomeStageNumbers::titleCardSeconds},
+                      Row{"JuiceMachineRunsFiveSeconds", 5.0, kTwoFrames, &HomeStageNumbers::juiceMachineSeconds},
+                      Row{"CupFillEndsAt76Point53Percent", 76.53061, 0.001, &HomeStageNumbers::cupFillEnd},
+                      Row{"OilPopUpClosesTwoSecondsAfterTheFullBar", 2.0, kTwoFrames, &HomeStageNumbers::oilFinishSeconds},
+                      Row{"RubOfTenPointsCountsNothing", 0, 0, [](HomeStageNumbers& t) { return t.rubsForAMoveOf(10); }},
+                      Row{"RubOfElevenPointsCounts", 1, 0, [](HomeStageNumbers& t) { return t.rubsForAMoveOf(11); }}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
