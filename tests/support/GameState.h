@@ -1,6 +1,10 @@
-// Puts the process-wide game state back to how a launch finds it, for tests that share one process:
-// no preload running, no notification node, no reward offer, music on, no stage ended, the first
-// person, no mini-game level and an empty stage scratch. Only the public members are used.
+// The process-wide game state for tests that share one process, through public members only.
+//
+//   resetGameSharedState()        as a launch finds it: no preload running, no notification node,
+//                                 no reward offer, music on, no stage ended, the first person, no
+//                                 mini-game level and an empty stage scratch
+//   resetVideoOfferBar()          the video offer bar down and not closed by hand
+//   leaveAsAGateChallengeDoes()   the frame's globals as a gate challenge leaves them
 #pragma once
 
 #include "AppFrame/GameSharedService.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
@@ -35,9 +36,9 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class HomeStageNumbers : public StageScenario,
-                     public ::testing::WithParamInterface<Row>,
-                     public TOV_MakeOrageLayerDelegate,
-                     public TOV_GanLanYouLayerDelegate {
+                         public ::testing::WithParamInterface<Row>,
+                         public TOV_MakeOrageLayerDelegate,
+                         public TOV_GanLanYouLayerDelegate {
 public:
     void makeFinish(Vec2) override { ++finished; }
     void ganLanYouFinish(int) override {
@@ -83,7 +84,7 @@ public:
         for (int i = 0; oil->isRubbingEnabled() && i < 400; ++i)
             touch(c + Vec2(i % 2 ? 12.0f : -12.0f, 0), TouchPhase::Moved);
         if (oil->getProgress() != TOV_GanLanYouLayer::kFullProgress) return -1;
-        const uint64_t full = harness.frames() - 1;  // the last move's frame filled the bar
+        const uint64_t full = harness.frames();  // the bar filled in the last move's frame
         touch(c, TouchPhase::Ended);
         if (!waitFor([&] { return finished > 0; })) return -1;
         return (finishedAtFrame - full) * kFrame;
