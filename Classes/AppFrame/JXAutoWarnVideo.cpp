@@ -114,12 +114,3 @@ void JXAutoWarnVideo::menuCloseCallback(engine::Ref*) {
     VWAD::logFlurryEvent(kEventClose);
     removeWarn();
 }
-
-void JXAutoWarnVideo::resetForTests() {
-    if (_overlay.isUp()) _overlay.close();
-    _overlay = NotificationOverlay();
-    _bar.reset();
-    _manuallyClosed = false;
-    _slidingOut = false;
-    _barUp.store(false);
-}

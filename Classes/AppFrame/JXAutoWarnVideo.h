@@ -12,7 +12,6 @@
 //   getManuallyCloseWarn / setManuallyCloseWarn  when set, no bar is shown
 //   isBarUp() / isSlidingOut() / getBar()        frame loop: what is on screen
 //   visitNode(node)              node and its descendants drawn after everything else
-//   resetForTests()
 //
 // A remove request reads an atomic "bar up" flag on the calling thread, so one made before the
 // bar was built does nothing; every request then decides again on the frame loop against the real
@@ -53,7 +52,6 @@ public:
     engine::Sprite* getBar() const { return _bar.get(); }
 
     static void visitNode(engine::Node* node) { NotificationOverlay::raiseToTop(node); }
-    void resetForTests();
 
 private:
     JXAutoWarnVideo() = default;

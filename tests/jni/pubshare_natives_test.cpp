@@ -37,7 +37,7 @@ struct PubShareNativesTest : ::testing::Test {
         engine::Director::getInstance()->reset();
         engine::HandOver::instance().clear();
         resetGameSharedState();
-        JXAutoWarnVideo::getInstance()->resetForTests();
+        resetVideoOfferBar();
         root = engine::Node::create();
         engine::Director::getInstance()->setNotificationNode(root);
         GameSharedService::getGameInstance()->setNotificationRootNode(root);
@@ -45,7 +45,7 @@ struct PubShareNativesTest : ::testing::Test {
 #endif
     }
     void TearDown() override {
-        JXAutoWarnVideo::getInstance()->resetForTests();
+        resetVideoOfferBar();
         engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
         resetGameSharedState();
         engine::Director::getInstance()->reset();

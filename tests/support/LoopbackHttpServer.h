@@ -46,15 +46,22 @@ public:
     }
 
     ~LoopbackHttpServer() {
+        stop();
+        ::close(_listen);
+        _acceptor.join();
+        for (auto& t : _connections) t.join();
+    }
+
+    // Takes no more connections, ends every delay at once (its reply goes out straight away) and
+    // cuts every trickle short, so a test need not wait for slow answers after its last check.
+    void stop() {
         {
             std::lock_guard<std::mutex> lock(_mutex);
+            if (_stop) return;
             _stop = true;
         }
         _stopped.notify_all();
         ::shutdown(_listen, SHUT_RDWR);
-        ::close(_listen);
-        _acceptor.join();
-        for (auto& t : _connections) t.join();
     }
 
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;

@@ -18,7 +18,7 @@
 //   below n), bTypeSelected(value) (one of spriteTypeArry, which every reset empties),
 //   initCardInfo(item) (the type of a random slot not yet taken), updaScore() (nothing) and
 //   restMenu() (empty slots, the holes and items built afresh)
-//   getPlay / getItems / getSlots / getSteps / getSecondsPlayed / setSecondsPlayed   for tests
+//   getPlay / getItems / getSlots / getSteps / getSecondsPlayed   for tests
 #pragma once
 
 #include <array>
@@ -88,9 +88,8 @@ public:
     const MiniGamePlayProtocol::MiniGamePlay& getPlay() const { return _play; }
     const engine::Vector<MiniGameWhackItem*>& getItems() const { return _items; }
     const engine::Vector<whackSelectState*>& getSlots() const { return _slots; }
-    WhackBoo::WhackStepBook& getSteps() { return _steps; }
+    const WhackBoo::WhackStepBook& getSteps() const { return _steps; }
     int getSecondsPlayed() const { return _seconds; }
-    void setSecondsPlayed(int s) { _seconds = s; }
     engine::Node* getHole(int index) const;
     const std::array<int, kSpriteTypeCount>& getSpriteTypes() const { return spriteTypeArry; }
 
@@ -98,6 +97,8 @@ protected:
     MiniGameWhackBooLayer();
 
 private:
+    friend struct WhackBooProbe;  // tests reach the step book of a play in progress
+
     void initTouch();
     void writeWave(const WhackBoo::WhackWave& wave);
     void hit(MiniGameWhackItem* item);

@@ -34,12 +34,9 @@ public:
     int nextStep() const { return _nextStep; }
     int wavesInStep() const { return _waves; }
 
-    // For tests: a step in progress with the given quotas (-1 for none) and used counts.
-    void setQuota(whackType t, int q) { if (special(t)) _quota[t] = q; }
-    void setUsed(whackType t, int u) { if (special(t)) _used[t] = u; }
-    void setWavesInStep(int w) { _waves = w; }
-
 private:
+    friend struct WhackStepBookProbe;  // tests set a step in progress directly
+
     static bool special(whackType t) { return t >= kWhackDoubleCoin && t <= kWhackBomb; }
     void drawQuotas(int stretch);
 

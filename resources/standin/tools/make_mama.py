@@ -670,6 +670,8 @@ def build_animations():
     arms_up(a, "both", 60)
     a.swing("rw1_tou", 6)
     a.swing("rw2_tou", 6, phase=math.pi)
+    # The camera's event in the lights too: the room must flash only while the camera plays.
+    a.event("photo_camera", 0.6)
     a = anim("photo_5_camera_2", 1.6)
     arms_up(a, "both", 150)
     for f in FIGURES:

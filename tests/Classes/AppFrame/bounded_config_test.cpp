@@ -159,6 +159,7 @@ TEST_F(BoundedConfigTest, TwelveSlowPicturesDoNotHoldUpARefresh) {
     EXPECT_LT(secondsSince(start), kPictureSeconds / 2);
     EXPECT_FLOAT_EQ(config->getHBannerShowTime(), 5.0f);
     EXPECT_EQ(stored(AppConfigAux::kVersionCacheKey), "3");
+    server.stop();  // the pictures are answered now rather than in 3 s each
     pump();
 }
 

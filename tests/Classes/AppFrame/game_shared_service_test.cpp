@@ -79,9 +79,9 @@ TEST_F(GameSharedServiceTest, PreloadsTheMusicAtOnceThenOneEffectEveryTenthOfASe
     step(1);
     EXPECT_EQ(preloadedEffects(), std::vector<std::string>{"chuifeng.mp3"});
     step(6 * 10);
-    std::vector<std::string> all;
-    for (int i = 0; soundEffectFileNames[i]; ++i) all.push_back(soundEffectFileNames[i]);
-    ASSERT_EQ(all.size(), 11u);
+    const std::vector<std::string> all = {"chuifeng.mp3", "main_button.mp3", "penwu.mp3",  "sub_button.mp3",
+                                          "shower.mp3",   "jianzi.mp3",      "cheer.mp3",  "babycry.mp3",
+                                          "icemaker.mp3", "xintiao.mp3",     "pour_water.mp3"};
     EXPECT_EQ(preloadedEffects(), all);
 
     auto* scheduler = director()->getScheduler();

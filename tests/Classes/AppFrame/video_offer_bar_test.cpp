@@ -2,6 +2,7 @@
 
 #include "AppFrame/JXAutoWarnVideo.h"
 #include "OverlayFixture.h"
+#include "support/GameState.h"
 #include "engine/scene/Menu.h"
 
 namespace {
@@ -12,10 +13,10 @@ class VideoOfferBarTest : public OverlayTest {
 protected:
     void SetUp() override {
         OverlayTest::SetUp();
-        bar().resetForTests();
+        resetVideoOfferBar();
     }
     void TearDown() override {
-        bar().resetForTests();
+        resetVideoOfferBar();
         OverlayTest::TearDown();
     }
     static JXAutoWarnVideo& bar() { return *JXAutoWarnVideo::getInstance(); }

@@ -12,6 +12,7 @@
 #include "MiniGameFrame/MiniGameScrollView.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 template <class Game>
@@ -40,8 +41,10 @@ protected:
     T* on() const { return findLayer<T>(h.runningScene()); }
     Game* game() const { return on<Game>(); }
 
-    // The hub shown and the game's cell tapped: a practice round of it is set and its intro shows.
+    // The hub shown, as after a gate challenge, and the game's cell tapped: a practice round of it
+    // is set and its intro shows.
     void openFromHub(int gameId) {
+        leaveAsAGateChallengeDoes();
         h.director()->pushScene(MiniGameMainPage::scene(4, false));
         h.step(3);
         auto* grid = on<MiniGameScrollView>();

@@ -32,4 +32,10 @@ std::vector<T*> findAll(engine::Node* root) {
     return out;
 }
 
+// How many nodes of the subtree are a T.
+template <class T>
+int countNodes(engine::Node* root) {
+    return static_cast<int>(findAll<T>(root).size());
+}
+
 inline int framesFor(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }

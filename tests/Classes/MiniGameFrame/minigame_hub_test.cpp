@@ -5,6 +5,7 @@
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "ScreenHelpers.h"
 #include "TestGameScene.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         MiniGameTest::SetUp();
         caller = runScene();
+        leaveAsAGateChallengeDoes();
         director()->pushScene(MiniGameMainPage::scene(4, false));
         step(3);  // shown, grid built, grid listeners live
         hub = director()->getRunningScene();
@@ -102,17 +104,17 @@ TEST_F(HubTest, ADragThatStartsOnACellScrollsAndNeverPressesIt) {
     EXPECT_TRUE(grid->getMenu()->isEnabled());  // enabled again once the finger lifts
 }
 
-TEST_F(HubTest, ADragOfFivePointsKeepsTheItemsEnabled) {
+TEST_F(HubTest, ADragOfFivePointsKeepsTheItemsEnabledAndOneOfSixDisablesThem) {
     touch(1, worldCentre(cell(3)), engine::TouchPhase::Began);
     step();
     touch(1, worldCentre(cell(3)) + engine::Vec2(0, 5), engine::TouchPhase::Moved);
     step();
     EXPECT_TRUE(grid->getMenu()->isEnabled());
-    touch(1, worldCentre(cell(3)) + engine::Vec2(0, 40), engine::TouchPhase::Moved);
+    touch(1, worldCentre(cell(3)) + engine::Vec2(0, 6), engine::TouchPhase::Moved);
     step();
     EXPECT_FALSE(grid->getMenu()->isEnabled());
     EXPECT_FALSE(cell(3)->isEnabled());
-    touch(1, worldCentre(cell(3)) + engine::Vec2(0, 40), engine::TouchPhase::Cancelled);
+    touch(1, worldCentre(cell(3)) + engine::Vec2(0, 6), engine::TouchPhase::Cancelled);
     step();
     // A cancelled drag leaves the grid pressable: the next tap is not lost.
     EXPECT_TRUE(grid->getMenu()->isEnabled());
@@ -123,6 +125,20 @@ TEST_F(HubTest, ADragOfFivePointsKeepsTheItemsEnabled) {
     auto* intro = findLayer<MiniGameReminder>(director()->getRunningScene());
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->getGameId(), 2);
+}
+
+// The intro's start button switches to the game half a second after the tap, not before.
+TEST_F(HubTest, StartSwitchesToTheGameHalfASecondAfterTheTap) {
+    MiniGameSceneFactory::registerGame(3, &TestGameLayer::scene);
+    page->selectCellInScrollItemMenuCallFunc(cell(3));
+    step();
+    auto* intro = findLayer<MiniGameReminder>(director()->getRunningScene());
+    ASSERT_NE(intro, nullptr);
+    tap(worldCentre(intro->getStartItem()));
+    step(framesFor(0.5) - 2);
+    EXPECT_EQ(TestGameLayer::in(director()->getRunningScene()), nullptr) << "still the intro";
+    step(2);
+    EXPECT_NE(TestGameLayer::in(director()->getRunningScene()), nullptr);
 }
 
 TEST_F(HubTest, CloseTappedTwicePopsTheHubOnceAfterAWhile) {

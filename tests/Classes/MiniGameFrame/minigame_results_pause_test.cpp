@@ -77,6 +77,18 @@ TEST_F(PlayTest, ResumeTappedTwicePopsThePauseScreenOnce) {
     EXPECT_EQ(TestGameLayer::in(director()->getRunningScene()), game);
 }
 
+// Resume goes back to the game half a second after the tap, not before.
+TEST_F(PlayTest, ResumeReturnsToTheGameHalfASecondAfterTheTap) {
+    startPractice();
+    pause();
+    ASSERT_NE(pauseLayer, nullptr);
+    tap(worldCentre(pauseLayer->getResumeItem()));
+    step(framesFor(0.5) - 2);
+    EXPECT_EQ(TestGameLayer::in(director()->getRunningScene()), nullptr) << "still the pause screen";
+    step(2);
+    EXPECT_EQ(TestGameLayer::in(director()->getRunningScene()), game);
+}
+
 TEST_F(PlayTest, RestartPutsAFreshGameInPlaceOfTheOld) {
     startChallenge(0);
     pause();
@@ -128,7 +140,7 @@ TEST_F(PlayTest, PracticeResultShowsWhatTheGameHandedOverAndWaitsBeforeDone) {
     step(31);
     result->Quit(nullptr);  // too early: nothing happens
     step();
-    EXPECT_EQ(director()->getSceneStackSize(), 3u);
+    ASSERT_EQ(director()->getSceneStackSize(), 3u) << "the result is still up to tap below";
     EXPECT_TRUE(effectsPlayed().empty());
     step();
     tap(worldCentre(result->getDoneItem()));
@@ -137,13 +149,34 @@ TEST_F(PlayTest, PracticeResultShowsWhatTheGameHandedOverAndWaitsBeforeDone) {
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"button.wav"});
 }
 
+// A Done tap that ends once 31 frames have passed since the practice result opened does nothing;
+// once 32 have passed it goes back to the hub.
+TEST_F(PlayTest, PracticeDoneActsOnce32FramesHavePassed) {
+    for (int frames : {31, 32}) {
+        SCOPED_TRACE(frames);
+        MiniGameTest::TearDown();
+        MiniGameTest::SetUp();
+        MiniGameSceneFactory::registerGame(kGame, &TestGameLayer::scene);
+        globle_GameId = kGame;
+        startPractice();
+        auto* result = showResult<MiniGameResult>();
+        ASSERT_NE(result, nullptr);
+        step(frames - 1);
+        touch(1, worldCentre(result->getDoneItem()), engine::TouchPhase::Began);
+        step();
+        touch(1, worldCentre(result->getDoneItem()), engine::TouchPhase::Ended);
+        step();
+        EXPECT_EQ(director()->getRunningScene() == hub, frames == 32);
+    }
+}
+
 TEST_F(PlayTest, ChallengeScoreEqualToTheTargetWinsAndDoneOpensTheGate) {
     GameSharedService::getGameInstance()->setMiniGameLevelIndex(2);
     GameSharedService::getGameInstance()->setPeopleIndex(1);
     startChallenge(30);
     auto* result = showResult<MiniGameResultLayer>();
     ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->isSuccess());
+    ASSERT_TRUE(result->isSuccess());  // a failure shows no done button to tap below
     EXPECT_EQ(result->getQuitItem(), nullptr);
     EXPECT_EQ(result->getTargetLabel()->getSprites().size(), 2u);
     EXPECT_EQ(result->getHighScoreLabel()->getSprites().size(), 2u);
@@ -160,7 +193,7 @@ TEST_F(PlayTest, ChallengeOnePointShortOffersQuitAndRestart) {
     startChallenge(29);
     auto* result = showResult<MiniGameResultLayer>();
     ASSERT_NE(result, nullptr);
-    EXPECT_FALSE(result->isSuccess());
+    ASSERT_FALSE(result->isSuccess());  // a success shows no restart button to tap below
     EXPECT_EQ(result->getDoneItem(), nullptr);
     EXPECT_FLOAT_EQ(result->getMenu()->getScale(), 0.65f);
     step(framesFor(0.3));
@@ -172,8 +205,10 @@ TEST_F(PlayTest, ChallengeOnePointShortOffersQuitAndRestart) {
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockNone);
 
     game = TestGameLayer::in(director()->getRunningScene());
+    ASSERT_NE(game, nullptr);
     game->score = 3;
     result = showResult<MiniGameResultLayer>();
+    ASSERT_NE(result, nullptr);
     step(framesFor(0.3));
     tap(worldCentre(result->getQuitItem()));
     step();

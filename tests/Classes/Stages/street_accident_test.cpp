@@ -283,6 +283,7 @@ struct ScrollCase {
     float width;
     int backgroundWidth;
 };
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << "window " << c.width << ", background " << c.backgroundWidth; }
 class StreetScrollTest : public StreetTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(StreetScrollTest, TheRoadAndTheBackgroundNeverOpenAGap) {
@@ -313,7 +314,14 @@ TEST_P(StreetScrollTest, TheRoadAndTheBackgroundNeverOpenAGap) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, StreetScrollTest,
                          ::testing::Values(ScrollCase{640, 700}, ScrollCase{640, 640}, ScrollCase{683.5f, 700},
-                                           ScrollCase{720, 730}));
+                                           ScrollCase{720, 730}),
+                         [](const ::testing::TestParamInfo<ScrollCase>& info) {
+                             std::string name = "Window" + std::to_string(info.param.width);
+                             name.erase(name.find_last_not_of('0') + 1);  // 683.500000 is 683.5
+                             if (name.back() == '.') name.pop_back();
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name + "Background" + std::to_string(info.param.backgroundWidth);
+                         });
 
 TEST_F(StreetAccidentTest, WithoutItsPicturesTheStageStillBuildsRunsAndLogs) {
     // Only the mother is left to load: the resource root holds her alone and nothing else is searched.

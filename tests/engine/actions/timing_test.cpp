@@ -303,3 +303,18 @@ TEST_F(ActionTimingTest, CustomIntervalsSeeRisingProgressEndingAtExactlyOne) {
     for (size_t i = 1; i < 6; ++i) EXPECT_LT(seen[i - 1], seen[i]);
     for (size_t i = 7; i < 13; ++i) EXPECT_LT(seen[i - 1], seen[i]);
 }
+
+// A reversed sequence plays its parts' reverses last part first: it retraces the path backwards.
+TEST_F(ActionTimingTest, AReversedSequenceRetracesItsPathLastPartFirst) {
+    Node* n = addNode();
+    RefPtr<FiniteTimeAction> there(
+        Sequence::create(MoveBy::create(0.1f, Vec2(10, 0)), MoveBy::create(0.1f, Vec2(0, 20))));
+    FiniteTimeAction* back = there->reverse();
+    ASSERT_NE(back, nullptr);
+    n->setPosition(10, 20);
+    n->runAction(back);
+    step(6);
+    EXPECT_EQ(n->getPosition(), Vec2(10, 0)) << "the last part goes back first";
+    step(6);
+    EXPECT_EQ(n->getPosition(), Vec2(0, 0));
+}

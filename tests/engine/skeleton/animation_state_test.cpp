@@ -191,6 +191,21 @@ TEST_F(StateTest, PositiveDelayCountsFromTheStartOfTheEntryBefore) {
     EXPECT_EQ(model->getCurrent(0)->animationName(), "short");
 }
 
+// A one-shot that has played out while its queued entry still waits stays on its track, holding
+// its last pose, and hands over when the delay is up.
+TEST_F(StateTest, APlayedOutEntryWaitsForTheEntryQueuedAfterIt) {
+    model->setAnimation(0, "short", false);  // lasts 0.2 s
+    model->addAnimation(0, "walk", true, 0.5f);
+    take();
+    model->step(0.3f);
+    EXPECT_EQ(take(), V({"complete 1 0 [short]"}));
+    ASSERT_NE(model->getCurrent(0), nullptr);
+    EXPECT_EQ(model->getCurrent(0)->animationName(), "short");
+    model->step(0.3f);
+    ASSERT_NE(model->getCurrent(0), nullptr);
+    EXPECT_EQ(model->getCurrent(0)->animationName(), "walk");
+}
+
 TEST_F(StateTest, QueueingOnAnEmptyTrackStartsAtOnce) {
     model->addAnimation(2, "walk", true, 3);
     EXPECT_EQ(take(), V({"start 2 [walk]"}));

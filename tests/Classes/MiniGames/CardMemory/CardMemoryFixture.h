@@ -10,14 +10,6 @@
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "engine/base/Random.h"
 
-template <class T>
-int countNodes(engine::Node* root) {
-    if (!root) return 0;
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (engine::Node* child : root->getChildren()) n += countNodes<T>(child);
-    return n;
-}
-
 class CardMemoryTest : public MiniGameTest {
 protected:
     // Narrow 0.3 s, widen 0.3 s, shown 0.5 s; back: narrow and widen.

@@ -12,14 +12,6 @@
 #include "engine/base/Random.h"
 #include "support/Fixtures.h"
 
-template <class T>
-int countNodesOf(engine::Node* root) {
-    if (!root) return 0;
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (engine::Node* child : root->getChildren()) n += countNodesOf<T>(child);
-    return n;
-}
-
 inline std::string textureName(const engine::Sprite* sprite) {
     return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
 }

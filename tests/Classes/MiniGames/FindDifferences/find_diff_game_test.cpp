@@ -31,7 +31,7 @@ TEST_F(FindDiffTest, TheFirstGridIsTwoByTwoColumnByColumnWithItsOddPicture) {
     EXPECT_TRUE(endsWith(textureName(game->getMark()), "select1.png"));
     EXPECT_EQ(game->getLocalZOrder(), 0);
     EXPECT_EQ(game->getPlay().state(), -1);
-    EXPECT_EQ(countNodesOf<MiniGameCountDownLayer>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameCountDownLayer>(scene), 1);
     step(30);
     EXPECT_EQ(picture(0)->getShown()->getOpacity(), 255);
 }
@@ -121,7 +121,8 @@ TEST_F(FindDiffTest, TheGridGrowsWithTheFindsAndStaysFourByFour) {
     };
     for (const Step& s : {Step{1, 2, 2}, Step{3, 2, 3}, Step{6, 3, 3}, Step{9, 3, 4}, Step{12, 4, 4}, Step{14, 4, 4}}) {
         int last = game->getLastPair();
-        while (game->getFinds() < s.finds) {
+        for (int tries = 0; game->getFinds() < s.finds; ++tries) {
+            ASSERT_LT(tries, s.finds) << "a find was not counted";
             findOdd();
             EXPECT_NE(game->getLastPair(), last) << "two grids in a row never share a group";
             last = game->getLastPair();
@@ -160,20 +161,20 @@ TEST_F(FindDiffTest, TheOddPictureOfTheGridIsTheOneThatDiffers) {
 
 TEST_F(FindDiffTest, TheClockEndsThePlayAndATapJustBeforeBuildsNoGrid) {
     buildAndStart();
-    while (game->getPlay().clock().frameCount() < 2700 - 20) step();
+    ASSERT_TRUE(stepUntil([&] { return game->getPlay().clock().frameCount() >= 2700 - 20; }, 2700));
     tapPicture(0);
     ASSERT_TRUE(game->isWaiting());
     engine::RefPtr<Picture> before(picture(0));
     step(17);
-    EXPECT_EQ(countNodesOf<MiniGameGameOver>(scene), 0);
+    EXPECT_EQ(countNodes<MiniGameGameOver>(scene), 0);
     step();
     EXPECT_EQ(game->getPlay().clock().frameCount(), 2700);
-    EXPECT_EQ(countNodesOf<MiniGameGameOver>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameGameOver>(scene), 1);
     EXPECT_EQ(game->getPlay().state(), 1);
     EXPECT_FALSE(game->isWaiting());
     step(60);
     EXPECT_EQ(picture(0), before.get()) << "no new grid after the end";
-    EXPECT_EQ(countNodesOf<MiniGameGameOver>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameGameOver>(scene), 1);
 }
 
 TEST_F(FindDiffTest, TheResultStoresABetterScoreWithItsCoins) {
@@ -181,7 +182,7 @@ TEST_F(FindDiffTest, TheResultStoresABetterScoreWithItsCoins) {
     buildAndStart();
     EXPECT_EQ(game->getPlay().highScore(), 10);
     for (int i = 0; i < 6; ++i) findOdd();
-    while (game->getPlay().state() == 0) step();
+    ASSERT_TRUE(stepUntil([&] { return game->getPlay().state() != 0; }, 2700)) << "the clock ends the play";
     game->ToResult();
     auto* result = findLayer<MiniGameResult>(scene);
     ASSERT_NE(result, nullptr);

@@ -22,14 +22,6 @@
 #include "support/Fixtures.h"
 
 template <class T>
-int countLayers(engine::Node* root) {
-    if (!root) return 0;
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (engine::Node* child : root->getChildren()) n += countLayers<T>(child);
-    return n;
-}
-
-template <class T>
 std::vector<T*> childrenOf(engine::Node* parent) {
     std::vector<T*> out;
     for (engine::Node* c : parent->getChildren()) {

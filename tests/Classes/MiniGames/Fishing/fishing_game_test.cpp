@@ -46,7 +46,7 @@ TEST_F(FishingTest, TheSceneryHangsTheLineFromTheBoatAndWaitsForTheCountDown) {
     EXPECT_EQ(game->getBonusTime(), 420);
     EXPECT_EQ(game->getShellTime(), 240);
     EXPECT_EQ(game->getBubbleTime(), 180);
-    EXPECT_EQ(countLayers<MiniGameCountDownLayer>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameCountDownLayer>(scene), 1);
     EXPECT_TRUE(fish().empty());
 
     step(200);
@@ -279,12 +279,12 @@ TEST_F(FishingTest, ACatchInTheAirWhenTheClockEndsStillLandsAndScores) {
     ASSERT_TRUE(stepUntil([&] { return target->getCatchState() == FishTag::Flying; }, 60));
     step(2700 - game->getPlay().clock().frameCount());
     EXPECT_EQ(game->getPlay().state(), 1);
-    EXPECT_EQ(countLayers<MiniGameGameOver>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameGameOver>(scene), 1);
     EXPECT_EQ(game->getPlay().score(), 0);
     step(130);
     EXPECT_EQ(game->getPlay().score(), 2);
     EXPECT_EQ(game->getPlay().clock().frameCount(), 2700) << "the clock stands still";
-    EXPECT_EQ(countLayers<MiniGameGameOver>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameGameOver>(scene), 1);
 }
 
 TEST_F(FishingTest, AFishThatSwimsOffIsReplaced) {

@@ -13,14 +13,6 @@
 #include "MiniGames/JumpLadder/MiniGameJumpLadderScene.h"
 #include "engine/base/Random.h"
 
-template <class T>
-int countLayers(engine::Node* root) {
-    if (!root) return 0;
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (engine::Node* child : root->getChildren()) n += countLayers<T>(child);
-    return n;
-}
-
 class LadderTest : public MiniGameTest {
 protected:
     static constexpr int kFlightFrames = 12;  // 0.2 s
@@ -58,7 +50,7 @@ protected:
         for (int i = 0; i < clouds; ++i) engine::Random::queue({99, 0, 0, 0});
     }
 
-    int panels() const { return countLayers<MiniGameGameOver>(scene); }
+    int panels() const { return countNodes<MiniGameGameOver>(scene); }
     LadderProp* cloud(size_t i) const { return stair->getSteps().at(i); }
     static engine::Vec2 firstStairPlace(int i) {
         return engine::Vec2(kPlaceholder * 0.6f + 124.0f * i, 960.0f * 0.3f + 88.0f * i);

@@ -42,7 +42,7 @@ TEST_F(LadderTest, TheSceneStacksItsLayersAndWaitsForTheCountDown) {
     EXPECT_EQ(game->getMiddleGroundLayer()->getLocalZOrder(), -1);
     EXPECT_EQ(game->getPlay().topBar()->getLocalZOrder(), 3);
     EXPECT_EQ(stair->getLocalZOrder(), 1);
-    EXPECT_EQ(countLayers<MiniGameCountDownLayer>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameCountDownLayer>(scene), 1);
 
     step(200);  // the count-down runs: no clock, no play
     EXPECT_EQ(game->getPlay().clock().frameCount(), 0);
@@ -173,7 +173,7 @@ TEST_F(LadderTest, TwoEndsInOneFrameEndThePlayOnce) {
 
     game->ToResult();
     game->ToResult();
-    EXPECT_EQ(countLayers<MiniGameResult>(scene), 1);
+    EXPECT_EQ(countNodes<MiniGameResult>(scene), 1);
 }
 
 TEST_F(LadderTest, PausingLeavesTheSecondsWhereTheyWere) {

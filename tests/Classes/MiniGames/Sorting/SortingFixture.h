@@ -54,12 +54,7 @@ protected:
         return out;
     }
 
-    int countLayers() const { return countOf(scene); }
-    static int countOf(engine::Node* root) {
-        int n = dynamic_cast<MiniGameGameOver*>(root) ? 1 : 0;
-        for (engine::Node* child : root->getChildren()) n += countOf(child);
-        return n;
-    }
+    int countLayers() const { return countNodes<MiniGameGameOver>(scene); }
 
     engine::Scene* scene = nullptr;
     MiniGameSortingScene* game = nullptr;

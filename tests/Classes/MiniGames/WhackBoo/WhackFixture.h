@@ -16,14 +16,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 
-template <class T>
-int countNodes(engine::Node* root) {
-    if (!root) return 0;
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (engine::Node* child : root->getChildren()) n += countNodes<T>(child);
-    return n;
-}
-
 class WhackTest : public MiniGameTest {
 protected:
     static constexpr int kMoveFrames = 18;      // 0.3 s
@@ -57,6 +49,11 @@ protected:
         engine::AudioEngine::getInstance().reset();  // the count-down's sounds
     }
 
+    // The seconds timer fires until n seconds are played, as a play that long makes it.
+    void playUntilSecond(int n) {
+        for (int s = 0; s < n && game->getSecondsPlayed() < n; ++s) game->updateTime(1.0f);
+        ASSERT_EQ(game->getSecondsPlayed(), n);
+    }
     MiniGameWhackItem* item(size_t i) const { return game->getItems().at(i); }
     // Sends item i out with the given type and waits until it is fully out.
     MiniGameWhackItem* bringOut(size_t i, whackType type, int seconds = 1) {

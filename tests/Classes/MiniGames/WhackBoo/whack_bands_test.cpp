@@ -6,6 +6,7 @@
 
 #include "MiniGames/WhackBoo/WhackBands.h"
 #include "MiniGames/WhackBoo/WhackStepBook.h"
+#include "WhackProbe.h"
 #include "engine/base/Random.h"
 
 using namespace WhackBoo;
@@ -121,13 +122,14 @@ struct BandCase {
 
 WhackStepBook bookFor(const BandCase& c) {
     WhackStepBook book;
-    book.setQuota(kWhackDoubleCoin, c.doubles);
-    book.setQuota(kWhackShieldedCoin, c.shields);
-    book.setQuota(kWhackClock, c.clocks);
-    book.setQuota(kWhackBomb, c.bombs);
-    book.setUsed(kWhackDoubleCoin, c.usedDoubles);
-    book.setUsed(kWhackShieldedCoin, c.usedShields);
-    book.setWavesInStep(c.waves);
+    using P = WhackStepBookProbe;
+    P::setQuota(book, kWhackDoubleCoin, c.doubles);
+    P::setQuota(book, kWhackShieldedCoin, c.shields);
+    P::setQuota(book, kWhackClock, c.clocks);
+    P::setQuota(book, kWhackBomb, c.bombs);
+    P::setUsed(book, kWhackDoubleCoin, c.usedDoubles);
+    P::setUsed(book, kWhackShieldedCoin, c.usedShields);
+    P::setWavesInStep(book, c.waves);
     return book;
 }
 

@@ -1,6 +1,7 @@
 // The whack game in play: its scene, the holes, waves going out and in, taps on each kind of
 // item, the hit and points animations, the clock with its shifts, and the hand-over.
 #include "WhackFixture.h"
+#include "WhackProbe.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ TEST_F(WhackTest, NineHolesInAGridEachWithAHiddenItemTaggedInRowOrder) {
 
 TEST_F(WhackTest, AWaveTakesFreeHolesAtRandomAndSendsItsItemsOut) {
     buildScripted();
-    game->setSecondsPlayed(1);
+    playUntilSecond(1);
     // Q1 = 2 % 3 + 3; r = 700 (two items); p = 10 (one double); then the holes: 4 of 9, 4 of 8.
     engine::Random::queue({2, 700, 10, 4, 4});
     game->createWhack(0);
@@ -306,8 +307,8 @@ TEST_F(WhackTest, TheTimersRunFromSetUpSoTheFirstWaveComesSoonAfterTheCountDown)
 TEST_F(WhackTest, AWaveThatFindsNoFreeHoleSkipsTheRestAndKeepsItsQuota) {
     buildScripted();
     for (size_t i = 0; i < 8; ++i) item(i)->setOut(true);
-    game->setSecondsPlayed(30);
-    game->getSteps().setQuota(kWhackBomb, 2);
+    playUntilSecond(30);
+    WhackBoo::WhackStepBookProbe::setQuota(WhackBooProbe::steps(*game), kWhackBomb, 2);
     // Band 4: r 0, p 59: (2, 1, 0, 0, 1); the one free hole takes the first plain coin.
     engine::Random::queue({0, 59, 0});
     game->createWhack(0);
