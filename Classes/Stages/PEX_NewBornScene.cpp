@@ -128,16 +128,6 @@ Scene* PEX_NewBornScene::scene() {
     return scene;
 }
 
-PEX_NewBornScene* PEX_NewBornScene::create() {
-    auto* layer = new (std::nothrow) PEX_NewBornScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 PEX_NewBornScene::~PEX_NewBornScene() { NotificationCenter::getInstance()->removeAllObservers(this); }
 
 bool PEX_NewBornScene::init() {

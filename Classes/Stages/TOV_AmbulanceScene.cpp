@@ -135,16 +135,6 @@ Scene* TOV_AmbulanceScene::createScene() {
     return scene;
 }
 
-TOV_AmbulanceScene* TOV_AmbulanceScene::create() {
-    auto* layer = new (std::nothrow) TOV_AmbulanceScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 TOV_AmbulanceScene::~TOV_AmbulanceScene() {
     NotificationCenter::getInstance()->removeAllObservers(this);
     // The mother may live on in the display screen; nothing of hers may call into this layer.

@@ -151,16 +151,6 @@ Scene* TOV_BabyClinicScene::createScene() {
     return scene;
 }
 
-TOV_BabyClinicScene* TOV_BabyClinicScene::create() {
-    auto* stage = new (std::nothrow) TOV_BabyClinicScene();
-    if (stage && stage->init()) {
-        stage->autorelease();
-        return stage;
-    }
-    delete stage;
-    return nullptr;
-}
-
 TOV_BabyClinicScene::TOV_BabyClinicScene() {
     _temperatureTarget = static_cast<float>(Random::randomReal(kMinTemperature, kMaxTemperature));
     _weightTarget = static_cast<float>(Random::randomReal(kMinWeight, kMaxWeight));

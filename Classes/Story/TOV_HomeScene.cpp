@@ -95,16 +95,6 @@ Scene* TOV_HomeScene::createScene() {
     return scene;
 }
 
-TOV_HomeScene* TOV_HomeScene::create() {
-    auto* layer = new (std::nothrow) TOV_HomeScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 TOV_HomeScene::~TOV_HomeScene() { NotificationCenter::getInstance()->removeAllObservers(this); }
 
 bool TOV_HomeScene::init() {

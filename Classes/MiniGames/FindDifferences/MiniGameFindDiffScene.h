@@ -36,7 +36,7 @@ public:
     static constexpr int kMarkZ = 2;
 
     static engine::Scene* scene();
-    static MiniGameFindDiffScene* create();
+    ENGINE_CREATE_FUNC(MiniGameFindDiffScene)
     static bool registerInFrame();
     ~MiniGameFindDiffScene() override;
 
