@@ -1,5 +1,6 @@
 #include "Story/TOV_HomeScene.h"
 
+#include "AppFrame/CentredSparkle.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -376,12 +376,7 @@ void TOV_HomeScene::afterPlayVideo(Ref*) {
     UserDefault& settings = UserDefault::getInstance();
     if (_fan && !settings.getBoolForKey(kFanUnlockKey, false) && _fan->getChildByTag(kVideoBadgeTag)) {
         _fan->removeChildByTag(kVideoBadgeTag, true);
-        if (ParticleSystem* sparkle = ParticleSystem::create(HomeCareKit::kSparkle)) {
-            sparkle->setAutoRemoveOnFinish(true);
-            Size s = _fan->getContentSize();
-            sparkle->setPosition(s.width / 2, s.height / 2);
-            _fan->addChild(sparkle, HomeCareKit::kSparkleZ);
-        }
+        CentredSparkle::addTo(_fan);
         settings.setBoolForKey(kFanUnlockKey, true);
         settings.flush();
         if (isToolDone(kOilBottleTag)) _fan->setTouchEnabled(true);
