@@ -95,10 +95,10 @@ public:
     void newSuitMoveBackDesk(engine::Node* node);
     void setMenuEnableTrue(engine::Node* node);
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch*, engine::Event*) {}
-    void onTouchEnded(engine::Touch*, engine::Event*) {}
-    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
     void unlockFuncCallBack();
     void afterPlayVideo(engine::Ref* object);
 

@@ -78,7 +78,7 @@ bool TOV_StartScene::init() {
     _titleLayer = makeLayer();
     _playLayer = makeLayer();
     addTitle();
-    addMiniGameButton();
+    addHubButton();
     addPlayButton();
     addMusicSwitch();
     addShellWidgets();
@@ -104,7 +104,7 @@ void TOV_StartScene::addTitle() {
     _title->runAction(Spawn::create(FadeIn::create(kTitleSeconds), ScaleTo::create(kTitleSeconds, 1.0f)));
 }
 
-void TOV_StartScene::addMiniGameButton() {
+void TOV_StartScene::addHubButton() {
     _miniGameItem = MenuItemImage::create(kMiniGamePictures[0], kMiniGamePictures[1], this, &TOV_StartScene::toMini);
     if (!_miniGameItem) return;
     const Size size = _miniGameItem->getContentSize();

@@ -64,7 +64,7 @@ private:
     engine::Layer* makeLayer();
     void addBattery();
     void addTitle();
-    void addMiniGameButton();
+    void addHubButton();
     void addPlayButton();
     void addMusicSwitch();
     void addShellWidgets();

@@ -50,6 +50,7 @@ public:
     void confirmRuleDifId();
     void InitPicMatrix(int rows, int columns);
     void ChangMatrixStyle();
+    using MiniGameBaseLayer::onTouchBegan;
     bool onTouchBegan(engine::Touch* touch);
     void GameTimeUpdate();
 
