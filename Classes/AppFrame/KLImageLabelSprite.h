@@ -42,8 +42,11 @@ public:
     virtual void setAlignment(int alignment) { _alignment = alignment; }
 
     void mapTextWithImageName(const char* character, const char* pictureName);
-    // By value on purpose: it does not replace the node's own anchor.
+    // By value on purpose: it does not replace the node's own anchor, so it hides Node's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     void setAnchorPoint(engine::Vec2 anchor) { _pictureAnchor = anchor; }
+#pragma GCC diagnostic pop
     void setTextWithSpace(const std::string& text, float space, int fileType, int alignment);
     size_t getImageLabelCount() const { return _pictures.size(); }
     const engine::Vector<engine::Sprite*>& getImagePictures() const { return _pictures; }

@@ -32,16 +32,6 @@ std::string common(const std::string& name) { return MiniGameUtil::getUICommonPa
 
 }  // namespace
 
-MiniGameBoxScene* MiniGameBoxScene::create() {
-    auto* layer = new (std::nothrow) MiniGameBoxScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameBoxScene::scene(int boxes) {
     engine::Scene* scene = engine::Scene::create();
     MiniGameBoxScene* layer = create();

@@ -48,7 +48,7 @@ public:
     static constexpr float kPopSeconds = 0.3f;
     static constexpr uint8_t kDimOpacity = 150;
 
-    static MiniGameBoxScene* create();
+    ENGINE_CREATE_FUNC(MiniGameBoxScene)
     static engine::Scene* scene(int boxes);
     bool init() override;
     void update(float dt) override;

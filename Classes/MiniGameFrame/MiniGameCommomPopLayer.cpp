@@ -20,16 +20,6 @@ std::string common(const std::string& name) { return MiniGameUtil::getUICommonPa
 
 }  // namespace
 
-MiniGameCommomPopLayer* MiniGameCommomPopLayer::create() {
-    auto* layer = new (std::nothrow) MiniGameCommomPopLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameCommomPopLayer::scene(MiniGamePropInfo* prize) {
     MiniGameSharedService::getGameInstance()->setPropInfoNode(prize);
     engine::Scene* scene = engine::Scene::create();

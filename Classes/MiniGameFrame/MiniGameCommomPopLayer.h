@@ -27,7 +27,7 @@ public:
     static constexpr uint8_t kDimOpacity = 150;
     static constexpr int kHubFromPrize = 4;
 
-    static MiniGameCommomPopLayer* create();
+    ENGINE_CREATE_FUNC(MiniGameCommomPopLayer)
     static engine::Scene* scene(MiniGamePropInfo* prize);
     bool init() override;
     void update(float dt) override;

@@ -9,16 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 
-MiniGameCountDownLayer* MiniGameCountDownLayer::create() {
-    auto* layer = new (std::nothrow) MiniGameCountDownLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameCountDownLayer::scene(MiniGameCountDownFinishedDelegate* delegate) {
     engine::Scene* holder = engine::Scene::create();
     MiniGameCountDownLayer* layer = create();

@@ -24,7 +24,7 @@ public:
     static constexpr float kStartScale = 0.5f;
     static constexpr float kEndScale = 1.5f;
 
-    static MiniGameCountDownLayer* create();
+    ENGINE_CREATE_FUNC(MiniGameCountDownLayer)
     static engine::Scene* scene(MiniGameCountDownFinishedDelegate* delegate);
     bool init() override;
 

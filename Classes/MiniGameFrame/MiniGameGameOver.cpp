@@ -21,16 +21,6 @@ std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name
 
 }  // namespace
 
-MiniGameGameOver* MiniGameGameOver::create() {
-    auto* layer = new (std::nothrow) MiniGameGameOver();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameGameOver::scene(MiniGameGameOverDelegate* delegate) {
     engine::Scene* holder = engine::Scene::create();
     MiniGameGameOver* layer = create();

@@ -25,7 +25,7 @@ public:
     static constexpr float kPopSeconds = 0.3f;
     static constexpr uint8_t kDimOpacity = 150;
 
-    static MiniGameGameOver* create();
+    ENGINE_CREATE_FUNC(MiniGameGameOver)
     static engine::Scene* scene(MiniGameGameOverDelegate* delegate);
     bool init() override;
 

@@ -25,16 +25,6 @@ std::string common(const std::string& name) { return MiniGameUtil::getUICommonPa
 
 }  // namespace
 
-MiniGameLevel* MiniGameLevel::create() {
-    auto* layer = new (std::nothrow) MiniGameLevel();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameLevel::scene() {
     engine::Scene* scene = engine::Scene::create();
     MiniGameLevel* layer = create();

@@ -29,7 +29,7 @@ public:
     static constexpr uint8_t kDimOpacity = 150;
     static constexpr float kInterstitialDelay = 0.5f;
 
-    static MiniGameLevel* create();
+    ENGINE_CREATE_FUNC(MiniGameLevel)
     static engine::Scene* scene();
     bool init() override;
 

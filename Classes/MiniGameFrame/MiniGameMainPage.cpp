@@ -54,16 +54,6 @@ MiniGameMainPage::MiniGameMainPage() {
     isMiniGamePractice = true;
 }
 
-MiniGameMainPage* MiniGameMainPage::create() {
-    auto* page = new (std::nothrow) MiniGameMainPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 engine::Scene* MiniGameMainPage::scene(int, bool keepPrize) {
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return nullptr;

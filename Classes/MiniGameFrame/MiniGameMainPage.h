@@ -32,7 +32,7 @@ public:
     static constexpr float kCloseDelay = 0.6f;
     static constexpr int kCoinStepTable[] = {30, 50, 70, 90, 110, 130, 150, 170, 190};
 
-    static MiniGameMainPage* create();
+    ENGINE_CREATE_FUNC(MiniGameMainPage)
     static engine::Scene* scene(int unused, bool keepPrize);
     bool init() override;
     void update(float dt) override;

@@ -27,16 +27,6 @@ std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name
 
 MiniGamePause::MiniGamePause() : _gameId(globle_GameId) {}
 
-MiniGamePause* MiniGamePause::create() {
-    auto* layer = new (std::nothrow) MiniGamePause();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGamePause::scene() {
     engine::Scene* scene = engine::Scene::create();
     MiniGamePause* layer = create();

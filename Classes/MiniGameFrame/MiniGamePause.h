@@ -21,7 +21,7 @@ public:
     static constexpr float kResumeDelay = 0.5f;
     static constexpr int kHubFromPause = 6;
 
-    static MiniGamePause* create();
+    ENGINE_CREATE_FUNC(MiniGamePause)
     static engine::Scene* scene();
     bool init() override;
 

@@ -9,16 +9,6 @@
 
 namespace MINIGAMEUI {
 
-MiniGamePopLayer* MiniGamePopLayer::create() {
-    auto* layer = new (std::nothrow) MiniGamePopLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 MiniGamePopLayer* MiniGamePopLayer::create(engine::Node* child) {
     return create(std::vector<engine::Node*>{child});
 }

@@ -42,7 +42,7 @@ class MiniGamePopLayer : public engine::LayerColor, public MiniGamePopLayerClose
 public:
     using Selector = std::function<void(engine::Node*)>;
 
-    static MiniGamePopLayer* create();
+    ENGINE_CREATE_FUNC(MiniGamePopLayer)
     static MiniGamePopLayer* create(engine::Node* child);
     static MiniGamePopLayer* create(const std::vector<engine::Node*>& children);
     static MiniGamePopLayer* create(const std::string& background, engine::Node* scene,

@@ -39,16 +39,6 @@ std::string numbered(const char* stem, int id) { return stem + MiniGameUtil::con
 
 }  // namespace
 
-MiniGameReminder* MiniGameReminder::create() {
-    auto* layer = new (std::nothrow) MiniGameReminder();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameReminder::scene(int) {
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return nullptr;

@@ -22,7 +22,7 @@ class MiniGameReminder : public MiniGameBaseLayer {
 public:
     static constexpr float kStartDelay = 0.5f;
 
-    static MiniGameReminder* create();
+    ENGINE_CREATE_FUNC(MiniGameReminder)
     static engine::Scene* scene(int unused);
     bool init() override;
     bool initReminderLayer();

@@ -31,16 +31,6 @@ std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name
 
 }  // namespace
 
-MiniGameResult* MiniGameResult::create() {
-    auto* layer = new (std::nothrow) MiniGameResult();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameResult::scene(int score, int coins, int highScore) {
     engine::Scene* holder = engine::Scene::create();
     MiniGameResult* layer = create();

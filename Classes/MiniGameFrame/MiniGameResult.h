@@ -31,7 +31,7 @@ public:
     static constexpr float kGameOverFadeSeconds = 0.5f;
     static constexpr const char* kLevelUpNotification = "LEVELUP_IN_MINIGAME";
 
-    static MiniGameResult* create();
+    ENGINE_CREATE_FUNC(MiniGameResult)
     static engine::Scene* scene(int score, int coins, int highScore);
     bool initResultLayer();
     void Quit(engine::Ref* sender);

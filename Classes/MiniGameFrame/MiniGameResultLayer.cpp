@@ -26,16 +26,6 @@ std::string common(const char* name) { return MiniGameUtil::getUICommonPath(name
 
 }  // namespace
 
-MiniGameResultLayer* MiniGameResultLayer::create() {
-    auto* layer = new (std::nothrow) MiniGameResultLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 engine::Scene* MiniGameResultLayer::scene(int score, int coins, int highScore) {
     engine::Scene* holder = engine::Scene::create();
     MiniGameResultLayer* layer = create();

@@ -24,7 +24,7 @@ public:
     static constexpr float kFailMenuPadding = -30.0f;
     static constexpr const char* kGemsKey = "My_Gems";
 
-    static MiniGameResultLayer* create();
+    ENGINE_CREATE_FUNC(MiniGameResultLayer)
     static engine::Scene* scene(int score, int coins, int highScore);
     bool initResultLayer();
 

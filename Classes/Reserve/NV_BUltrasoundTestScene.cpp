@@ -67,16 +67,6 @@ Scene* NV_BUltrasoundTestScene::scene() {
     return scene;
 }
 
-NV_BUltrasoundTestScene* NV_BUltrasoundTestScene::create() {
-    auto* layer = new (std::nothrow) NV_BUltrasoundTestScene();
-    if (!layer || !layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 NV_BUltrasoundTestScene::~NV_BUltrasoundTestScene() {
     if (_knob) _knob->setDelegate(nullptr);
 }

@@ -43,7 +43,7 @@ public:
     static constexpr const char* kEventName = "NV_BUltrasoundTestScene";
 
     static engine::Scene* scene();
-    static NV_BUltrasoundTestScene* create();
+    ENGINE_CREATE_FUNC(NV_BUltrasoundTestScene)
     bool init() override;
     ~NV_BUltrasoundTestScene() override;
 

@@ -10,16 +10,6 @@ namespace {
 const UI_PurchaseBoard::Layout kLayout{"pgu_ui_wz_6.png", "pgu_ui_sys.png", 360, 1, Vec2(220, 226)};
 }
 
-UI_EnergyNotEnoughDialog* UI_EnergyNotEnoughDialog::create() {
-    auto* dialog = new (std::nothrow) UI_EnergyNotEnoughDialog();
-    if (dialog && dialog->init()) {
-        dialog->autorelease();
-        return dialog;
-    }
-    delete dialog;
-    return nullptr;
-}
-
 bool UI_EnergyNotEnoughDialog::init() { return initPurchase(kPrice, kLayout); }
 
 void UI_EnergyNotEnoughDialog::clickGetCoins(Ref* sender) {

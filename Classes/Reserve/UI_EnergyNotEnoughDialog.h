@@ -12,7 +12,7 @@ class UI_EnergyNotEnoughDialog : public UI_PurchaseDialog {
 public:
     static constexpr int kPrice = 300;
 
-    static UI_EnergyNotEnoughDialog* create();
+    ENGINE_CREATE_FUNC(UI_EnergyNotEnoughDialog)
     bool init() override;
 
     void clickGetCoins(engine::Ref* sender) override;

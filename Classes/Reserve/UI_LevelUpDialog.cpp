@@ -33,16 +33,6 @@ const std::vector<UI_LevelUpDialog::Toy>& UI_LevelUpDialog::toyTable() {
     return table;
 }
 
-UI_LevelUpDialog* UI_LevelUpDialog::create() {
-    auto* dialog = new (std::nothrow) UI_LevelUpDialog();
-    if (dialog && dialog->init()) {
-        dialog->autorelease();
-        return dialog;
-    }
-    delete dialog;
-    return nullptr;
-}
-
 bool UI_LevelUpDialog::init() {
     if (!Layer::init()) return false;
     _layoutScale = 1;

@@ -46,7 +46,7 @@ public:
     };
     static const std::vector<Toy>& toyTable();
 
-    static UI_LevelUpDialog* create();
+    ENGINE_CREATE_FUNC(UI_LevelUpDialog)
     bool init() override;
     void setLevelUpDialogDelegate(KLLevelUpDialogDelegate* listener) { _listener = listener; }
 

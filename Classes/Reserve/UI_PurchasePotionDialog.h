@@ -32,10 +32,6 @@ protected:
 
 private:
     UI_PurchasePotionDelegate* _listener = nullptr;  // not owned
-    float _layoutScale = 1;
-    JXUI::JXPopLayer* _modalLayer = nullptr;
-    int _coins = 0;
-    int _price = 0;
     bool _kind = false;
     UI_PurchaseBoard::Parts _parts;
 };

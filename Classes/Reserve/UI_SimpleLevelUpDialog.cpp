@@ -30,16 +30,6 @@ const Vec2 kDigitAnchor(0, 0.5f);
 constexpr float kOffScreen = 1.5f;  // of the height, below at the start and above at the end
 }  // namespace
 
-UI_SimpleLevelUpDialog* UI_SimpleLevelUpDialog::create() {
-    auto* dialog = new (std::nothrow) UI_SimpleLevelUpDialog();
-    if (dialog && dialog->init()) {
-        dialog->autorelease();
-        return dialog;
-    }
-    delete dialog;
-    return nullptr;
-}
-
 bool UI_SimpleLevelUpDialog::init() {
     if (!Layer::init()) return false;
     _layoutScale = 1;

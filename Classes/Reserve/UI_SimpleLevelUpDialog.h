@@ -34,7 +34,7 @@ public:
     static constexpr float kShownSeconds = 1.5f;
     static constexpr float kBurstTurnSeconds = 2.0f;
 
-    static UI_SimpleLevelUpDialog* create();
+    ENGINE_CREATE_FUNC(UI_SimpleLevelUpDialog)
     bool init() override;
     void setLevelUpDialogDelegate(KLSimpleLevelUpDialogDelegate* listener) { _listener = listener; }
 

@@ -1,7 +1,7 @@
 #include "StageKit/HomeCareKit.h"
 
+#include "AppFrame/CentredSparkle.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
 
@@ -26,12 +26,7 @@ void markDue(Node* tool) {
     tool->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, kPulseHigh),
                                                            DelayTime::create(kPulseHold),
                                                            ScaleTo::create(kPulseSeconds, kPulseLow))));
-    if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-        sparkle->setAutoRemoveOnFinish(true);
-        Size size = tool->getContentSize();
-        sparkle->setPosition(size.width / 2, size.height / 2);
-        tool->addChild(sparkle, kSparkleZ);
-    }
+    CentredSparkle::addTo(tool);
 }
 
 Action* dragHint(const Vec2& start, const Vec2& end) {

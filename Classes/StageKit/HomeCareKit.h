@@ -18,9 +18,7 @@ class Node;
 
 namespace HomeCareKit {
 
-constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kFinger = "ui_finger.png";
-constexpr int kSparkleZ = 11;
 constexpr float kPulseHigh = 1.0f;
 constexpr float kPulseLow = 0.7f;
 constexpr float kPulseSeconds = 0.3f;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include "AppFrame/CentredSparkle.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
@@ -22,7 +23,6 @@
 #include "engine/core/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -42,7 +42,6 @@ constexpr int kGiftLayerZ = 4;
 constexpr int kTopLayerZ = 5;
 constexpr int kPopUpLayerZ = 10;
 constexpr int kCoverZ = 11;
-constexpr int kSparkleZ = 11;
 constexpr int kBadgeZ = 1;
 constexpr int kPromptZ = 30;
 constexpr int kDoneArrowZ = 5;
@@ -57,7 +56,6 @@ constexpr const char* kDoneArrow = "jiantou 2.png";
 constexpr const char* kTray = "ui_zz_3.png";
 constexpr const char* kVideoBadge = "ui_video.png";
 constexpr const char* kPromptArrow = "common/ui_jt.png";
-constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kCordPiece2 = "delivery_tool_qd_2.png";
 
 constexpr float kTrayY = -0.05f;  // of the height
@@ -126,16 +124,6 @@ Scene* PEX_NewBornScene::scene() {
     scene->addChild(layer->_popUpLayer, kPopUpLayerZ);
     layer->_heldLayers.clear();
     return scene;
-}
-
-PEX_NewBornScene* PEX_NewBornScene::create() {
-    auto* layer = new (std::nothrow) PEX_NewBornScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
 }
 
 PEX_NewBornScene::~PEX_NewBornScene() { NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -274,15 +262,10 @@ void PEX_NewBornScene::playToolAnimation(Sprite* tool) {
     tool->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, kPulseHigh),
                                                            DelayTime::create(kPulseHold),
                                                            ScaleTo::create(kPulseSeconds, kPulseLow))));
-    ParticleSystem* sparkle = ParticleSystem::create(kSparkle);
-    if (!sparkle) return;
-    sparkle->setAutoRemoveOnFinish(true);
-    Size s = tool->getContentSize();
-    sparkle->setPosition(s.width / 2, s.height / 2);
     if (tool == getTool(kTowelA))
-        tool->addChild(sparkle, kSparkleZ, kTowelSparkleTag);
+        CentredSparkle::addTo(tool, kTowelSparkleTag);
     else
-        tool->addChild(sparkle, kSparkleZ);
+        CentredSparkle::addTo(tool);
 }
 
 // Each step runs once; the clamp and scissors rows run again for the girl once their flags clear.
@@ -530,12 +513,7 @@ void PEX_NewBornScene::afterPlayVideo(Ref*) {
     if (towel && towel->getChildByTag(kVideoBadgeTag)) {
         towel->removeChildByTag(kVideoBadgeTag, true);
         if (_stepFlags[6]) towel->setTouchEnabled(true);
-        if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-            sparkle->setAutoRemoveOnFinish(true);
-            Size s = towel->getContentSize();
-            sparkle->setPosition(s.width / 2, s.height / 2);
-            towel->addChild(sparkle, kSparkleZ);
-        }
+        CentredSparkle::addTo(towel);
         UserDefault& settings = UserDefault::getInstance();
         settings.setBoolForKey(kTowelUnlockKey, true);
         settings.flush();

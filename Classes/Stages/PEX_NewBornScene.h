@@ -63,7 +63,7 @@ public:
     static constexpr float kBoyCryDelay = 0.3f;
 
     static engine::Scene* scene();
-    static PEX_NewBornScene* create();
+    ENGINE_CREATE_FUNC(PEX_NewBornScene)
     ~PEX_NewBornScene() override;
 
     bool init() override;

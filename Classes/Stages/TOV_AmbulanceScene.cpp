@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AppFrame/CentredSparkle.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
@@ -17,7 +18,6 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -42,7 +42,6 @@ constexpr int kToolZ = 3;
 constexpr int kBadgeZ = 4;
 constexpr int kArrowZ = 5;
 constexpr int kDoneArrowZ = 5;
-constexpr int kSparkleZ = 11;
 
 constexpr const char* kAdStrip = "common/ui_ad.png";
 constexpr const char* kLowerStrip = "BJ0009.png";
@@ -58,7 +57,6 @@ constexpr const char* kArrow = "ui_jt_1.png";
 constexpr const char* kDoneNormal = "ui_done_3.png";
 constexpr const char* kDonePressed = "ui_done_4.png";
 constexpr const char* kDoneArrow = "jiantou 2.png";
-constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kMotherJson = "SkeletalAnimation/mama/mama.json";
 constexpr const char* kMotherAtlas = "SkeletalAnimation/mama/mama.atlas";
 
@@ -133,16 +131,6 @@ Scene* TOV_AmbulanceScene::createScene() {
     scene->addChild(layer->_trayLayer, kTrayLayerZ);
     layer->_heldLayers.clear();
     return scene;
-}
-
-TOV_AmbulanceScene* TOV_AmbulanceScene::create() {
-    auto* layer = new (std::nothrow) TOV_AmbulanceScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
 }
 
 TOV_AmbulanceScene::~TOV_AmbulanceScene() {
@@ -451,12 +439,7 @@ void TOV_AmbulanceScene::playToolAnimation(Node* sprite) {
     float s = sprite->getScale();
     sprite->runAction(RepeatForever::create(Sequence::create(
         ScaleTo::create(kPulseSeconds, s), DelayTime::create(kPulseHold), ScaleTo::create(kPulseSeconds, s - kPulseDrop))));
-    if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-        sparkle->setAutoRemoveOnFinish(true);
-        Size size = sprite->getContentSize();
-        sparkle->setPosition(size.width / 2, size.height / 2);
-        sprite->addChild(sparkle, kSparkleZ);
-    }
+    CentredSparkle::addTo(sprite);
 }
 
 void TOV_AmbulanceScene::setWhite(Node* tool, bool white) { tool->setColor(white ? Color3B::WHITE : kGrey); }

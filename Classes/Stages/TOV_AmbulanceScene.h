@@ -86,7 +86,7 @@ public:
     static constexpr const char* kBeep = "xindiantu.mp3";
 
     static engine::Scene* createScene();
-    static TOV_AmbulanceScene* create();
+    ENGINE_CREATE_FUNC(TOV_AmbulanceScene)
     ~TOV_AmbulanceScene() override;
 
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "AppFrame/CentredSparkle.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
@@ -26,7 +27,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -54,7 +54,6 @@ constexpr int kBodyZ = 2;
 constexpr int kSweepZ = 5;
 constexpr int kTrayPictureZ = 0;
 constexpr int kPromptZ = 32;
-constexpr int kSparkleZ = 11;
 constexpr int kBadgeZ = 1;
 constexpr int kDoneArrowZ = 5;
 constexpr int kScaleOnTwinZ = 1;
@@ -78,7 +77,6 @@ constexpr const char* kWrappedTowel2 = "hs_bz_2.png";
 constexpr const char* kVideoBadge = "ui_video.png";
 constexpr const char* kArrowPicture = "common/ui_jt.png";
 constexpr const char* kFingerPicture = "ui_finger.png";
-constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kButtonSound = "sub_button.mp3";
 constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
 
@@ -149,16 +147,6 @@ Scene* TOV_BabyClinicScene::createScene() {
     scene->addChild(stage->_popUpLayer, kPopUpLayerZ);
     stage->_heldLayers.clear();
     return scene;
-}
-
-TOV_BabyClinicScene* TOV_BabyClinicScene::create() {
-    auto* stage = new (std::nothrow) TOV_BabyClinicScene();
-    if (stage && stage->init()) {
-        stage->autorelease();
-        return stage;
-    }
-    delete stage;
-    return nullptr;
 }
 
 TOV_BabyClinicScene::TOV_BabyClinicScene() {
@@ -343,12 +331,7 @@ void TOV_BabyClinicScene::playSweatSuitAnimation(KLTouchableSprite* tool) {
     tool->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, s),
                                                            DelayTime::create(kPulseHold),
                                                            ScaleTo::create(kPulseSeconds, kPulseLow * s))));
-    if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-        sparkle->setAutoRemoveOnFinish(true);
-        const Size size = tool->getContentSize();
-        sparkle->setPosition(Vec2(size.width / 2, size.height / 2));
-        tool->addChild(sparkle, kSparkleZ);
-    }
+    CentredSparkle::addTo(tool);
 }
 
 // ---- the drag
@@ -740,12 +723,7 @@ void TOV_BabyClinicScene::afterPlayVideo(Ref*) {
     if (hasBadge(towel)) {
         towel->removeChildByTag(kVideoBadgeTag, true);
         if (_toolDone[kBottle]) towel->setTouchEnabled(true);
-        if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-            sparkle->setAutoRemoveOnFinish(true);
-            const Size s = towel->getContentSize();
-            sparkle->setPosition(Vec2(s.width / 2, s.height / 2));
-            towel->addChild(sparkle, kSparkleZ);
-        }
+        CentredSparkle::addTo(towel);
         UserDefault::getInstance().setBoolForKey(kTowelUnlockKey, true);
         UserDefault::getInstance().flush();
     }

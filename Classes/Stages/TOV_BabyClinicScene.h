@@ -57,7 +57,7 @@ public:
     static constexpr float kMinWeight = 6.0f, kMaxWeight = 8.4f;
 
     static engine::Scene* createScene();
-    static TOV_BabyClinicScene* create();
+    ENGINE_CREATE_FUNC(TOV_BabyClinicScene)
     ~TOV_BabyClinicScene() override;
     bool init() override;
     void onEnter() override;

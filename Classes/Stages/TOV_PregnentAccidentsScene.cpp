@@ -157,16 +157,6 @@ Scene* TOV_PregnentAccidentsScene::createScene() {
     return scene;
 }
 
-TOV_PregnentAccidentsScene* TOV_PregnentAccidentsScene::create() {
-    auto* stage = new (std::nothrow) TOV_PregnentAccidentsScene();
-    if (stage && stage->init()) {
-        stage->autorelease();
-        return stage;
-    }
-    delete stage;
-    return nullptr;
-}
-
 TOV_PregnentAccidentsScene::~TOV_PregnentAccidentsScene() {
     // The mother may outlive this layer in the autorelease pool; she must not call back in here.
     if (_mother) _mother->clearListeners();

@@ -34,11 +34,11 @@
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace engine {
-class Action;
 class Event;
 class FiniteTimeAction;
 class Layer;
@@ -80,7 +80,7 @@ public:
     static constexpr float kTreeWalkSeconds = 1.0f;
 
     static engine::Scene* createScene();
-    static TOV_PregnentAccidentsScene* create();
+    ENGINE_CREATE_FUNC(TOV_PregnentAccidentsScene)
     ~TOV_PregnentAccidentsScene() override;
     bool init() override;
     void onEnter() override;

@@ -1,5 +1,6 @@
 #include "Story/TOV_DressingRoomScene.h"
 
+#include "AppFrame/CentredSparkle.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
@@ -40,7 +41,6 @@ constexpr const char* kAfterPhotoAnimation = "photo_5_camera_1";
 constexpr const char* kCameraEvent = "photo_camera";
 constexpr const char* kButtonSound = "sub_button.mp3";
 constexpr const char* kShutterSound = "take_photo.mp3";
-constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kSpread = "jjy_spread.plist";
 constexpr const char* kWalkBackground = "ui_bg_3.jpg";
 constexpr const char* kWalkAnimation = "photo_2_walk";
@@ -480,12 +480,7 @@ void TOV_DressingRoomScene::afterPlayVideo(Ref*) {
     if (!hasBadge(item)) return;
     item->removeChildByTag(kVideoBadgeTag, true);
     item->setTouchEnabled(true);
-    if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-        sparkle->setAutoRemoveOnFinish(true);
-        Size s = item->getContentSize();
-        sparkle->setPosition(Vec2(s.width / 2, s.height / 2));
-        item->addChild(sparkle, kSparkleZ);
-    }
+    CentredSparkle::addTo(item);
 }
 
 // ---- the photo and the end

@@ -1,5 +1,6 @@
 #include "Story/TOV_HomeScene.h"
 
+#include "AppFrame/CentredSparkle.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -94,16 +94,6 @@ Scene* TOV_HomeScene::createScene() {
     scene->addChild(layer->_popupLayer, kPopupLayerZ);
     layer->_heldLayers.clear();
     return scene;
-}
-
-TOV_HomeScene* TOV_HomeScene::create() {
-    auto* layer = new (std::nothrow) TOV_HomeScene();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
 }
 
 TOV_HomeScene::~TOV_HomeScene() { NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -390,12 +380,7 @@ void TOV_HomeScene::afterPlayVideo(Ref*) {
     UserDefault& settings = UserDefault::getInstance();
     if (_fan && !settings.getBoolForKey(kFanUnlockKey, false) && _fan->getChildByTag(kVideoBadgeTag)) {
         _fan->removeChildByTag(kVideoBadgeTag, true);
-        if (ParticleSystem* sparkle = ParticleSystem::create(HomeCareKit::kSparkle)) {
-            sparkle->setAutoRemoveOnFinish(true);
-            Size s = _fan->getContentSize();
-            sparkle->setPosition(s.width / 2, s.height / 2);
-            _fan->addChild(sparkle, HomeCareKit::kSparkleZ);
-        }
+        CentredSparkle::addTo(_fan);
         settings.setBoolForKey(kFanUnlockKey, true);
         settings.flush();
         if (isToolDone(kOilBottleTag)) _fan->setTouchEnabled(true);

@@ -53,7 +53,7 @@ public:
     static constexpr int kStageId = 1;
 
     static engine::Scene* createScene();
-    static TOV_HomeScene* create();
+    ENGINE_CREATE_FUNC(TOV_HomeScene)
     ~TOV_HomeScene() override;
 
     bool init() override;

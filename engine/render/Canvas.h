@@ -16,7 +16,8 @@
 //   toImage / saveToFile                  the contents as a picture, PNG with alpha
 //
 // All geometry is in design points with a node-to-world transform; the canvas maps world to pixels.
-// Sampling is nearest-texel at pixel centres; blending is premultiplied source-over (or additive).
+// Sampling follows each texture's filter, nearest texel or bilinear (see Rasterizer.h); blending is
+// premultiplied source-over (or additive).
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 //   setWrap(u, v) / getWrapU / getWrapV        clamp or repeat on each axis
 //   setFilter / getFilter                      nearest (the default: each pixel shows one texel) or
 //                                              linear (scaled or turned pictures stay smooth, at
-//                                              about two and a half times the drawing cost)
+//                                              nearly twice the drawing cost)
 //   isPlaceholder / getName / pixels / texel   identity and raw texels
 //
 // Texels are stored premultiplied (see PixelOps.h); `texel(x, y)` returns the packed value.

@@ -422,8 +422,8 @@ __attribute__((target("avx2"))) inline __m256i mixColumnsx8(__m256i interleaved,
 // Eight pixels at a time, the texel pairs gathered. Pixels 0, 1, 4, 5 are gathered together and
 // 2, 3, 6, 7 together, so that after the in-lane unpacks and packs the pixels come out in order.
 template <Modulate M>
-__attribute__((target("avx2"))) int64_t bilinearFourAvx2(const SpanJob& job, uint32_t* dst, int64_t first,
-                                                          int64_t last, int64_t su, int64_t sv) {
+__attribute__((target("avx2"))) int64_t bilinearEightAvx2(const SpanJob& job, uint32_t* dst, int64_t first,
+                                                           int64_t last, int64_t su, int64_t sv) {
     constexpr int kWide = 8;
     const int64_t du64 = job.du, dv64 = job.dv;
     int64_t i = first;
@@ -510,7 +510,7 @@ int64_t bilinearFour(const SpanJob& job, uint32_t* dst, int64_t first, int64_t l
         return first;
 #if defined(__x86_64__) || defined(__i386__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) return bilinearFourAvx2<M>(job, dst, first, last, su, sv);
+    if (avx2) return bilinearEightAvx2<M>(job, dst, first, last, su, sv);
 #endif
     return bilinearFourSse2<M>(job, dst, first, last, su, sv);
 }

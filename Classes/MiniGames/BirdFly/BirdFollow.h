@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/actions/Follow.h"
+#include "engine/scene/Node.h"
 
 class BirdFollow : public engine::Follow {
 public:

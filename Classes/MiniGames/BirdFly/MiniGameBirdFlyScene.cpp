@@ -40,16 +40,6 @@ bool MiniGameBirdFlyScene::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameBirdFly, &MiniGameBirdFlyScene::scene);
 }
 
-MiniGameBirdFlyScene* MiniGameBirdFlyScene::create() {
-    MiniGameBirdFlyScene* p = new (std::nothrow) MiniGameBirdFlyScene();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameBirdFlyScene::scene() {
     MiniGameBirdFlyScene* layer = create();
     if (!layer) {

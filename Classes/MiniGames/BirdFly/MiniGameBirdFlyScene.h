@@ -44,7 +44,7 @@ public:
     static constexpr float kSignSeconds = 0.3f;
 
     static engine::Scene* scene();
-    static MiniGameBirdFlyScene* create();
+    ENGINE_CREATE_FUNC(MiniGameBirdFlyScene)
     static bool registerInFrame();
 
     bool init() override;

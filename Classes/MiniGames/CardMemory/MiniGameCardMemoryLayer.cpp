@@ -39,16 +39,6 @@ bool MiniGameCardMemoryLayer::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameCardMemory, &MiniGameCardMemoryLayer::scene);
 }
 
-MiniGameCardMemoryLayer* MiniGameCardMemoryLayer::create() {
-    MiniGameCardMemoryLayer* p = new (std::nothrow) MiniGameCardMemoryLayer();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameCardMemoryLayer::scene() {
     MiniGameCardMemoryLayer* layer = create();
     if (!layer) {

@@ -44,7 +44,7 @@ public:
     static constexpr int kMenuZ = 3;
 
     static engine::Scene* scene();
-    static MiniGameCardMemoryLayer* create();
+    ENGINE_CREATE_FUNC(MiniGameCardMemoryLayer)
     static bool registerInFrame();
     ~MiniGameCardMemoryLayer() override;
 

@@ -50,16 +50,6 @@ bool MiniGameFindDiffScene::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameFindDiff, &MiniGameFindDiffScene::scene);
 }
 
-MiniGameFindDiffScene* MiniGameFindDiffScene::create() {
-    MiniGameFindDiffScene* p = new (std::nothrow) MiniGameFindDiffScene();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameFindDiffScene::scene() {
     MiniGameFindDiffScene* layer = create();
     if (!layer) {

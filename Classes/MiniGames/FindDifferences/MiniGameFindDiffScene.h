@@ -36,7 +36,7 @@ public:
     static constexpr int kMarkZ = 2;
 
     static engine::Scene* scene();
-    static MiniGameFindDiffScene* create();
+    ENGINE_CREATE_FUNC(MiniGameFindDiffScene)
     static bool registerInFrame();
     ~MiniGameFindDiffScene() override;
 
@@ -50,6 +50,7 @@ public:
     void confirmRuleDifId();
     void InitPicMatrix(int rows, int columns);
     void ChangMatrixStyle();
+    using MiniGameBaseLayer::onTouchBegan;
     bool onTouchBegan(engine::Touch* touch);
     void GameTimeUpdate();
 

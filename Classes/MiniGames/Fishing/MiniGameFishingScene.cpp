@@ -56,16 +56,6 @@ bool MiniGameFishingScene::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameFishing, &MiniGameFishingScene::scene);
 }
 
-MiniGameFishingScene* MiniGameFishingScene::create() {
-    MiniGameFishingScene* p = new (std::nothrow) MiniGameFishingScene();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameFishingScene::scene() {
     MiniGameFishingScene* layer = create();
     if (!layer) {

@@ -40,7 +40,7 @@ public:
     static constexpr int kNoSound = -1;
 
     static engine::Scene* scene();
-    static MiniGameFishingScene* create();
+    ENGINE_CREATE_FUNC(MiniGameFishingScene)
     static bool registerInFrame();
 
     bool init() override;

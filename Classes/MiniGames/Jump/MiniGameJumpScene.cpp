@@ -34,16 +34,6 @@ bool MiniGameJumpScene::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameJump, &MiniGameJumpScene::scene);
 }
 
-MiniGameJumpScene* MiniGameJumpScene::create() {
-    MiniGameJumpScene* p = new (std::nothrow) MiniGameJumpScene();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameJumpScene::scene() {
     MiniGameJumpScene* layer = create();
     if (!layer) {

@@ -38,7 +38,7 @@ public:
     static constexpr int kPlayLayerZ = 1;
 
     static engine::Scene* scene();
-    static MiniGameJumpScene* create();
+    ENGINE_CREATE_FUNC(MiniGameJumpScene)
     static bool registerInFrame();
 
     bool init() override;

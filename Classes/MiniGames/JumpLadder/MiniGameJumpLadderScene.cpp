@@ -37,16 +37,6 @@ bool MiniGameJumpLadderScene::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameJumpLadder, &MiniGameJumpLadderScene::scene);
 }
 
-MiniGameJumpLadderScene* MiniGameJumpLadderScene::create() {
-    MiniGameJumpLadderScene* p = new (std::nothrow) MiniGameJumpLadderScene();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameJumpLadderScene::scene() {
     MiniGameJumpLadderScene* layer = create();
     if (!layer) {

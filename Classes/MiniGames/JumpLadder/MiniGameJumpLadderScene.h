@@ -37,7 +37,7 @@ public:
     static constexpr int kMiddleGroundLayerZ = -1;
 
     static engine::Scene* scene();
-    static MiniGameJumpLadderScene* create();
+    ENGINE_CREATE_FUNC(MiniGameJumpLadderScene)
     static bool registerInFrame();
 
     bool init() override;

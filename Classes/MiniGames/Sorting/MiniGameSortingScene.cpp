@@ -34,16 +34,6 @@ bool MiniGameSortingScene::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameSorting, &MiniGameSortingScene::scene);
 }
 
-MiniGameSortingScene* MiniGameSortingScene::create() {
-    MiniGameSortingScene* p = new (std::nothrow) MiniGameSortingScene();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameSortingScene::scene() {
     MiniGameSortingScene* layer = create();
     if (!layer) {

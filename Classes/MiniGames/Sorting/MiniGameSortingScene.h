@@ -38,7 +38,7 @@ public:
     enum Phase { Idle = 0, Answered = 1, Animating = 2 };
 
     static engine::Scene* scene();
-    static MiniGameSortingScene* create();
+    ENGINE_CREATE_FUNC(MiniGameSortingScene)
     static bool registerInFrame();
 
     bool init() override;

@@ -45,16 +45,6 @@ bool MiniGameWhackBooLayer::registerInFrame() {
     return MiniGameSceneFactory::registerGame(kMiniGameWhackBoo, &MiniGameWhackBooLayer::scene);
 }
 
-MiniGameWhackBooLayer* MiniGameWhackBooLayer::create() {
-    MiniGameWhackBooLayer* p = new (std::nothrow) MiniGameWhackBooLayer();
-    if (p && p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
-
 Scene* MiniGameWhackBooLayer::scene() {
     MiniGameWhackBooLayer* layer = create();
     if (!layer) {

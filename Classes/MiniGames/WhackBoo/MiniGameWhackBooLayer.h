@@ -54,7 +54,7 @@ public:
     static int score;
 
     static engine::Scene* scene();
-    static MiniGameWhackBooLayer* create();
+    ENGINE_CREATE_FUNC(MiniGameWhackBooLayer)
     static bool registerInFrame();
 
     bool init() override;

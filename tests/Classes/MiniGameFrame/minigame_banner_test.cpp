@@ -56,11 +56,11 @@ protected:
 using Strings = std::vector<std::string>;
 
 TEST_F(BannerTest, EachScreenAsksForTheBannerItsPlaceOverThePlayCalls) {
-    auto onScene = [this](engine::Node* n) {
+    auto onScene = [](engine::Node* n) {
         director()->getRunningScene()->addChild(n, 10);
         step();
     };
-    auto pushed = [this](engine::Scene* s) {
+    auto pushed = [](engine::Scene* s) {
         director()->pushScene(s);
         step(2);  // shown, and its first frame run
     };
