@@ -667,7 +667,8 @@ void TOV_BabyClinicScene::afterMoveTool(Node* node) {
         return;
     }
     if (i == kTowel2) {
-        if (bothDone()) {
+        // Only towel 2's wrapping ends the wrap phase; its pull-up must not light a towel already up.
+        if (_wrapPhase && bothDone()) {
             _wrapPhase = false;
             showPrompt(getTool(kTowel1));
             showPrompt(getTool(kTowel2));
