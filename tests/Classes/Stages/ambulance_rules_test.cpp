@@ -156,7 +156,7 @@ TEST_F(AmbulanceRules, TheVideoLockOpensOnlyInsideAndOnlyOnce) {
     // Unlocked before its turn: the badge goes, the cloth waits grey and the done button stays hidden.
     harness.videoCompleted();
     harness.step(2);
-    EXPECT_TRUE(harness.settings().getBoolForKey(Stage::kClothUnlockKey, false));
+    EXPECT_TRUE(savedOnFile(Stage::kClothUnlockKey));
     EXPECT_EQ(nullptr, s->getLockBadge());
     KLTouchableSprite* cloth = s->getTool(Stage::kClothTag);
     EXPECT_FALSE(cloth->isTouchEnabled());

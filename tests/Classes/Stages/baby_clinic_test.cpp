@@ -153,7 +153,7 @@ TEST_F(ClinicTest, ClosedGateCoversTheLiveStageAndAVideoUnderItStillUnlocksTheTo
     GameSharedService::getGameInstance()->onVideoCompleted();
     step(2);
     EXPECT_EQ(s->getTool(kTowel1)->getChildByTag(kVideoBadgeTag), nullptr);
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey(kTowelUnlockKey));
+    EXPECT_TRUE(reloadedStore().getBoolForKey(kTowelUnlockKey));
     EXPECT_FALSE(s->getTool(kTowel1)->isTouchEnabled()) << "not before the bottle is done";
 
     // The challenge is won elsewhere; the stage runs again and the gate opens.
@@ -311,7 +311,7 @@ TEST_F(ClinicTest, OnlyTheTwinGivenTheBottleDrinksAndBothBottlesClearTheTray) {
     step(2);
     EXPECT_EQ(towel->getChildByTag(kVideoBadgeTag), nullptr);
     EXPECT_TRUE(towel->isTouchEnabled());
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey(kTowelUnlockKey));
+    EXPECT_TRUE(reloadedStore().getBoolForKey(kTowelUnlockKey));
     EXPECT_FALSE(s->getDoneItem()->isVisible());
 }
 
@@ -325,7 +325,7 @@ TEST_F(ClinicTest, TheDoneButtonEndsALockedStageAtOnceWithTheTwinsUnwrapped) {
     auto* display = runningLayer<TOV_DisplayScene>();
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), 6);
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey("LEVEL_6_PASSED_1"));
+    EXPECT_TRUE(reloadedStore().getBoolForKey("LEVEL_6_PASSED_1"));
     EXPECT_NE(twins->getParent(), nullptr) << "the twins went over to the display";
     for (Node* n : director()->getRunningScene()->getChildren())
         EXPECT_EQ(dynamic_cast<UI_CheerfulBalloon*>(n), nullptr);
@@ -375,7 +375,7 @@ TEST_F(ClinicTest, TowelsWrapInOrderAndArePulledStraightUpBeforeTheBalloonsRiseO
     EXPECT_EQ(balloons, 1);
     Layer* twins = s->getTwinsLayer();
     ASSERT_TRUE(waitFor([&] { return runningLayer<TOV_DisplayScene>() != nullptr; }));
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey("LEVEL_6_PASSED_1"));
+    EXPECT_TRUE(reloadedStore().getBoolForKey("LEVEL_6_PASSED_1"));
     EXPECT_NE(twins->getParent(), nullptr);
     EXPECT_EQ(towel1->getParent(), content) << "the display shows the twins wrapped";
 }

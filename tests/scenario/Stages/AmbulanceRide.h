@@ -25,6 +25,7 @@
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/StageScenario.h"
 
 class AmbulanceRide : public StageScenario {
@@ -139,7 +140,7 @@ protected:
     }
     void expectTheEnd() {
         ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
-        EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_4_PASSED_1", false));
+        EXPECT_TRUE(savedOnFile("LEVEL_4_PASSED_1"));
         EXPECT_EQ(Stage::kStageId, GameSharedService::getGameInstance()->getSceneId());
         harness.step(kSecond);
     }

@@ -42,7 +42,7 @@ TEST_F(AmbulanceScenario, EveryToolWithTheClothUnlockedByAVideo) {
     EXPECT_EQ(1, calls.count("loadRewardedVideo"));
     harness.videoCompleted();
     harness.step(2);
-    EXPECT_TRUE(harness.settings().getBoolForKey(Stage::kClothUnlockKey, false));
+    EXPECT_TRUE(savedOnFile(Stage::kClothUnlockKey));
     EXPECT_EQ(nullptr, stage()->getLockBadge());
     EXPECT_FALSE(stage()->getDoneItem()->isVisible());
     careFor(Stage::kClothTag);

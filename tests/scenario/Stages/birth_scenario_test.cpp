@@ -22,6 +22,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
@@ -99,7 +100,7 @@ protected:
     void expectTheEnd() {
         ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
         EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFifth(1));
-        EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_5_PASSED_1", false));
+        EXPECT_TRUE(savedOnFile("LEVEL_5_PASSED_1"));
         EXPECT_EQ(5, GameSharedService::getGameInstance()->getSceneId());
         harness.step(2 * kSeconds);  // the handed-over mother and babies call nothing of the old stage
     }
@@ -127,7 +128,7 @@ TEST_F(BirthScenario, EveryTaskInTurnWithTowelAOpenedByAVideo) {
     harness.videoCompleted();
     harness.step(2);
     EXPECT_FALSE(stage()->getDoneItem()->isVisible());
-    EXPECT_TRUE(harness.settings().getBoolForKey(PEX_NewBornScene::kTowelUnlockKey, false));
+    EXPECT_TRUE(savedOnFile(PEX_NewBornScene::kTowelUnlockKey));
     careWith(Tool::kTowelA, 1);
     careWith(Tool::kTowelB, 2);
     ASSERT_TRUE(waitFor([&] { return findIn<UI_CheerfulBalloon>(harness.runningScene()) != nullptr; }));

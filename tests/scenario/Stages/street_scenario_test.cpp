@@ -21,6 +21,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
@@ -119,7 +120,7 @@ protected:
         shot("on-the-road");
         harness.tapNode(stage()->getDoneItem());
         ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
-        EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_3_PASSED_1", false));
+        EXPECT_TRUE(savedOnFile("LEVEL_3_PASSED_1"));
         EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), 3);
         harness.step(kSeconds);
         shot("display");
