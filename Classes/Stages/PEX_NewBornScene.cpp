@@ -7,6 +7,7 @@
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
+#include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/BirthStageKit.h"
@@ -186,7 +187,7 @@ bool PEX_NewBornScene::init() {
         _giftItem->getParent()->setPosition(g.width / 2, g.height / 2 + kGiftRaise);
     }
     addDoneButton();
-    NotificationCenter::getInstance()->addObserver(this, &PEX_NewBornScene::afterPlayVideo, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &PEX_NewBornScene::afterPlayVideo, kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }
@@ -526,21 +527,7 @@ bool PEX_NewBornScene::onTouchBegan(Touch* touch, Event*) {
 void PEX_NewBornScene::unlockFuncCallBack() { VWAD::showRewardedVideo(); }
 
 void PEX_NewBornScene::afterPlayVideo(Ref*) {
-    KLTouchableSprite* towel = getTool(kTowelA);
-    if (towel && towel->getChildByTag(kVideoBadgeTag)) {
-        towel->removeChildByTag(kVideoBadgeTag, true);
-        if (_stepFlags[6]) towel->setTouchEnabled(true);
-        if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-            sparkle->setAutoRemoveOnFinish(true);
-            Size s = towel->getContentSize();
-            sparkle->setPosition(s.width / 2, s.height / 2);
-            towel->addChild(sparkle, kSparkleZ);
-        }
-        UserDefault& settings = UserDefault::getInstance();
-        settings.setBoolForKey(kTowelUnlockKey, true);
-        settings.flush();
-    }
-    if (_doneItem && _doneItem->isVisible()) _doneItem->setVisible(false);
+    VideoLockKit::afterPlayVideo(getTool(kTowelA), kVideoBadgeTag, _stepFlags[6], kTowelUnlockKey, _doneItem);
 }
 
 // --- the end and the gate

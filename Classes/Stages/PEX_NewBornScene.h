@@ -51,9 +51,10 @@ public:
     static constexpr int kVideoBadgeTag = 3010;
     static constexpr int kTowelSparkleTag = 3041;
     static constexpr const char* kTowelUnlockKey = "UNLOCK_KEY_BATHTOWEL_TOOLS";
-    static constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
     static constexpr const char* kCrySound = "babycry.mp3";
     static constexpr const char* kCutSound = "jianzi.mp3";
+    static constexpr const char* kHeartbeatSound = "xindiantu.mp3";
+    static constexpr float kHeartbeatRepeat = 1.3f;
     static constexpr float kCryRepeatA = 1.0f;
     static constexpr float kCryRepeatB = 1.3f;
     static constexpr float kMoveSeconds = 0.3f;

@@ -199,7 +199,7 @@ bool TOV_AmbulanceScene::init() {
                 MoveBy::create(kDoneArrowStep, Vec2(0, kDoneArrowBob)), DelayTime::create(kDoneArrowStep))));
         }
     }
-    NotificationCenter::getInstance()->addObserver(this, &TOV_AmbulanceScene::videoUnlockSportTool, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_AmbulanceScene::videoUnlockSportTool, kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }

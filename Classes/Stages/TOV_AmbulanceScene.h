@@ -53,7 +53,6 @@ class TOV_AmbulanceScene : public JXBaseScene,
 public:
     static constexpr int kStageId = 4;
     static constexpr const char* kClothUnlockKey = "TOV_NV_Ambulance_VIDEO_UNLOCK_1";
-    static constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
 
     // Tray tools by tag; play index = tag - kRespiratorTag.
     static constexpr int kRespiratorTag = 100;

@@ -6,6 +6,7 @@
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
+#include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Stages/BirthStageKit.h"
 #include "Stages/StagePopUpKit.h"
@@ -80,7 +81,6 @@ constexpr const char* kArrowPicture = "common/ui_jt.png";
 constexpr const char* kFingerPicture = "ui_finger.png";
 constexpr const char* kSparkle = "jilu_ok.plist";
 constexpr const char* kButtonSound = "sub_button.mp3";
-constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
 
 const Vec2 kBackdropAt(348, 604);        // y measured down from the top
 const Vec2 kFrontBackdropAt(384, 880);
@@ -235,7 +235,7 @@ bool TOV_BabyClinicScene::init() {
         }
     }
 
-    NotificationCenter::getInstance()->addObserver(this, &TOV_BabyClinicScene::afterPlayVideo, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_BabyClinicScene::afterPlayVideo, kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }
@@ -737,20 +737,7 @@ bool TOV_BabyClinicScene::onTouchBegan(Touch* touch, Event*) {
 void TOV_BabyClinicScene::unlockFuncCallBack() { VWAD::showRewardedVideo(); }
 
 void TOV_BabyClinicScene::afterPlayVideo(Ref*) {
-    KLTouchableSprite* towel = getTool(kTowel1);
-    if (hasBadge(towel)) {
-        towel->removeChildByTag(kVideoBadgeTag, true);
-        if (_toolDone[kBottle]) towel->setTouchEnabled(true);
-        if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
-            sparkle->setAutoRemoveOnFinish(true);
-            const Size s = towel->getContentSize();
-            sparkle->setPosition(Vec2(s.width / 2, s.height / 2));
-            towel->addChild(sparkle, kSparkleZ);
-        }
-        UserDefault::getInstance().setBoolForKey(kTowelUnlockKey, true);
-        UserDefault::getInstance().flush();
-    }
-    if (_doneItem && _doneItem->isVisible()) _doneItem->setVisible(false);
+    VideoLockKit::afterPlayVideo(getTool(kTowel1), kVideoBadgeTag, _toolDone[kBottle], kTowelUnlockKey, _doneItem);
 }
 
 // ---- the end and the gate

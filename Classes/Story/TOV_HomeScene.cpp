@@ -4,6 +4,7 @@
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
+#include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Stages/SkeletonSlotKit.h"
 #include "Story/HomeCareKit.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -151,7 +151,7 @@ bool TOV_HomeScene::init() {
                                CallFunc::create(this, &TOV_HomeScene::DonnotTouchBlackInfoLayer),
                                DelayTime::create(kIntroRest),
                                CallFunc::create(this, &TOV_HomeScene::showAfterPressAction)));
-    NotificationCenter::getInstance()->addObserver(this, &TOV_HomeScene::afterPlayVideo, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_HomeScene::afterPlayVideo, kNotificationVideoCompleted);
     return true;
 }
 
@@ -383,20 +383,7 @@ void TOV_HomeScene::addLock(Node* tool, const char* key) {
 }
 
 void TOV_HomeScene::afterPlayVideo(Ref*) {
-    UserDefault& settings = UserDefault::getInstance();
-    if (_fan && !settings.getBoolForKey(kFanUnlockKey, false) && _fan->getChildByTag(kVideoBadgeTag)) {
-        _fan->removeChildByTag(kVideoBadgeTag, true);
-        if (ParticleSystem* sparkle = ParticleSystem::create(HomeCareKit::kSparkle)) {
-            sparkle->setAutoRemoveOnFinish(true);
-            Size s = _fan->getContentSize();
-            sparkle->setPosition(s.width / 2, s.height / 2);
-            _fan->addChild(sparkle, HomeCareKit::kSparkleZ);
-        }
-        settings.setBoolForKey(kFanUnlockKey, true);
-        settings.flush();
-        if (isToolDone(kOilBottleTag)) _fan->setTouchEnabled(true);
-    }
-    if (_doneItem && _doneItem->isVisible()) _doneItem->setVisible(false);
+    VideoLockKit::afterPlayVideo(_fan, kVideoBadgeTag, isToolDone(kOilBottleTag), kFanUnlockKey, _doneItem);
 }
 
 void TOV_HomeScene::doneMenuItemCallback(Ref*) {
