@@ -287,6 +287,22 @@ void PEX_NewBornScene::playToolAnimation(Sprite* tool) {
 }
 
 // Each step runs once; the clamp and scissors rows run again for the girl once their flags clear.
+// Every placing's move ends here; the tool's own step follows.
+void PEX_NewBornScene::afterMoveToTarget(Node* node) {
+    switch (indexOf(node)) {
+        case kMask:
+        case kCloth: afterMotherCare(node); break;
+        case kClampA:
+        case kClampB: afterClampPlaced(node); break;
+        case kScissors: afterScissorsPlaced(node); break;
+        case kGauzeA:
+        case kGauzeB: afterGauzePlaced(node); break;
+        case kTowelA:
+        case kTowelB: afterTowelPlaced(node); break;
+        default: break;
+    }
+}
+
 void PEX_NewBornScene::afterMovetooTarget(KLTouchableSprite* tool) {
     int i = indexOf(tool);
     auto once = [this](int flag) {

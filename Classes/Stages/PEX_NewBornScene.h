@@ -114,6 +114,8 @@ protected:
     PEX_NewBornScene() = default;
 
 private:
+    friend struct PEX_NewBornSceneProbe;
+
     // --- scene and tray
     bool initTool();
     void setToolStatus(bool on, KLTouchableSprite* tool);
@@ -136,6 +138,9 @@ private:
     void playTongKuAnimation() {}
     void replaceIconPicture() {}
     void removeIconPicture() {}
+    // The call-back after a placing's move: the tool's own step (mother care, clamp, scissors,
+    // gauze or towel) by its index.
+    void afterMoveToTarget(engine::Node* tool);
 
     // --- mother and clock
     bool initBody();
@@ -161,6 +166,17 @@ private:
     void afterTowelPlaced(engine::Node* towel);
     void playBathTowelAnimation(engine::Node* towel);
     void calmAfterTowel(engine::Node* towel);
+
+    // --- members no screen calls
+    void initBat() {}
+    void fishPendulumAnimation() {}
+    void playKuSound() {}
+    void MaMuPlayZhaYanAnimation(float) {}
+    void delegentDiAnimation(engine::Node* node);
+    void playXinTiaoSound();
+    void scheduleXinDianSound2(float dt);
+    void scheduleXinDianSound(float dt);
+    void playBoyZhaYanAnimation(float dt);
 
     // --- cords
     void moveForcepSp(KLTouchableSprite* clamp);
@@ -207,6 +223,8 @@ private:
     engine::RefPtr<TOV_PromptSp> _tapPrompt;
     unsigned _crySeriesA = 0;
     unsigned _crySeriesB = 0;
+    unsigned _heartbeatA = 0;
+    unsigned _heartbeatB = 0;
     bool _cryingA = false;
     bool _cryingB = false;
     int _person = 1;

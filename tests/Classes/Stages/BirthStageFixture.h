@@ -5,11 +5,21 @@
 
 #include <functional>
 
+#include "Classes/Stages/StageProbe.h"
 #include "Classes/Stages/StagesFixture.h"
 #include "Classes/Story/StandInMother.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/PEX_NewBornScene.h"
 #include "engine/platform/UserDefault.h"
+
+struct PEX_NewBornSceneProbe {
+    STAGE_PROBE_HANDLE(PEX_NewBornSceneProbe, PEX_NewBornScene)
+    // Members no screen calls.
+    STAGE_PROBE_FORWARD(delegentDiAnimation)
+    STAGE_PROBE_FORWARD(playXinTiaoSound)
+    STAGE_PROBE_FORWARD(scheduleXinDianSound)
+    STAGE_PROBE_FORWARD(playBoyZhaYanAnimation)
+};
 
 class BirthStageTest : public StagesTest {
 protected:

@@ -1,0 +1,20 @@
+// The tests' way to a stage's private steps and state: each stage names a probe struct as its
+// friend, and the tests define it here as a handle that forwards the members they use. A probe
+// converts from and to the stage's pointer and answers `->` itself, so `probe->getTool(i)` reads
+// as a call on the stage.
+#pragma once
+
+#include <utility>
+
+#define STAGE_PROBE_FORWARD(name)                                 \
+    template <class... Args>                                      \
+    decltype(auto) name(Args&&... args) const {                   \
+        return _stage->name(std::forward<Args>(args)...);         \
+    }
+
+#define STAGE_PROBE_HANDLE(Probe, Stage)                                      \
+    Stage* _stage = nullptr;                                                  \
+    Probe() = default;                                                        \
+    Probe(Stage* stage) : _stage(stage) {} /* NOLINT: converts on purpose */ \
+    operator Stage*() const { return _stage; }                                \
+    const Probe* operator->() const { return this; }
