@@ -47,7 +47,6 @@ constexpr int kSparkleZ = 11;
 constexpr int kBadgeZ = 1;
 constexpr int kPromptZ = 30;
 constexpr int kDoneArrowZ = 5;
-constexpr int kGate = 3;
 
 constexpr const char* kBackground = "ui_bg_2.jpg";
 constexpr const char* kStrip = "common/ui_ad.png";
@@ -59,7 +58,6 @@ constexpr const char* kTray = "ui_zz_3.png";
 constexpr const char* kVideoBadge = "ui_video.png";
 constexpr const char* kPromptArrow = "common/ui_jt.png";
 constexpr const char* kSparkle = "jilu_ok.plist";
-constexpr const char* kCordPiece2 = "delivery_tool_qd_2.png";
 
 constexpr float kTrayY = -0.05f;  // of the height
 constexpr float kTrayScaleX = 1.2f;
