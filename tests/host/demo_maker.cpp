@@ -45,6 +45,7 @@
 #include "Stages/BabyClinicTables.h"
 #include "Stages/PEX_NewBornScene.h"
 #include "Stages/TOV_AmbulanceScene.h"
+#include "Classes/Stages/TOV_AmbulanceSceneProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
@@ -473,7 +474,7 @@ private:
     }
 
     using Ambulance = TOV_AmbulanceScene;
-    Ambulance* ambulance() const { return findLayer<Ambulance>(h.runningScene()); }
+    TOV_AmbulanceSceneProbe ambulance() const { return findLayer<Ambulance>(h.runningScene()); }
     static Vec2 boxCentreInWorld(const engine::Node* n) {
         const engine::Rect box = n->getBoundingBox();
         return n->getParent()->convertToWorldSpace(
