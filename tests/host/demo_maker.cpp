@@ -47,6 +47,7 @@
 #include "Stages/TOV_AmbulanceScene.h"
 #include "Classes/Stages/TOV_AmbulanceSceneProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
+#include "Classes/Stages/TOV_BabyClinicSceneProbe.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
@@ -613,7 +614,7 @@ private:
         return finishStage("stage5");
     }
 
-    TOV_BabyClinicScene* clinic() const { return findLayer<TOV_BabyClinicScene>(h.runningScene()); }
+    TOV_BabyClinicSceneProbe clinic() const { return findLayer<TOV_BabyClinicScene>(h.runningScene()); }
     bool clinicReady(int i) const {
         KLTouchableSprite* t = clinic()->getTool(i);
         return t->isVisible() && t->isTouchEnabled() && !clinic()->isBusy() && t->getNumberOfRunningActions() <= 1;

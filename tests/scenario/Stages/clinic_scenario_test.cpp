@@ -45,7 +45,7 @@ protected:
         hookVideoCompletion();
     }
 
-    TOV_BabyClinicScene* clinic() const { return findIn<TOV_BabyClinicScene>(harness.runningScene()); }
+    TOV_BabyClinicSceneProbe clinic() const { return findIn<TOV_BabyClinicScene>(harness.runningScene()); }
     void enterFromIntroCard() {
         harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(TOV_BabyClinicScene::kStageId));
         harness.step(2);
@@ -94,7 +94,7 @@ class ClinicRoad : public ClinicScenario, public ::testing::WithParamInterface<P
 TEST_P(ClinicRoad, FromTheIntroCardThroughTheCheckUpToTheDisplayScreen) {
     harness.settings().setBoolForKey("LEVEL_4_MINI_1", true);
     enterFromIntroCard();
-    TOV_BabyClinicScene* stage = clinic();
+    TOV_BabyClinicSceneProbe stage = clinic();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->getPopUpLayer()->getChildrenCount(), 0u);
 
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(TowelPulledFirst, ClinicRoad,
 
 TEST_F(ClinicScenario, AClosedGateKeepsTheTrayOutOfReach) {
     enterFromIntroCard();
-    TOV_BabyClinicScene* stage = clinic();
+    TOV_BabyClinicSceneProbe stage = clinic();
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(findIn<TOV_GoToMiniGameTipLayer>(stage->getPopUpLayer()), nullptr);
     KLTouchableSprite* thermometer = stage->getTool(kThermometer);
