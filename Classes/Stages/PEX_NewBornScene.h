@@ -10,7 +10,8 @@
 //   PEX_NewBornScene::scene()           the stage's scene; registered as the story's stage 5
 //   PEX_NewBornScene::create()          the layer alone (null when the base or a tool fails)
 //   drag listener, balloon end, gate: see the base classes
-//   Tool, kToolCount and the getters below, for tests
+//   Tool, kToolCount; the tests reach the steps and the state through a friend,
+//   PEX_NewBornSceneProbe
 //
 // The work is split by phase: PEX_NewBornScene.cpp (scene, tray, drags, prompts, lock, end),
 // PEX_NewBornMother.cpp (mask, cloth, clock), PEX_NewBornTwins.cpp (babies, crying, gauze,
@@ -80,41 +81,17 @@ public:
     void CheerfulBalloonActionEnd() override;
     void unlockStageSucceeded() override;
 
-    // --- for tests
-    KLTouchableSprite* getTool(int index) const;
-    engine::Vec2 getHomeSpot(int index) const;
-    bool getStepFlag(int index) const { return index >= 0 && index < kSlots && _stepFlags[index]; }
-    int getUseCount(int index) const { return index >= 0 && index < kSlots ? _useCounts[index] : 0; }
-    bool isBusy(int index) const { return index >= 0 && index < kSlots && _busy[index]; }
-    TOV_PromptSp* getPrompt(int slot) const { return slot >= 0 && slot < 3 ? _prompts[slot].get() : nullptr; }
-    TOV_PromptSp* getTapPrompt() const { return _tapPrompt.get(); }
-    engine::Layer* getMotherLayer() const { return _motherLayer; }
-    engine::Layer* getToolLayer() const { return _toolLayer; }
-    engine::Layer* getPopUpLayer() const { return _popUpLayer; }
-    engine::Node* getBabiesNode() const { return _babies; }
-    engine::Sprite* getBody(bool boy) const { return boy ? _boyBody : _girlBody; }
-    engine::Sprite* getFace(bool boy) const { return boy ? _boyFace : _girlFace; }
-    engine::Sprite* getCordPiece(bool boy, int piece) const;
-    engine::Sprite* getBlackCover() const { return _blackCover; }
-    engine::Sprite* getClock() const { return _clock; }
-    engine::SkeletonAnimation* getMother() const { return _mother; }
-    engine::MenuItemImage* getDoneItem() const { return _doneItem; }
-    engine::Sprite* getJaw(bool a) const { return a ? _jawA.get() : _jawB.get(); }
-    engine::Sprite* getLowerBlade() const { return _lowerBlade.get(); }
-    int getCutCount() const { return _cutCount; }
-    int getCurrentBaby() const { return _currentBaby; }
-    int getGauzeCount() const { return _gauzeCount; }
-    int getTowelCount() const { return _towelCount; }
-    bool isWrapped(bool boy) const { return boy ? _boyWrapped : _girlWrapped; }
-    // Series A ends with the boy's towel, series B with the girl's, whichever baby each began with.
-    bool isCryingSeriesOn(bool seriesA) const;
-    float getBlinkInterval() const { return _blinkInterval; }
-
 protected:
     PEX_NewBornScene() = default;
 
 private:
     friend struct PEX_NewBornSceneProbe;
+
+    KLTouchableSprite* getTool(int index) const;
+    engine::Vec2 getHomeSpot(int index) const;
+    engine::Sprite* getCordPiece(bool boy, int piece) const;
+    // Series A ends with the boy's towel, series B with the girl's, whichever baby each began with.
+    bool isCryingSeriesOn(bool seriesA) const;
 
     // --- scene and tray
     bool initTool();

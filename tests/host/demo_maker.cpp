@@ -44,6 +44,7 @@
 #include "MiniGameFrame/MiniGameResultLayer.h"
 #include "Stages/BabyClinicTables.h"
 #include "Stages/PEX_NewBornScene.h"
+#include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Stages/TOV_AmbulanceScene.h"
 #include "Classes/Stages/TOV_AmbulanceSceneProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
@@ -554,7 +555,7 @@ private:
 
     using Birth = PEX_NewBornScene;
     using BirthTool = PEX_NewBornScene::Tool;
-    Birth* birth() const { return findLayer<Birth>(h.runningScene()); }
+    PEX_NewBornSceneProbe birth() const { return findLayer<Birth>(h.runningScene()); }
     bool birthDue(int tool) const {
         KLTouchableSprite* t = birth()->getTool(tool);
         return t->isTouchEnabled() && t->getPosition().distance(birth()->getHomeSpot(tool)) < 0.5f;

@@ -5,21 +5,12 @@
 
 #include <functional>
 
-#include "Classes/Stages/StageProbe.h"
+#include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Classes/Stages/StagesFixture.h"
 #include "Classes/Story/StandInMother.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/PEX_NewBornScene.h"
 #include "engine/platform/UserDefault.h"
-
-struct PEX_NewBornSceneProbe {
-    STAGE_PROBE_HANDLE(PEX_NewBornSceneProbe, PEX_NewBornScene)
-    // Members no screen calls.
-    STAGE_PROBE_FORWARD(delegentDiAnimation)
-    STAGE_PROBE_FORWARD(playXinTiaoSound)
-    STAGE_PROBE_FORWARD(scheduleXinDianSound)
-    STAGE_PROBE_FORWARD(playBoyZhaYanAnimation)
-};
 
 class BirthStageTest : public StagesTest {
 protected:
@@ -44,7 +35,7 @@ protected:
     static void unlockTowel() {
         engine::UserDefault::getInstance().setBoolForKey(PEX_NewBornScene::kTowelUnlockKey, true);
     }
-    PEX_NewBornScene* open() {
+    PEX_NewBornSceneProbe open() {
         show(PEX_NewBornScene::scene());
         stage = runningLayer<PEX_NewBornScene>();
         return stage;
@@ -146,5 +137,5 @@ protected:
         placeGauzes();
     }
 
-    PEX_NewBornScene* stage = nullptr;
+    PEX_NewBornSceneProbe stage = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/PEX_NewBornScene.h"
+#include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_HallScene.h"
@@ -48,7 +49,7 @@ protected:
     }
 
     static Vec2 worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-    PEX_NewBornScene* stage() const { return findIn<PEX_NewBornScene>(harness.runningScene()); }
+    PEX_NewBornSceneProbe stage() const { return findIn<PEX_NewBornScene>(harness.runningScene()); }
     bool due(int tool) const {
         KLTouchableSprite* t = stage()->getTool(tool);
         return t->isTouchEnabled() && t->getPosition().distance(stage()->getHomeSpot(tool)) < 0.5f;
