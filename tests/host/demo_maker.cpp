@@ -52,6 +52,7 @@
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
+#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "Stages/TOV_PromptSp.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/DressingRoomTables.h"
@@ -429,7 +430,7 @@ private:
     }
 
     using Street = TOV_PregnentAccidentsScene;
-    Street* street() const { return findLayer<Street>(h.runningScene()); }
+    TOV_PregnentAccidentsSceneProbe street() const { return findLayer<Street>(h.runningScene()); }
     bool streetReady(int index) const {
         KLTouchableSprite* t = street() ? street()->getTool(index) : nullptr;
         return t && t->isVisible() && t->isTouchEnabled() && !street()->isBusy();

@@ -13,6 +13,7 @@
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
+#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"
@@ -32,6 +33,7 @@ using namespace engine;
 namespace {
 
 using Stage = TOV_PregnentAccidentsScene;
+using Probe = TOV_PregnentAccidentsSceneProbe;
 
 class StreetScenario : public StageScenario {
 protected:
@@ -69,7 +71,7 @@ protected:
         for (const P& p : all) ASSERT_FALSE(harness.writePng(p.name, p.w, p.h, p.c).empty()) << p.name;
     }
 
-    Stage* stage() const { return findIn<Stage>(harness.runningScene()); }
+    Probe stage() const { return findIn<Stage>(harness.runningScene()); }
     // A finger takes the tool where it can be grabbed and brings its centre onto the mark.
     void bringToMark(KLTouchableSprite* tool) {
         const Vec2 from = tool->getTag() == Stage::kTissueTag ? tool->convertToWorldSpace(Vec2::ZERO) : worldCentre(tool);
