@@ -50,6 +50,7 @@
 #include "Stages/TOV_BabyClinicScene.h"
 #include "Classes/Stages/TOV_BabyClinicSceneProbe.h"
 #include "Stages/TOV_DialNumberLayer.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
 #include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
@@ -457,7 +458,7 @@ private:
         bringToMark(Street::kTissueIndex);
         bringToMark(Street::kTissueIndex);
         bringToMark(Street::kPhoneIndex);
-        TOV_DialNumberLayer* pad = nullptr;
+        TOV_DialNumberLayerProbe pad = nullptr;
         if (!r.waitFor([&] { return (pad = findLayer<TOV_DialNumberLayer>(street()->getPopUpLayer())) != nullptr; }, kPatience))
             return r.fail("no dial pad");
         r.waitFor([&] { return pad->getStep() == TOV_DialNumberLayer::kStepNine; }, kPatience);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Stages/StreetFixture.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "AppFrame/GameSharedService.h"
 #include "Stages/StagePopUpKit.h"
 #include "Stages/TOV_DialNumberLayer.h"
@@ -219,7 +220,7 @@ TEST_F(StreetAccidentTest, TheCallBringsTheAmbulanceOnItsTimetableAndTheDoneButt
     EXPECT_STREQ(playing(mother, 0), "SG_3_dianhua_1");
     ASSERT_TRUE(waitFor([&] { return childOf<TOV_DialNumberLayer>(s->getPopUpLayer()) != nullptr; }));
     EXPECT_STREQ(playing(mother, 1), "SG_3_dianhua_2");
-    TOV_DialNumberLayer* pad = childOf<TOV_DialNumberLayer>(s->getPopUpLayer());
+    TOV_DialNumberLayerProbe pad = childOf<TOV_DialNumberLayer>(s->getPopUpLayer());
     EXPECT_EQ(pad->getLocalZOrder(), StagePopUpKit::kPopUpZ);
     ASSERT_TRUE(standin::attachmentOf(*mother, "rw1_shigu_shouji") != "");
 

@@ -11,6 +11,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Stages/TOV_DialNumberLayer.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
 #include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
@@ -100,7 +101,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return ready(Stage::kPhoneIndex); }));
         bringToMark(stage()->getTool(Stage::kPhoneIndex));
 
-        TOV_DialNumberLayer* pad = nullptr;
+        TOV_DialNumberLayerProbe pad = nullptr;
         ASSERT_TRUE(waitFor([&] { return (pad = findIn<TOV_DialNumberLayer>(stage()->getPopUpLayer())) != nullptr; }));
         ASSERT_TRUE(waitFor([&] { return pad->getStep() == TOV_DialNumberLayer::kStepNine; }));
         shot("dial-pad");
