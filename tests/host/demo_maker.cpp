@@ -52,6 +52,7 @@
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
 #include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "Stages/TOV_PromptSp.h"
@@ -394,7 +395,7 @@ private:
     // A closed gate: its board, Play, the challenge won through the game's intro, play, game-over
     // panel and result, back on the stage, where the lock opens and the doctor talks until a tap.
     bool openGate(const std::string& name) {
-        auto* gate = findLayer<TOV_GoToMiniGameTipLayer>(h.runningScene());
+        TOV_GoToMiniGameTipLayerProbe gate = findLayer<TOV_GoToMiniGameTipLayer>(h.runningScene());
         if (!gate) return r.fail("no gate on " + name);
         r.say("The gate is closed: its board, and Play for the challenge.");
         if (!r.waitFor([&] { return gate->isBoardShown(); }, kPatience)) return r.fail("no gate board on " + name);

@@ -1,4 +1,4 @@
-// The PEX_NewBornScene's steps and state, as its tests reach them (see StageProbe.h).
+// The birth stage's steps and state, as its tests reach them (see StageProbe.h).
 #pragma once
 
 #include "Classes/Stages/StageProbe.h"
@@ -12,29 +12,29 @@
 struct PEX_NewBornSceneProbe {
     STAGE_PROBE_HANDLE(PEX_NewBornSceneProbe, PEX_NewBornScene)
 
-    bool getStepFlag(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots && _stage->_stepFlags[index]; }
-    int getUseCount(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots ? _stage->_useCounts[index] : 0; }
-    bool isBusy(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots && _stage->_busy[index]; }
-    TOV_PromptSp* getPrompt(int slot) const { return slot >= 0 && slot < 3 ? _stage->_prompts[slot].get() : nullptr; }
-    TOV_PromptSp* getTapPrompt() const { return _stage->_tapPrompt.get(); }
-    engine::Layer* getMotherLayer() const { return _stage->_motherLayer; }
-    engine::Layer* getToolLayer() const { return _stage->_toolLayer; }
-    engine::Layer* getPopUpLayer() const { return _stage->_popUpLayer; }
-    engine::Node* getBabiesNode() const { return _stage->_babies; }
-    engine::Sprite* getBody(bool boy) const { return boy ? _stage->_boyBody : _stage->_girlBody; }
-    engine::Sprite* getFace(bool boy) const { return boy ? _stage->_boyFace : _stage->_girlFace; }
-    engine::Sprite* getBlackCover() const { return _stage->_blackCover; }
-    engine::Sprite* getClock() const { return _stage->_clock; }
-    engine::SkeletonAnimation* getMother() const { return _stage->_mother; }
-    engine::MenuItemImage* getDoneItem() const { return _stage->_doneItem; }
-    engine::Sprite* getJaw(bool a) const { return a ? _stage->_jawA.get() : _stage->_jawB.get(); }
-    engine::Sprite* getLowerBlade() const { return _stage->_lowerBlade.get(); }
-    int getCutCount() const { return _stage->_cutCount; }
-    int getCurrentBaby() const { return _stage->_currentBaby; }
-    int getGauzeCount() const { return _stage->_gauzeCount; }
-    int getTowelCount() const { return _stage->_towelCount; }
-    bool isWrapped(bool boy) const { return boy ? _stage->_boyWrapped : _stage->_girlWrapped; }
-    float getBlinkInterval() const { return _stage->_blinkInterval; }
+    bool getStepFlag(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots && _probed->_stepFlags[index]; }
+    int getUseCount(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots ? _probed->_useCounts[index] : 0; }
+    bool isBusy(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots && _probed->_busy[index]; }
+    TOV_PromptSp* getPrompt(int slot) const { return slot >= 0 && slot < 3 ? _probed->_prompts[slot].get() : nullptr; }
+    TOV_PromptSp* getTapPrompt() const { return _probed->_tapPrompt.get(); }
+    engine::Layer* getMotherLayer() const { return _probed->_motherLayer; }
+    engine::Layer* getToolLayer() const { return _probed->_toolLayer; }
+    engine::Layer* getPopUpLayer() const { return _probed->_popUpLayer; }
+    engine::Node* getBabiesNode() const { return _probed->_babies; }
+    engine::Sprite* getBody(bool boy) const { return boy ? _probed->_boyBody : _probed->_girlBody; }
+    engine::Sprite* getFace(bool boy) const { return boy ? _probed->_boyFace : _probed->_girlFace; }
+    engine::Sprite* getBlackCover() const { return _probed->_blackCover; }
+    engine::Sprite* getClock() const { return _probed->_clock; }
+    engine::SkeletonAnimation* getMother() const { return _probed->_mother; }
+    engine::MenuItemImage* getDoneItem() const { return _probed->_doneItem; }
+    engine::Sprite* getJaw(bool a) const { return a ? _probed->_jawA.get() : _probed->_jawB.get(); }
+    engine::Sprite* getLowerBlade() const { return _probed->_lowerBlade.get(); }
+    int getCutCount() const { return _probed->_cutCount; }
+    int getCurrentBaby() const { return _probed->_currentBaby; }
+    int getGauzeCount() const { return _probed->_gauzeCount; }
+    int getTowelCount() const { return _probed->_towelCount; }
+    bool isWrapped(bool boy) const { return boy ? _probed->_boyWrapped : _probed->_girlWrapped; }
+    float getBlinkInterval() const { return _probed->_blinkInterval; }
 
     STAGE_PROBE_FORWARD(getTool)
     STAGE_PROBE_FORWARD(getLocalZOrder)

@@ -9,12 +9,12 @@
 #define STAGE_PROBE_FORWARD(name)                                 \
     template <class... Args>                                      \
     decltype(auto) name(Args&&... args) const {                   \
-        return _stage->name(std::forward<Args>(args)...);         \
+        return _probed->name(std::forward<Args>(args)...);         \
     }
 
 #define STAGE_PROBE_HANDLE(Probe, Stage)                                      \
-    Stage* _stage = nullptr;                                                  \
+    Stage* _probed = nullptr;                                                  \
     Probe() = default;                                                        \
-    Probe(Stage* stage) : _stage(stage) {} /* NOLINT: converts on purpose */ \
-    operator Stage*() const { return _stage; }                                \
+    Probe(Stage* stage) : _probed(stage) {} /* NOLINT: converts on purpose */ \
+    operator Stage*() const { return _probed; }                                \
     const Probe* operator->() const { return this; }

@@ -13,35 +13,35 @@
 struct TOV_AmbulanceSceneProbe {
     STAGE_PROBE_HANDLE(TOV_AmbulanceSceneProbe, TOV_AmbulanceScene)
 
-    engine::Layer* getContentLayer() const { return _stage->_contentLayer; }
-    engine::Layer* getUILayer() const { return _stage->_uiLayer; }
-    engine::Layer* getTrayLayer() const { return _stage->_trayLayer; }
-    engine::Layer* getPopUpLayer() const { return _stage->_popUpLayer; }
-    engine::SkeletonAnimation* getMother() const { return _stage->_mother; }
-    engine::Sprite* getCar() const { return _stage->_car; }
-    engine::Sprite* getFinger() const { return _stage->_finger; }
-    engine::Sprite* getTargetArrow() const { return _stage->_targetArrow; }
-    engine::Sprite* getLockBadge() const { return _stage->_lockBadge; }
-    engine::Sprite* getLowerStrip(int i) const { return _stage->_lowerStrips[i]; }
-    engine::Sprite* getUpperStrip(int i) const { return _stage->_upperStrips[i]; }
-    engine::MenuItemImage* getDoneItem() const { return _stage->_doneItem; }
-    engine::MenuItemImage* getGiftItem() const { return _stage->_giftItem; }
-    engine::Sprite* getPopUpArrow() const { return _stage->_popUpArrow; }
-    engine::Sprite* getPopUpBoard() const { return _stage->_popUpBoard; }
-    engine::Sprite* getSwabMark() const { return _stage->_swabMark; }
-    engine::Sprite* getPanel(int i) const { return i == 0 ? _stage->_firstPanel : _stage->_secondPanel; }
-    engine::ProgressTimer* getTrace(int i) const { return i == 0 ? _stage->_firstTrace : _stage->_secondTrace; }
-    engine::Sprite* getThermometerBoard() const { return _stage->_thermometerBoard; }
-    KLImageLabelSprite* getTemperatureLabel() const { return _stage->_temperatureLabel; }
-    float getTemperature() const { return _stage->_temperature; }
-    bool isOnRoad() const { return _stage->_onRoad; }
-    bool isInside() const { return _stage->_inside; }
-    bool isBusy() const { return _stage->_busy; }
-    bool isPopUpOpen() const { return _stage->_popUpOpen; }
-    bool isPopUpBusy() const { return _stage->_popUpBusy; }
-    int getPhase() const { return _stage->_phase; }
-    int getTurnCount() const { return _stage->_turnCount; }
-    int getCurrentIndex() const { return _stage->_currentIndex; }
+    engine::Layer* getContentLayer() const { return _probed->_contentLayer; }
+    engine::Layer* getUILayer() const { return _probed->_uiLayer; }
+    engine::Layer* getTrayLayer() const { return _probed->_trayLayer; }
+    engine::Layer* getPopUpLayer() const { return _probed->_popUpLayer; }
+    engine::SkeletonAnimation* getMother() const { return _probed->_mother; }
+    engine::Sprite* getCar() const { return _probed->_car; }
+    engine::Sprite* getFinger() const { return _probed->_finger; }
+    engine::Sprite* getTargetArrow() const { return _probed->_targetArrow; }
+    engine::Sprite* getLockBadge() const { return _probed->_lockBadge; }
+    engine::Sprite* getLowerStrip(int i) const { return _probed->_lowerStrips[i]; }
+    engine::Sprite* getUpperStrip(int i) const { return _probed->_upperStrips[i]; }
+    engine::MenuItemImage* getDoneItem() const { return _probed->_doneItem; }
+    engine::MenuItemImage* getGiftItem() const { return _probed->_giftItem; }
+    engine::Sprite* getPopUpArrow() const { return _probed->_popUpArrow; }
+    engine::Sprite* getPopUpBoard() const { return _probed->_popUpBoard; }
+    engine::Sprite* getSwabMark() const { return _probed->_swabMark; }
+    engine::Sprite* getPanel(int i) const { return i == 0 ? _probed->_firstPanel : _probed->_secondPanel; }
+    engine::ProgressTimer* getTrace(int i) const { return i == 0 ? _probed->_firstTrace : _probed->_secondTrace; }
+    engine::Sprite* getThermometerBoard() const { return _probed->_thermometerBoard; }
+    KLImageLabelSprite* getTemperatureLabel() const { return _probed->_temperatureLabel; }
+    float getTemperature() const { return _probed->_temperature; }
+    bool isOnRoad() const { return _probed->_onRoad; }
+    bool isInside() const { return _probed->_inside; }
+    bool isBusy() const { return _probed->_busy; }
+    bool isPopUpOpen() const { return _probed->_popUpOpen; }
+    bool isPopUpBusy() const { return _probed->_popUpBusy; }
+    int getPhase() const { return _probed->_phase; }
+    int getTurnCount() const { return _probed->_turnCount; }
+    int getCurrentIndex() const { return _probed->_currentIndex; }
 
     STAGE_PROBE_FORWARD(onEnter)
     STAGE_PROBE_FORWARD(update)

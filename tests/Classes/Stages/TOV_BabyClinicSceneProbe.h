@@ -1,4 +1,4 @@
-// The TOV_BabyClinicScene's steps and state, as its tests reach them (see StageProbe.h).
+// The baby clinic stage's steps and state, as its tests reach them (see StageProbe.h).
 #pragma once
 
 #include <string>
@@ -15,8 +15,8 @@
 struct TOV_BabyClinicSceneProbe {
     STAGE_PROBE_HANDLE(TOV_BabyClinicSceneProbe, TOV_BabyClinicScene)
 
-    engine::Vec2 getHomeSpot(int index) const { return _stage->_homeSpots[index]; }
-    bool isToolDone(int index) const { return _stage->_toolDone[index]; }
+    engine::Vec2 getHomeSpot(int index) const { return _probed->_homeSpots[index]; }
+    bool isToolDone(int index) const { return _probed->_toolDone[index]; }
     STAGE_PROBE_FORWARD(getFront)
     STAGE_PROBE_FORWARD(getBack)
     STAGE_PROBE_FORWARD(getFace)
@@ -24,25 +24,25 @@ struct TOV_BabyClinicSceneProbe {
     STAGE_PROBE_FORWARD(getPrompt)
     STAGE_PROBE_FORWARD(isTwinDone)
     STAGE_PROBE_FORWARD(isTowelUp)
-    int getCurrentTwin() const { return _stage->_currentTwin; }
-    bool isBusy() const { return _stage->_busy; }
-    bool isWrapPhase() const { return _stage->_wrapPhase; }
-    bool isTemperatureCounting() const { return _stage->_temperatureCounting; }
-    bool isWeightCounting() const { return _stage->_weightCounting; }
-    float getTemperatureTarget() const { return _stage->_temperatureTarget; }
-    float getWeightTarget() const { return _stage->_weightTarget; }
-    const std::string& getReadoutText() const { return _stage->_readoutText; }
-    engine::Sprite* getTemperatureBoard() const { return _stage->_temperatureBoard; }
-    KLImageLabelSprite* getTemperatureLabel() const { return _stage->_temperatureLabel; }
-    KLImageLabelSprite* getWeightLabel() const { return _stage->_weightLabel; }
-    engine::MenuItemImage* getDoneItem() const { return _stage->_doneItem; }
-    engine::MenuItemImage* getGiftItem() const { return _stage->_giftItem; }
-    engine::Layer* getTrayLayer() const { return _stage->_trayLayer; }
-    engine::Layer* getTwinsLayer() const { return _stage->_twinsLayer; }
-    engine::Layer* getContentLayer() const { return _stage->_contentLayer; }
-    engine::Layer* getPopUpLayer() const { return _stage->_popUpLayer; }
-    engine::Layer* getTopLayer() const { return _stage->_topLayer; }
-    bool hasEnded() const { return _stage->_ended; }
+    int getCurrentTwin() const { return _probed->_currentTwin; }
+    bool isBusy() const { return _probed->_busy; }
+    bool isWrapPhase() const { return _probed->_wrapPhase; }
+    bool isTemperatureCounting() const { return _probed->_temperatureCounting; }
+    bool isWeightCounting() const { return _probed->_weightCounting; }
+    float getTemperatureTarget() const { return _probed->_temperatureTarget; }
+    float getWeightTarget() const { return _probed->_weightTarget; }
+    const std::string& getReadoutText() const { return _probed->_readoutText; }
+    engine::Sprite* getTemperatureBoard() const { return _probed->_temperatureBoard; }
+    KLImageLabelSprite* getTemperatureLabel() const { return _probed->_temperatureLabel; }
+    KLImageLabelSprite* getWeightLabel() const { return _probed->_weightLabel; }
+    engine::MenuItemImage* getDoneItem() const { return _probed->_doneItem; }
+    engine::MenuItemImage* getGiftItem() const { return _probed->_giftItem; }
+    engine::Layer* getTrayLayer() const { return _probed->_trayLayer; }
+    engine::Layer* getTwinsLayer() const { return _probed->_twinsLayer; }
+    engine::Layer* getContentLayer() const { return _probed->_contentLayer; }
+    engine::Layer* getPopUpLayer() const { return _probed->_popUpLayer; }
+    engine::Layer* getTopLayer() const { return _probed->_topLayer; }
+    bool hasEnded() const { return _probed->_ended; }
 
     STAGE_PROBE_FORWARD(onTouchBegan)
     STAGE_PROBE_FORWARD(getTool)

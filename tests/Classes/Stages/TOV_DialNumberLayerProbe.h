@@ -11,15 +11,15 @@
 struct TOV_DialNumberLayerProbe {
     STAGE_PROBE_HANDLE(TOV_DialNumberLayerProbe, TOV_DialNumberLayer)
 
-    int getStep() const { return _stage->_step; }
-    engine::Sprite* getPhone() const { return _stage->_phone; }
-    engine::Sprite* getHand() const { return _stage->_hand; }
-    engine::Sprite* getRing() const { return _stage->_ring; }
-    KLImageLabelSprite* getDigits() const { return _stage->_digits; }
-    engine::MenuItemImage* getNineKey() const { return _stage->_nineKey; }
-    engine::MenuItemImage* getOneKey() const { return _stage->_oneKey; }
-    engine::MenuItemImage* getCallKey() const { return _stage->_callKey; }
-    JXUI::JXPopLayer* getModalLayer() const { return _stage->_modalLayer; }
+    int getStep() const { return _probed->_step; }
+    engine::Sprite* getPhone() const { return _probed->_phone; }
+    engine::Sprite* getHand() const { return _probed->_hand; }
+    engine::Sprite* getRing() const { return _probed->_ring; }
+    KLImageLabelSprite* getDigits() const { return _probed->_digits; }
+    engine::MenuItemImage* getNineKey() const { return _probed->_nineKey; }
+    engine::MenuItemImage* getOneKey() const { return _probed->_oneKey; }
+    engine::MenuItemImage* getCallKey() const { return _probed->_callKey; }
+    JXUI::JXPopLayer* getModalLayer() const { return _probed->_modalLayer; }
 
     STAGE_PROBE_FORWARD(getParent)
     STAGE_PROBE_FORWARD(getLocalZOrder)

@@ -1,4 +1,4 @@
-// The TOV_PregnentAccidentsScene's steps and state, as its tests reach them (see StageProbe.h).
+// The street stage's steps and state, as its tests reach them (see StageProbe.h).
 #pragma once
 
 #include <vector>
@@ -12,29 +12,29 @@
 struct TOV_PregnentAccidentsSceneProbe {
     STAGE_PROBE_HANDLE(TOV_PregnentAccidentsSceneProbe, TOV_PregnentAccidentsScene)
 
-    engine::Layer* getTopLayer() const { return _stage->_topLayer.get(); }
-    engine::Layer* getPopUpLayer() const { return _stage->_popUpLayer.get(); }
-    engine::Layer* getDoneLayer() const { return _stage->_doneLayer.get(); }
-    engine::Layer* getTrayLayer() const { return _stage->_trayLayer.get(); }
-    engine::Layer* getContentLayer() const { return _stage->_contentLayer.get(); }
-    engine::Sprite* getStreet() const { return _stage->_street; }
-    engine::Sprite* getFirstMarker() const { return _stage->_firstMarker; }
-    engine::Node* getHolder() const { return _stage->_holder; }
-    engine::SkeletonAnimation* getMother() const { return _stage->_mother.get(); }
-    engine::Sprite* getArrow() const { return _stage->_arrow; }
-    engine::Sprite* getTissueBox() const { return _stage->_tissueBox; }
-    engine::Sprite* getCar() const { return _stage->_car; }
-    engine::Sprite* getWheel(int i) const { return i == 0 ? _stage->_wheel1 : _stage->_wheel2; }
-    const std::vector<engine::Sprite*>& getRoads() const { return _stage->_roads; }
-    const std::vector<engine::Sprite*>& getBackgrounds() const { return _stage->_backgrounds; }
-    engine::MenuItemImage* getDoneItem() const { return _stage->_doneItem; }
-    engine::MenuItemImage* getMiniGameItem() const { return _stage->_miniGameItem; }
-    engine::skeleton::TrackEntry* getWalkEntry() const { return _stage->_walkEntry.get(); }
-    int getWipeCount() const { return _stage->_wipeCount; }
-    bool isBusy() const { return _stage->_busy; }
+    engine::Layer* getTopLayer() const { return _probed->_topLayer.get(); }
+    engine::Layer* getPopUpLayer() const { return _probed->_popUpLayer.get(); }
+    engine::Layer* getDoneLayer() const { return _probed->_doneLayer.get(); }
+    engine::Layer* getTrayLayer() const { return _probed->_trayLayer.get(); }
+    engine::Layer* getContentLayer() const { return _probed->_contentLayer.get(); }
+    engine::Sprite* getStreet() const { return _probed->_street; }
+    engine::Sprite* getFirstMarker() const { return _probed->_firstMarker; }
+    engine::Node* getHolder() const { return _probed->_holder; }
+    engine::SkeletonAnimation* getMother() const { return _probed->_mother.get(); }
+    engine::Sprite* getArrow() const { return _probed->_arrow; }
+    engine::Sprite* getTissueBox() const { return _probed->_tissueBox; }
+    engine::Sprite* getCar() const { return _probed->_car; }
+    engine::Sprite* getWheel(int i) const { return i == 0 ? _probed->_wheel1 : _probed->_wheel2; }
+    const std::vector<engine::Sprite*>& getRoads() const { return _probed->_roads; }
+    const std::vector<engine::Sprite*>& getBackgrounds() const { return _probed->_backgrounds; }
+    engine::MenuItemImage* getDoneItem() const { return _probed->_doneItem; }
+    engine::MenuItemImage* getMiniGameItem() const { return _probed->_miniGameItem; }
+    engine::skeleton::TrackEntry* getWalkEntry() const { return _probed->_walkEntry.get(); }
+    int getWipeCount() const { return _probed->_wipeCount; }
+    bool isBusy() const { return _probed->_busy; }
     STAGE_PROBE_FORWARD(getLocalZOrder)
     STAGE_PROBE_FORWARD(getPeopleIndex)
-    int getTouchState() const { return _stage->_touchState; }
+    int getTouchState() const { return _probed->_touchState; }
 
     STAGE_PROBE_FORWARD(initSweatSuit)
     STAGE_PROBE_FORWARD(changeToEmergencyCarMoveIn)

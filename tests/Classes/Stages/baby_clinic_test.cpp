@@ -12,6 +12,7 @@
 #include "AppFrame/KLImageLabelSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
@@ -143,7 +144,7 @@ TEST_F(ClinicTest, OpensFromItsStageCardAndLaysOutTheTrayWithOnlyTheThermometerL
 TEST_F(ClinicTest, ClosedGateCoversTheLiveStageAndAVideoUnderItStillUnlocksTheTowel) {
     TOV_BabyClinicSceneProbe s = open(false);
     ASSERT_EQ(s->getPopUpLayer()->getChildrenCount(), 1u);
-    auto* gate = dynamic_cast<TOV_GoToMiniGameTipLayer*>(s->getPopUpLayer()->getChildren().at(0));
+    TOV_GoToMiniGameTipLayerProbe gate = dynamic_cast<TOV_GoToMiniGameTipLayer*>(s->getPopUpLayer()->getChildren().at(0));
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->getStage(), 6);
     EXPECT_EQ(MinigameGateGameIds[gate->getStage() - kFirstGatedStage], kMiniGameJump);

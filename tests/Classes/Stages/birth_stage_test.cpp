@@ -8,6 +8,7 @@
 #include "Classes/Stages/BirthStageFixture.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"
@@ -87,7 +88,7 @@ TEST_F(BirthTest, TheGateCoversTheStageUntilWonAndThenTheDoctorGreets) {
     openGate(false);
     miniGameUnlockState = kMiniGameUnlockWon;
     open();
-    TOV_GoToMiniGameTipLayer* gate = nullptr;
+    TOV_GoToMiniGameTipLayerProbe gate = nullptr;
     for (Node* n : stage->getPopUpLayer()->getChildren())
         if (auto* g = dynamic_cast<TOV_GoToMiniGameTipLayer*>(n)) gate = g;
     ASSERT_NE(gate, nullptr) << "the gate stands on the pop-up layer";

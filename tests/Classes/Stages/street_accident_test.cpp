@@ -11,6 +11,7 @@
 #include "Stages/StagePopUpKit.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/scene/Layer.h"
@@ -92,7 +93,7 @@ TEST_F(StreetAccidentTest, OpenGateTheWalkStartsAtOnceAndZouLuTakesOverWhileSheM
 
 TEST_F(StreetAccidentTest, ClosedGateSheOnlyPlaysZouLuOnceAndWalksAfterTheDoctor) {
     Probe s = openStage();
-    TOV_GoToMiniGameTipLayer* gate = childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer());
     ASSERT_TRUE(gate) << "the gate stands on the pop-up layer";
     EXPECT_EQ(gate->getStage(), 3);
     SkeletonAnimation* mother = s->getMother();

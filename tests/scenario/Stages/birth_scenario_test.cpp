@@ -14,6 +14,7 @@
 #include "Stages/PEX_NewBornScene.h"
 #include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
@@ -138,7 +139,7 @@ TEST_F(BirthScenario, EveryTaskInTurnWithTowelAOpenedByAVideo) {
 
 TEST_F(BirthScenario, TheClosedGateIsWonThenTheLockedTowelIsSkippedWithTheDoneButton) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     harness.tapNode(gate->getPlayItem());

@@ -13,6 +13,7 @@
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
 #include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "Stages/TOV_WelcomePeopleTalk.h"
@@ -142,7 +143,7 @@ TEST_F(StreetScenario, WithTheGateOpenFromTheIntroCardToTheDisplayScreen) {
 
 TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     calls.clear();
@@ -153,7 +154,7 @@ TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
 
 TEST_F(StreetScenario, ThroughTheClosedGateAndTheDoctorToTheDisplayScreen) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     shot("gate");
