@@ -439,8 +439,8 @@ TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
     };
     auto inFront = [s](int twin, const Vec2& p) { return s->getFront(twin)->convertToWorldSpace(p); };
     auto frontSize = [s](int twin) { return s->getFront(twin)->getContentSize(); };
-    auto onTrayNow = [this, s](int tool) { return [this, s, tool] { return onTray(s, tool); }; };
-    auto after = [this](double seconds) {
+    auto onTrayNow = [s](int tool) { return [s, tool] { return onTray(s, tool); }; };
+    auto after = [](double seconds) {
         return [n = 0, frames = framesFor(seconds) + 1]() mutable { return ++n > frames; };
     };
     KLTouchableSprite* towel2 = s->getTool(kTowel2);
@@ -458,7 +458,7 @@ TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
             return inFront(twin, Vec2(share * frontSize(twin).width, y));
         });
     };
-    const auto board = [this, s, W, H](int twin, const Aim&) {
+    const auto board = [s, W, H](int twin, const Aim&) {
         ASSERT_TRUE(waitFor([s] { return s->getTemperatureBoard() && s->getTemperatureBoard()->getNumberOfRunningActions() == 0; },
                             framesFor(0.5)));
         Sprite* b = s->getTemperatureBoard();
@@ -476,7 +476,7 @@ TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
         ASSERT_NE(unit, nullptr) << "the weight unit";
         EXPECT_EQ(unit->getPosition(), Vec2(277, 56));
     };
-    const auto length = [this, s](int twin, const Aim& a) {
+    const auto length = [s](int twin, const Aim& a) {
         KLTouchableSprite* tape = s->getTool(kTape);
         const Vec2 from = tape->convertToWorldSpace(Vec2(-56, a.height - 38));
         Sprite* picture = nullptr;
@@ -489,7 +489,7 @@ TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
         {"thermometer, boy", kThermometer, kBoy, false, onTrayNow(kThermometer),
          [s] { return s->getTemperatureBoard() != nullptr; }, thermometerSpot, 1, board},
         {"thermometer, girl", kThermometer, kGirl, false,
-         [this, s] { return onTray(s, kThermometer) && !s->getTemperatureBoard(); },
+         [s] { return onTray(s, kThermometer) && !s->getTemperatureBoard(); },
          [s] { return s->getTemperatureBoard() != nullptr; }, thermometerSpot, 1, board},
         {"tape, boy", kTape, kBoy, false, onTrayNow(kTape), [s] { return !s->getTool(kTape)->isVisible(); }, tapeSpot, 1,
          length},

@@ -27,7 +27,7 @@ struct StageState {
 };
 
 // A stage's drag listener: counts into the stage's state.
-struct StageDragListener : KLTouchableSpriteDelegate {
+struct StageDragListener final : KLTouchableSpriteDelegate {
     explicit StageDragListener(StageState* s) : state(s) {}
     void didStartMovingSprite(KLTouchableSprite*) override { ++state->calls; }
     void didMoveSprite(KLTouchableSprite*) override { ++state->calls; }
