@@ -7,7 +7,7 @@
 //                                          cleared, the doctor added at the pop-up z-order
 //   TOV_WelcomePeopleTalk::create(person, firstFlag, secondFlag)   the flags pick the text picture
 //   setWelcomePlepleTalkDelegate(listener)   not owned; may stay null
-//   getters for tests
+//   the tests reach the doctor and her mouth through a friend, TOV_WelcomePeopleTalkProbe
 #pragma once
 
 #include "AppFrame/WelcomeTalk.h"
@@ -32,15 +32,14 @@ public:
     virtual bool initWithPerson(int person, bool firstFlag, bool secondFlag);
     void setWelcomePlepleTalkDelegate(TOV_WelcomePeopleTalkDelegate* listener) { _listener = listener; }
 
-    engine::Sprite* getDoctor() const { return speaker(); }
-    engine::Sprite* getMouth() const { return _mouth; }
-
 protected:
     TOV_WelcomePeopleTalk() = default;
     void addSpeakerParts() override;
     void tellListener() override;
 
 private:
+    friend struct TOV_WelcomePeopleTalkProbe;
+
     engine::Sprite* _mouth = nullptr;
     TOV_WelcomePeopleTalkDelegate* _listener = nullptr;  // not owned
 };

@@ -65,7 +65,7 @@ void PEX_NewBornScene::moveForcepSp(KLTouchableSprite* clamp) {
     }
     Vec2 to = clamp->getParent()->convertToNodeSpace(target->getParent()->convertToWorldSpace(onTarget));
     clamp->runAction(Sequence::create(Spawn::create(RotateTo::create(kMoveSeconds, turn), MoveTo::create(kMoveSeconds, to)),
-                                      CallFuncN::create(this, &PEX_NewBornScene::afterClampPlaced)));
+                                      CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
     changePrompt(0, target);
 }
 
@@ -110,7 +110,7 @@ void PEX_NewBornScene::moveScissorSp(KLTouchableSprite* scissors) {
     Vec2 to = scissors->getParent()->convertToNodeSpace(target->getParent()->convertToWorldSpace(onTarget));
     scissors->runAction(Sequence::create(
         Spawn::create(RotateTo::create(kMoveSeconds, kScissorsTurn[_cutCount]), MoveTo::create(kMoveSeconds, to)),
-        CallFuncN::create(this, &PEX_NewBornScene::afterScissorsPlaced)));
+        CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
     changePrompt(0, target);
 }
 
@@ -243,6 +243,8 @@ void PEX_NewBornScene::afterToolMoveComplate(Node* node) {
             }
             if (_cutCount == 2) afterMovetooTarget(getTool(kScissors));
             break;
+        case kTowelA:
+        case kTowelB: calmAfterTowel(node); break;
         default: break;
     }
 }

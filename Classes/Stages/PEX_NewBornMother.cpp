@@ -78,7 +78,7 @@ void PEX_NewBornScene::placeOnMother(KLTouchableSprite* tool, bool cloth) {
     if (!cloth) rest += Vec2(kMaskRest * s.width, -kMaskDrop * s.height);
     Vec2 to = tool->getParent()->convertToNodeSpace(target->getParent()->convertToWorldSpace(rest));
     tool->runAction(Sequence::create(MoveTo::create(kMoveSeconds, to),
-                                     CallFuncN::create(this, &PEX_NewBornScene::afterMotherCare)));
+                                     CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
     changePrompt(0, target);
 }
 

@@ -8,6 +8,7 @@
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
+#include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/BirthStageKit.h"
@@ -45,7 +46,6 @@ constexpr int kCoverZ = 11;
 constexpr int kBadgeZ = 1;
 constexpr int kPromptZ = 30;
 constexpr int kDoneArrowZ = 5;
-constexpr int kGate = 3;
 
 constexpr const char* kBackground = "ui_bg_2.jpg";
 constexpr const char* kStrip = "common/ui_ad.png";
@@ -56,7 +56,6 @@ constexpr const char* kDoneArrow = "jiantou 2.png";
 constexpr const char* kTray = "ui_zz_3.png";
 constexpr const char* kVideoBadge = "ui_video.png";
 constexpr const char* kPromptArrow = "common/ui_jt.png";
-constexpr const char* kCordPiece2 = "delivery_tool_qd_2.png";
 
 constexpr float kTrayY = -0.05f;  // of the height
 constexpr float kTrayScaleX = 1.2f;
@@ -174,7 +173,7 @@ bool PEX_NewBornScene::init() {
         _giftItem->getParent()->setPosition(g.width / 2, g.height / 2 + kGiftRaise);
     }
     addDoneButton();
-    NotificationCenter::getInstance()->addObserver(this, &PEX_NewBornScene::afterPlayVideo, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &PEX_NewBornScene::afterPlayVideo, kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }
@@ -269,6 +268,22 @@ void PEX_NewBornScene::playToolAnimation(Sprite* tool) {
 }
 
 // Each step runs once; the clamp and scissors rows run again for the girl once their flags clear.
+// Every placing's move ends here; the tool's own step follows.
+void PEX_NewBornScene::afterMoveToTarget(Node* node) {
+    switch (indexOf(node)) {
+        case kMask:
+        case kCloth: afterMotherCare(node); break;
+        case kClampA:
+        case kClampB: afterClampPlaced(node); break;
+        case kScissors: afterScissorsPlaced(node); break;
+        case kGauzeA:
+        case kGauzeB: afterGauzePlaced(node); break;
+        case kTowelA:
+        case kTowelB: afterTowelPlaced(node); break;
+        default: break;
+    }
+}
+
 void PEX_NewBornScene::afterMovetooTarget(KLTouchableSprite* tool) {
     int i = indexOf(tool);
     auto once = [this](int flag) {
@@ -509,16 +524,7 @@ bool PEX_NewBornScene::onTouchBegan(Touch* touch, Event*) {
 void PEX_NewBornScene::unlockFuncCallBack() { VWAD::showRewardedVideo(); }
 
 void PEX_NewBornScene::afterPlayVideo(Ref*) {
-    KLTouchableSprite* towel = getTool(kTowelA);
-    if (towel && towel->getChildByTag(kVideoBadgeTag)) {
-        towel->removeChildByTag(kVideoBadgeTag, true);
-        if (_stepFlags[6]) towel->setTouchEnabled(true);
-        CentredSparkle::addTo(towel);
-        UserDefault& settings = UserDefault::getInstance();
-        settings.setBoolForKey(kTowelUnlockKey, true);
-        settings.flush();
-    }
-    if (_doneItem && _doneItem->isVisible()) _doneItem->setVisible(false);
+    VideoLockKit::afterPlayVideo(getTool(kTowelA), kVideoBadgeTag, _stepFlags[6], kTowelUnlockKey, _doneItem);
 }
 
 // --- the end and the gate

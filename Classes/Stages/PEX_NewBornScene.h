@@ -10,7 +10,8 @@
 //   PEX_NewBornScene::scene()           the stage's scene; registered as the story's stage 5
 //   PEX_NewBornScene::create()          the layer alone (null when the base or a tool fails)
 //   drag listener, balloon end, gate: see the base classes
-//   Tool, kToolCount and the getters below, for tests
+//   Tool, kToolCount; the tests reach the steps and the state through a friend,
+//   PEX_NewBornSceneProbe
 //
 // The work is split by phase: PEX_NewBornScene.cpp (scene, tray, drags, prompts, lock, end),
 // PEX_NewBornMother.cpp (mask, cloth, clock), PEX_NewBornTwins.cpp (babies, crying, gauze,
@@ -51,9 +52,10 @@ public:
     static constexpr int kVideoBadgeTag = 3010;
     static constexpr int kTowelSparkleTag = 3041;
     static constexpr const char* kTowelUnlockKey = "UNLOCK_KEY_BATHTOWEL_TOOLS";
-    static constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
     static constexpr const char* kCrySound = "babycry.mp3";
     static constexpr const char* kCutSound = "jianzi.mp3";
+    static constexpr const char* kHeartbeatSound = "xindiantu.mp3";
+    static constexpr float kHeartbeatRepeat = 1.3f;
     static constexpr float kCryRepeatA = 1.0f;
     static constexpr float kCryRepeatB = 1.3f;
     static constexpr float kMoveSeconds = 0.3f;
@@ -79,40 +81,18 @@ public:
     void CheerfulBalloonActionEnd() override;
     void unlockStageSucceeded() override;
 
-    // --- for tests
-    KLTouchableSprite* getTool(int index) const;
-    engine::Vec2 getHomeSpot(int index) const;
-    bool getStepFlag(int index) const { return index >= 0 && index < kSlots && _stepFlags[index]; }
-    int getUseCount(int index) const { return index >= 0 && index < kSlots ? _useCounts[index] : 0; }
-    bool isBusy(int index) const { return index >= 0 && index < kSlots && _busy[index]; }
-    TOV_PromptSp* getPrompt(int slot) const { return slot >= 0 && slot < 3 ? _prompts[slot].get() : nullptr; }
-    TOV_PromptSp* getTapPrompt() const { return _tapPrompt.get(); }
-    engine::Layer* getMotherLayer() const { return _motherLayer; }
-    engine::Layer* getToolLayer() const { return _toolLayer; }
-    engine::Layer* getPopUpLayer() const { return _popUpLayer; }
-    engine::Node* getBabiesNode() const { return _babies; }
-    engine::Sprite* getBody(bool boy) const { return boy ? _boyBody : _girlBody; }
-    engine::Sprite* getFace(bool boy) const { return boy ? _boyFace : _girlFace; }
-    engine::Sprite* getCordPiece(bool boy, int piece) const;
-    engine::Sprite* getBlackCover() const { return _blackCover; }
-    engine::Sprite* getClock() const { return _clock; }
-    engine::SkeletonAnimation* getMother() const { return _mother; }
-    engine::MenuItemImage* getDoneItem() const { return _doneItem; }
-    engine::Sprite* getJaw(bool a) const { return a ? _jawA.get() : _jawB.get(); }
-    engine::Sprite* getLowerBlade() const { return _lowerBlade.get(); }
-    int getCutCount() const { return _cutCount; }
-    int getCurrentBaby() const { return _currentBaby; }
-    int getGauzeCount() const { return _gauzeCount; }
-    int getTowelCount() const { return _towelCount; }
-    bool isWrapped(bool boy) const { return boy ? _boyWrapped : _girlWrapped; }
-    // Series A ends with the boy's towel, series B with the girl's, whichever baby each began with.
-    bool isCryingSeriesOn(bool seriesA) const;
-    float getBlinkInterval() const { return _blinkInterval; }
-
 protected:
     PEX_NewBornScene() = default;
 
 private:
+    friend struct PEX_NewBornSceneProbe;
+
+    KLTouchableSprite* getTool(int index) const;
+    engine::Vec2 getHomeSpot(int index) const;
+    engine::Sprite* getCordPiece(bool boy, int piece) const;
+    // Series A ends with the boy's towel, series B with the girl's, whichever baby each began with.
+    bool isCryingSeriesOn(bool seriesA) const;
+
     // --- scene and tray
     bool initTool();
     void setToolStatus(bool on, KLTouchableSprite* tool);
@@ -135,6 +115,9 @@ private:
     void playTongKuAnimation() {}
     void replaceIconPicture() {}
     void removeIconPicture() {}
+    // The call-back after a placing's move: the tool's own step (mother care, clamp, scissors,
+    // gauze or towel) by its index.
+    void afterMoveToTarget(engine::Node* tool);
 
     // --- mother and clock
     bool initBody();
@@ -160,6 +143,17 @@ private:
     void afterTowelPlaced(engine::Node* towel);
     void playBathTowelAnimation(engine::Node* towel);
     void calmAfterTowel(engine::Node* towel);
+
+    // --- members no screen calls
+    void initBat() {}
+    void fishPendulumAnimation() {}
+    void playKuSound() {}
+    void MaMuPlayZhaYanAnimation(float) {}
+    void delegentDiAnimation(engine::Node* node);
+    void playXinTiaoSound();
+    void scheduleXinDianSound2(float dt);
+    void scheduleXinDianSound(float dt);
+    void playBoyZhaYanAnimation(float dt);
 
     // --- cords
     void moveForcepSp(KLTouchableSprite* clamp);
@@ -206,6 +200,8 @@ private:
     engine::RefPtr<TOV_PromptSp> _tapPrompt;
     unsigned _crySeriesA = 0;
     unsigned _crySeriesB = 0;
+    unsigned _heartbeatA = 0;
+    unsigned _heartbeatB = 0;
     bool _cryingA = false;
     bool _cryingB = false;
     int _person = 1;

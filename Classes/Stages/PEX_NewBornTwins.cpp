@@ -167,7 +167,7 @@ void PEX_NewBornScene::moveEtamineSp(KLTouchableSprite* gauze) {
     Vec2 onBody = stump->getPosition() + Vec2(kGauzeRight * g.width, -kGauzeDown * g.height);
     Vec2 to = gauze->getParent()->convertToNodeSpace(body->convertToWorldSpace(onBody));
     gauze->runAction(Sequence::create(Spawn::create(MoveTo::create(kMoveSeconds, to), ScaleTo::create(kMoveSeconds, kGauzeScale)),
-                                      CallFuncN::create(this, &PEX_NewBornScene::afterGauzePlaced)));
+                                      CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
     changePrompt(0, target);
 }
 
@@ -200,7 +200,7 @@ void PEX_NewBornScene::moveBathTowelSp(KLTouchableSprite* towel) {
     Size b = body->getContentSize();
     Vec2 to = towel->getParent()->convertToNodeSpace(body->convertToWorldSpace(Vec2(b.width / 2, b.height / 2)));
     towel->runAction(Sequence::create(MoveTo::create(kMoveSeconds, to),
-                                      CallFuncN::create(this, &PEX_NewBornScene::afterTowelPlaced)));
+                                      CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
     changePrompt(0, target);
 }
 
@@ -216,7 +216,7 @@ void PEX_NewBornScene::afterTowelPlaced(Node* node) {
     moveKeepingPlace(towel, boy ? _boyBody : _girlBody, kTowelOnBodyZ);
     towel->setScale(boy ? kTowelAScale : kTowelBScale);
     playBathTowelAnimation(towel);
-    calmAfterTowel(towel);
+    afterToolMoveComplate(towel);
 }
 
 void PEX_NewBornScene::playBathTowelAnimation(Node* node) {
@@ -258,4 +258,26 @@ void PEX_NewBornScene::calmAfterTowel(Node* node) {
     } else {
         afterMovetooTarget(getTool(kTowelB));
     }
+}
+
+// --- members no screen calls
+
+void PEX_NewBornScene::delegentDiAnimation(Node* node) {
+    if (node) node->setVisible(true);
+}
+
+void PEX_NewBornScene::playXinTiaoSound() {
+    _heartbeatA = AudioEngine::getInstance().playEffect(kHeartbeatSound);
+    schedule(&PEX_NewBornScene::scheduleXinDianSound2, kHeartbeatRepeat);
+}
+
+void PEX_NewBornScene::scheduleXinDianSound2(float) { _heartbeatA = AudioEngine::getInstance().playEffect(kHeartbeatSound); }
+
+void PEX_NewBornScene::scheduleXinDianSound(float) { _heartbeatB = AudioEngine::getInstance().playEffect(kHeartbeatSound); }
+
+void PEX_NewBornScene::playBoyZhaYanAnimation(float) {
+    if (!_boyFace) return;
+    _boyFace->stopAllActions();
+    stopCrySeries(true);
+    _boyFace->runAction(frames({"boy_face1_1.png", "boy_face1_2.png", "boy_face1_1.png"}, kBlinkFrame));
 }

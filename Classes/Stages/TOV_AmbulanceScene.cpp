@@ -33,7 +33,6 @@ constexpr int kContentLayerZ = 0;
 constexpr int kUILayerZ = 6;
 constexpr int kPopUpLayerZ = 7;
 constexpr int kTrayLayerZ = 3;
-constexpr int kPopUpZ = 20;
 constexpr int kFingerZ = 2;
 constexpr int kInteriorZ = 2;
 constexpr int kMotherZ = 3;
@@ -187,7 +186,7 @@ bool TOV_AmbulanceScene::init() {
                 MoveBy::create(kDoneArrowStep, Vec2(0, kDoneArrowBob)), DelayTime::create(kDoneArrowStep))));
         }
     }
-    NotificationCenter::getInstance()->addObserver(this, &TOV_AmbulanceScene::videoUnlockSportTool, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_AmbulanceScene::videoUnlockSportTool, kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }

@@ -22,7 +22,7 @@
 //   the lock        videoUnlockSportTool(object): observer of the rewarded-video completion
 //   the end         doneItemCallBack(item), showDoneButton(on), CheerfulBalloonActionEnd()
 //   the gate        addMiniGameTipLayer(), unlockStageSucceeded()
-//   getters for tests
+//   the tests reach the steps and the state through a friend, TOV_AmbulanceSceneProbe
 #pragma once
 
 #include <vector>
@@ -53,7 +53,6 @@ class TOV_AmbulanceScene : public JXBaseScene,
 public:
     static constexpr int kStageId = 4;
     static constexpr const char* kClothUnlockKey = "TOV_NV_Ambulance_VIDEO_UNLOCK_1";
-    static constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
 
     // Tray tools by tag; play index = tag - kRespiratorTag.
     static constexpr int kRespiratorTag = 100;
@@ -104,41 +103,18 @@ public:
     void CheerfulBalloonActionEnd() override;
     void unlockStageSucceeded() override;
 
-    // --- for tests
-    engine::Layer* getContentLayer() const { return _contentLayer; }
-    engine::Layer* getUILayer() const { return _uiLayer; }
-    engine::Layer* getTrayLayer() const { return _trayLayer; }
-    engine::Layer* getPopUpLayer() const { return _popUpLayer; }
-    engine::SkeletonAnimation* getMother() const { return _mother; }
-    engine::Sprite* getCar() const { return _car; }
-    engine::Sprite* getFinger() const { return _finger; }
-    engine::Sprite* getTargetArrow() const { return _targetArrow; }
-    engine::Sprite* getLockBadge() const { return _lockBadge; }
-    engine::Sprite* getLowerStrip(int i) const { return _lowerStrips[i]; }
-    engine::Sprite* getUpperStrip(int i) const { return _upperStrips[i]; }
-    engine::MenuItemImage* getDoneItem() const { return _doneItem; }
-    engine::MenuItemImage* getGiftItem() const { return _giftItem; }
+protected:
+    TOV_AmbulanceScene() = default;
+
+private:
+    friend struct TOV_AmbulanceSceneProbe;
+
+    // Tools by tag (null when none has it) and whether one is done.
     KLTouchableSprite* getTool(int tag) const;
     KLTouchableSprite* getPopUpTool(int tag) const;
-    engine::Sprite* getPopUpArrow() const { return _popUpArrow; }
-    engine::Sprite* getPopUpBoard() const { return _popUpBoard; }
-    engine::Sprite* getSwabMark() const { return _swabMark; }
-    engine::Sprite* getPanel(int i) const { return i == 0 ? _firstPanel : _secondPanel; }
-    engine::ProgressTimer* getTrace(int i) const { return i == 0 ? _firstTrace : _secondTrace; }
-    engine::Sprite* getThermometerBoard() const { return _thermometerBoard; }
-    KLImageLabelSprite* getTemperatureLabel() const { return _temperatureLabel; }
-    float getTemperature() const { return _temperature; }
-    bool isOnRoad() const { return _onRoad; }
-    bool isInside() const { return _inside; }
-    bool isBusy() const { return _busy; }
-    bool isPopUpOpen() const { return _popUpOpen; }
-    bool isPopUpBusy() const { return _popUpBusy; }
-    int getPhase() const { return _phase; }
-    int getTurnCount() const { return _turnCount; }
-    int getCurrentIndex() const { return _currentIndex; }
     bool isToolDone(int tag) const;
 
-    // The stage's steps, public so the scene's actions and the tests can call them.
+    // --- the stage's steps
     void OnRoad();
     void ShakeCar(engine::Node* node);
     void OnDressingBoyAndGirl();
@@ -175,10 +151,6 @@ public:
     void UpdateTiwenji(float dt);
     void ShowTiwenjiEndCallback(engine::Node* board);
 
-protected:
-    TOV_AmbulanceScene() = default;
-
-private:
     int indexOf(const engine::Vector<KLTouchableSprite*>& tools, const engine::Node* tool) const;
     void setWhite(engine::Node* tool, bool white);
     void setSlotAlpha(const char* slot, bool shown);

@@ -7,6 +7,7 @@
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
+#include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Stages/BirthStageKit.h"
 #include "StageKit/StagePopUpKit.h"
@@ -78,7 +79,6 @@ constexpr const char* kVideoBadge = "ui_video.png";
 constexpr const char* kArrowPicture = "common/ui_jt.png";
 constexpr const char* kFingerPicture = "ui_finger.png";
 constexpr const char* kButtonSound = "sub_button.mp3";
-constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
 
 const Vec2 kBackdropAt(348, 604);        // y measured down from the top
 const Vec2 kFrontBackdropAt(384, 880);
@@ -223,7 +223,7 @@ bool TOV_BabyClinicScene::init() {
         }
     }
 
-    NotificationCenter::getInstance()->addObserver(this, &TOV_BabyClinicScene::afterPlayVideo, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_BabyClinicScene::afterPlayVideo, kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }
@@ -650,7 +650,8 @@ void TOV_BabyClinicScene::afterMoveTool(Node* node) {
         return;
     }
     if (i == kTowel2) {
-        if (bothDone()) {
+        // Only towel 2's wrapping ends the wrap phase; its pull-up must not light a towel already up.
+        if (_wrapPhase && bothDone()) {
             _wrapPhase = false;
             showPrompt(getTool(kTowel1));
             showPrompt(getTool(kTowel2));
@@ -719,15 +720,7 @@ bool TOV_BabyClinicScene::onTouchBegan(Touch* touch, Event*) {
 void TOV_BabyClinicScene::unlockFuncCallBack() { VWAD::showRewardedVideo(); }
 
 void TOV_BabyClinicScene::afterPlayVideo(Ref*) {
-    KLTouchableSprite* towel = getTool(kTowel1);
-    if (hasBadge(towel)) {
-        towel->removeChildByTag(kVideoBadgeTag, true);
-        if (_toolDone[kBottle]) towel->setTouchEnabled(true);
-        CentredSparkle::addTo(towel);
-        UserDefault::getInstance().setBoolForKey(kTowelUnlockKey, true);
-        UserDefault::getInstance().flush();
-    }
-    if (_doneItem && _doneItem->isVisible()) _doneItem->setVisible(false);
+    VideoLockKit::afterPlayVideo(getTool(kTowel1), kVideoBadgeTag, _toolDone[kBottle], kTowelUnlockKey, _doneItem);
 }
 
 // ---- the end and the gate

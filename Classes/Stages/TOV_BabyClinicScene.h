@@ -18,7 +18,7 @@
 //              / clearWenDuNum; faces playBaby{L,R}{ZhaYan,ChiNai}Animation
 // Video lock   onTouchBegan (the tap on the badge) / unlockFuncCallBack / afterPlayVideo
 // Ending       doneItemCallBack / CheerfulBalloonActionEnd; unlockStageSucceeded (gate opened)
-// Tests        the getters at the end
+// Tests        reach the steps and the state through a friend, TOV_BabyClinicSceneProbe
 #pragma once
 
 #include <string>
@@ -61,6 +61,10 @@ public:
     ~TOV_BabyClinicScene() override;
     bool init() override;
     void onEnter() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
     // --- KLTouchableSpriteDelegate
     virtual void didStartMovingSprite(KLTouchableSprite* tool) override;
@@ -70,6 +74,20 @@ public:
     virtual void CheerfulBalloonActionEnd() override;
     // --- TOV_GoToMiniGameTipLayerDelegate
     virtual void unlockStageSucceeded() override;
+
+protected:
+    TOV_BabyClinicScene();
+
+private:
+    friend struct TOV_BabyClinicSceneProbe;
+
+    engine::Sprite* getFront(int twin) const { return twin == BabyClinic::kBoy ? _boyFront : _girlFront; }
+    engine::Sprite* getBack(int twin) const { return twin == BabyClinic::kBoy ? _boyBack : _girlBack; }
+    engine::Sprite* getFace(int twin) const { return twin == BabyClinic::kBoy ? _boyFace : _girlFace; }
+    engine::ProgressTimer* getSweep(int twin) const { return twin == BabyClinic::kBoy ? _boySweep : _girlSweep; }
+    TOV_PromptSp* getPrompt(int twin) const { return twin == BabyClinic::kBoy ? _leftPrompt : _rightPrompt; }
+    bool isTwinDone(int twin) const { return twin == BabyClinic::kBoy ? _boyDone : _girlDone; }
+    bool isTowelUp(int twin) const { return twin == BabyClinic::kBoy ? _boyTowelUp : _girlTowelUp; }
 
     void initBody();
     void initTool();
@@ -101,50 +119,13 @@ public:
     void playBabyRChiNaiAnimation(float dt);
 
     void addLock(KLTouchableSprite* tool, const char* key);
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch*, engine::Event*) override {}
-    void onTouchEnded(engine::Touch*, engine::Event*) override {}
-    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
     void unlockFuncCallBack();
     void afterPlayVideo(engine::Ref* sender);
     void doneItemCallBack(engine::Ref* sender);
     void addMiniGameTipLayer();
 
-    // --- for tests
     KLTouchableSprite* getTool(int index) const;
-    engine::Vec2 getHomeSpot(int index) const { return _homeSpots[index]; }
-    bool isToolDone(int index) const { return _toolDone[index]; }
-    engine::Sprite* getFront(int twin) const { return twin == BabyClinic::kBoy ? _boyFront : _girlFront; }
-    engine::Sprite* getBack(int twin) const { return twin == BabyClinic::kBoy ? _boyBack : _girlBack; }
-    engine::Sprite* getFace(int twin) const { return twin == BabyClinic::kBoy ? _boyFace : _girlFace; }
-    engine::ProgressTimer* getSweep(int twin) const { return twin == BabyClinic::kBoy ? _boySweep : _girlSweep; }
-    TOV_PromptSp* getPrompt(int twin) const { return twin == BabyClinic::kBoy ? _leftPrompt : _rightPrompt; }
-    bool isTwinDone(int twin) const { return twin == BabyClinic::kBoy ? _boyDone : _girlDone; }
-    bool isTowelUp(int twin) const { return twin == BabyClinic::kBoy ? _boyTowelUp : _girlTowelUp; }
-    int getCurrentTwin() const { return _currentTwin; }
-    bool isBusy() const { return _busy; }
-    bool isWrapPhase() const { return _wrapPhase; }
-    bool isTemperatureCounting() const { return _temperatureCounting; }
-    bool isWeightCounting() const { return _weightCounting; }
-    float getTemperatureTarget() const { return _temperatureTarget; }
-    float getWeightTarget() const { return _weightTarget; }
-    const std::string& getReadoutText() const { return _readoutText; }
-    engine::Sprite* getTemperatureBoard() const { return _temperatureBoard; }
-    KLImageLabelSprite* getTemperatureLabel() const { return _temperatureLabel; }
-    KLImageLabelSprite* getWeightLabel() const { return _weightLabel; }
-    engine::MenuItemImage* getDoneItem() const { return _doneItem; }
-    engine::MenuItemImage* getGiftItem() const { return _giftItem; }
-    engine::Layer* getTrayLayer() const { return _trayLayer; }
-    engine::Layer* getTwinsLayer() const { return _twinsLayer; }
-    engine::Layer* getContentLayer() const { return _contentLayer; }
-    engine::Layer* getPopUpLayer() const { return _popUpLayer; }
-    engine::Layer* getTopLayer() const { return _topLayer; }
-    bool hasEnded() const { return _ended; }
 
-protected:
-    TOV_BabyClinicScene();
-
-private:
     using HitTest = void (TOV_BabyClinicScene::*)(KLTouchableSprite*);
 
     int toolIndex(const engine::Node* tool) const;

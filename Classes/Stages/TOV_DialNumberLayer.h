@@ -5,13 +5,12 @@
 //
 //   TOV_DialNumberLayerDelegate::dialNumberFinish()   once, when the pad closes
 //   TOV_DialNumberLayer::create(listener)   the listener may be null
-//   selectedNine / selectedOne / selectedDial(item)   the key handlers
-//   bgScaleEndCallBack()                    the phone has grown: 9 is due
-//   HomeShowPrompt(unused) / HomeChangePrompt()   the hand at the due key / gone
-//   allToolsFinishCallBack(dt) / removeSp(sender)  the delayed close
-//   getStep()                               0 growing, 1 nine due, 2 and 3 one due, 4 call due,
-//                                           kStepClosing after the call
-//   getters for tests
+//   private steps: selectedNine / selectedOne / selectedDial(item), the key handlers;
+//   bgScaleEndCallBack(), the phone has grown: 9 is due; HomeShowPrompt(unused) /
+//   HomeChangePrompt(), the hand at the due key / gone; allToolsFinishCallBack(dt) /
+//   removeSp(sender), the delayed close. The step: 0 growing, 1 nine due, 2 and 3 one due, 4 call
+//   due, kStepClosing after the call.
+//   the tests reach the keys and the state through a friend, TOV_DialNumberLayerProbe
 #pragma once
 
 #include "AppFrame/KLTouchableSprite.h"
@@ -56,6 +55,12 @@ public:
     void didMoveSprite(KLTouchableSprite*) override {}
     void didEndMovingSprite(KLTouchableSprite*) override {}
 
+protected:
+    TOV_DialNumberLayer() = default;
+
+private:
+    friend struct TOV_DialNumberLayerProbe;
+
     void selectedNine(engine::Ref* item);
     void selectedOne(engine::Ref* item);
     void selectedDial(engine::Ref* item);
@@ -68,21 +73,8 @@ public:
     void diGanLanYouFinishCallBack() {}
     void toolMoveToTargetCallBack() {}
 
-    int getStep() const { return _step; }
-    engine::Sprite* getPhone() const { return _phone; }
-    engine::Sprite* getHand() const { return _hand; }
-    engine::Sprite* getRing() const { return _ring; }
-    KLImageLabelSprite* getDigits() const { return _digits; }
-    engine::MenuItemImage* getNineKey() const { return _nineKey; }
-    engine::MenuItemImage* getOneKey() const { return _oneKey; }
-    engine::MenuItemImage* getCallKey() const { return _callKey; }
     engine::MenuItemImage* getDueKey() const;
-    JXUI::JXPopLayer* getModalLayer() const { return _modalLayer; }
 
-protected:
-    TOV_DialNumberLayer() = default;
-
-private:
     bool buildPhone();
     void addDigits();
     void addRing();

@@ -17,7 +17,7 @@
 //   goBack(item)                               close: the stage map replaces the running scene
 //   onEnter()                                  after a won challenge: playUnlockAnimation
 //   playUnlockAnimation()                      board gone, lock opens 0.3 s, shrinks and fades 0.3 s
-//   getters for tests
+//   the tests reach the steps and the state through a friend, TOV_GoToMiniGameTipLayerProbe
 #pragma once
 
 #include "AppFrame/JXBaseScene.h"
@@ -76,6 +76,12 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
+protected:
+    TOV_GoToMiniGameTipLayer() = default;
+
+private:
+    friend struct TOV_GoToMiniGameTipLayerProbe;
+
     void clickUnLockStageByPlayCallback(engine::Ref* item);
     void goBack(engine::Ref* item);
     void bgDisplayFinishCallBack();
@@ -83,18 +89,6 @@ public:
     void removeSp(engine::Ref* sender);
     virtual void playUnlockAnimation();
 
-    int getStage() const { return _stage; }
-    bool isBoardShown() const { return _boardShown; }
-    engine::Sprite* getBoard() const { return _board; }
-    engine::Sprite* getLock() const { return _lock; }
-    engine::MenuItemImage* getPlayItem() const { return _playItem; }
-    engine::MenuItemImage* getCloseItem() const { return _closeItem; }
-    JXUI::JXPopLayer* getModalLayer() const { return _modalLayer; }
-
-protected:
-    TOV_GoToMiniGameTipLayer() = default;
-
-private:
     bool buildBoard();
     void listenToTouches();
 

@@ -22,7 +22,7 @@
 //              tree and then build the tray; dieDaoSchedule, changeToWomanSiteDownGroud,
 //              dialNumberSpeakFinish, waitForEmergencyCar, HomeChangePrompt,
 //              getSlotBoxRectByParentNode(slot, node), manZhaYanAnimationCallback
-// Tests        the getters at the end
+// Tests        reach the steps and the state through a friend, TOV_PregnentAccidentsSceneProbe
 #pragma once
 
 #include <string>
@@ -102,6 +102,14 @@ public:
     void onTouchEnded(engine::Touch*, engine::Event*) override {}
     void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
+protected:
+    TOV_PregnentAccidentsScene() = default;
+
+private:
+    friend struct TOV_PregnentAccidentsSceneProbe;
+
+    int getPeopleIndex() const { return _peopleIndex; }
+
     void addMiniGameTipLayer(float unused);
     void initBody();
     void startZouLuSchedule(float dt);
@@ -135,37 +143,10 @@ public:
     engine::Rect getSlotBoxRectByParentNode(const std::string& slotName, const engine::Node* node) const;
     void manZhaYanAnimationCallback() {}
 
-    // --- for tests
-    engine::Layer* getTopLayer() const { return _topLayer.get(); }
-    engine::Layer* getPopUpLayer() const { return _popUpLayer.get(); }
-    engine::Layer* getDoneLayer() const { return _doneLayer.get(); }
-    engine::Layer* getTrayLayer() const { return _trayLayer.get(); }
-    engine::Layer* getContentLayer() const { return _contentLayer.get(); }
-    engine::Sprite* getStreet() const { return _street; }
-    engine::Sprite* getFirstMarker() const { return _firstMarker; }
-    engine::Node* getHolder() const { return _holder; }
-    engine::SkeletonAnimation* getMother() const { return _mother.get(); }
-    engine::Sprite* getArrow() const { return _arrow; }
-    engine::Sprite* getTissueBox() const { return _tissueBox; }
     KLTouchableSprite* getTool(int index) const;
     engine::Vec2 getHome(int index) const;
     bool isToolDone(int index) const;
-    engine::Sprite* getCar() const { return _car; }
-    engine::Sprite* getWheel(int i) const { return i == 0 ? _wheel1 : _wheel2; }
-    const std::vector<engine::Sprite*>& getRoads() const { return _roads; }
-    const std::vector<engine::Sprite*>& getBackgrounds() const { return _backgrounds; }
-    engine::MenuItemImage* getDoneItem() const { return _doneItem; }
-    engine::MenuItemImage* getMiniGameItem() const { return _miniGameItem; }
-    engine::skeleton::TrackEntry* getWalkEntry() const { return _walkEntry.get(); }
-    int getWipeCount() const { return _wipeCount; }
-    bool isBusy() const { return _busy; }
-    int getPeopleIndex() const { return _peopleIndex; }
-    int getTouchState() const { return _touchState; }
 
-protected:
-    TOV_PregnentAccidentsScene() = default;
-
-private:
     void buildScrollingPairs();
     void buildStreet();
     void buildButtons();

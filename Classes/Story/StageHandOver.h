@@ -1,10 +1,13 @@
 // Moving a finished stage's content into the display screen. The content is removed from the stage
 // with clean-up (its actions and timers stop) and added to its new parent at the same position.
-// Skeletons inside it lose every listener first: those listeners were bound to the stage, which is
-// destroyed with its scene, so none may be left to call into it.
+// Every piece in it that could call back into the stage is silenced first: the stage is destroyed
+// with its scene, and the display screen only shows the pieces. Skeletons lose their listeners,
+// touchable sprites are disabled and lose their delegate, menu items are disabled and lose their
+// call-back, and layers stop hearing touches, keys and the accelerometer (each of these would
+// otherwise register again on entering the display screen).
 //
-//   StageHandOver::silenceSkeletons(root)     clears the listeners of every skeleton in the subtree;
-//                                             returns how many skeletons there were
+//   StageHandOver::silence(root)              silences every piece in the subtree; returns how many
+//                                             pieces had something to silence
 //   StageHandOver::move(node, parent, z)      silence, then re-parent keeping the position
 #pragma once
 
@@ -14,7 +17,7 @@ class Node;
 
 namespace StageHandOver {
 
-int silenceSkeletons(engine::Node* root);
+int silence(engine::Node* root);
 void move(engine::Node* node, engine::Node* newParent, int localZOrder);
 
 }  // namespace StageHandOver

@@ -5,7 +5,7 @@
 // banner, shows the sticky advertisement while open and asks for an interstitial 1.2 s after opening.
 //
 //   TOV_DisplayScene::scene(content, snapshot, extra)   the scene; content and extra are moved in
-//                                        from the stage (position kept, skeleton listeners cleared);
+//                                        from the stage (position kept, every piece silenced);
 //                                        snapshot, a node showing a picture, is placed only where
 //                                        the graphics test passes; any of them may be null
 //   TOV_DisplayScene::create()

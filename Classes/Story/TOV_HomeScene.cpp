@@ -1,10 +1,10 @@
 #include "Story/TOV_HomeScene.h"
 
-#include "AppFrame/CentredSparkle.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/VWAD.h"
+#include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "StageKit/HomeCareKit.h"
@@ -142,7 +142,7 @@ bool TOV_HomeScene::init() {
                                CallFunc::create(this, &TOV_HomeScene::DonnotTouchBlackInfoLayer),
                                DelayTime::create(kIntroRest),
                                CallFunc::create(this, &TOV_HomeScene::showAfterPressAction)));
-    NotificationCenter::getInstance()->addObserver(this, &TOV_HomeScene::afterPlayVideo, kVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_HomeScene::afterPlayVideo, kNotificationVideoCompleted);
     return true;
 }
 
@@ -377,15 +377,7 @@ void TOV_HomeScene::addLock(Node* tool, const char* key) {
 }
 
 void TOV_HomeScene::afterPlayVideo(Ref*) {
-    UserDefault& settings = UserDefault::getInstance();
-    if (_fan && !settings.getBoolForKey(kFanUnlockKey, false) && _fan->getChildByTag(kVideoBadgeTag)) {
-        _fan->removeChildByTag(kVideoBadgeTag, true);
-        CentredSparkle::addTo(_fan);
-        settings.setBoolForKey(kFanUnlockKey, true);
-        settings.flush();
-        if (isToolDone(kOilBottleTag)) _fan->setTouchEnabled(true);
-    }
-    if (_doneItem && _doneItem->isVisible()) _doneItem->setVisible(false);
+    VideoLockKit::afterPlayVideo(_fan, kVideoBadgeTag, isToolDone(kOilBottleTag), kFanUnlockKey, _doneItem);
 }
 
 void TOV_HomeScene::doneMenuItemCallback(Ref*) {

@@ -48,7 +48,6 @@ class TOV_HomeScene : public JXBaseScene,
                       public TOV_HomeCareStage {
 public:
     static constexpr const char* kFanUnlockKey = "UNLOCK_TOOL_KEY_FENGSHAN";
-    static constexpr const char* kVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
     static constexpr int kVideoBadgeTag = 10;
     static constexpr int kStageId = 1;
 

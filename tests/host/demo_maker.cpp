@@ -45,11 +45,17 @@
 #include "MiniGameFrame/MiniGameResultLayer.h"
 #include "Stages/BabyClinicTables.h"
 #include "Stages/PEX_NewBornScene.h"
+#include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Stages/TOV_AmbulanceScene.h"
+#include "Classes/Stages/TOV_AmbulanceSceneProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
+#include "Classes/Stages/TOV_BabyClinicSceneProbe.h"
 #include "Stages/TOV_DialNumberLayer.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
+#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "Stages/TOV_PromptSp.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/DressingRoomTables.h"
@@ -390,7 +396,7 @@ private:
     // A closed gate: its board, Play, the challenge won through the game's intro, play, game-over
     // panel and result, back on the stage, where the lock opens and the doctor talks until a tap.
     bool openGate(const std::string& name) {
-        auto* gate = findLayer<TOV_GoToMiniGameTipLayer>(h.runningScene());
+        TOV_GoToMiniGameTipLayerProbe gate = findLayer<TOV_GoToMiniGameTipLayer>(h.runningScene());
         if (!gate) return r.fail("no gate on " + name);
         r.say("The gate is closed: its board, and Play for the challenge.");
         if (!r.waitFor([&] { return gate->isBoardShown(); }, kPatience)) return r.fail("no gate board on " + name);
@@ -427,7 +433,7 @@ private:
     }
 
     using Street = TOV_PregnentAccidentsScene;
-    Street* street() const { return findLayer<Street>(h.runningScene()); }
+    TOV_PregnentAccidentsSceneProbe street() const { return findLayer<Street>(h.runningScene()); }
     bool streetReady(int index) const {
         KLTouchableSprite* t = street() ? street()->getTool(index) : nullptr;
         return t && t->isVisible() && t->isTouchEnabled() && !street()->isBusy();
@@ -454,7 +460,7 @@ private:
         bringToMark(Street::kTissueIndex);
         bringToMark(Street::kTissueIndex);
         bringToMark(Street::kPhoneIndex);
-        TOV_DialNumberLayer* pad = nullptr;
+        TOV_DialNumberLayerProbe pad = nullptr;
         if (!r.waitFor([&] { return (pad = findLayer<TOV_DialNumberLayer>(street()->getPopUpLayer())) != nullptr; }, kPatience))
             return r.fail("no dial pad");
         r.waitFor([&] { return pad->getStep() == TOV_DialNumberLayer::kStepNine; }, kPatience);
@@ -474,7 +480,7 @@ private:
     }
 
     using Ambulance = TOV_AmbulanceScene;
-    Ambulance* ambulance() const { return findLayer<Ambulance>(h.runningScene()); }
+    TOV_AmbulanceSceneProbe ambulance() const { return findLayer<Ambulance>(h.runningScene()); }
     static Vec2 boxCentreInWorld(const engine::Node* n) {
         const engine::Rect box = n->getBoundingBox();
         return n->getParent()->convertToWorldSpace(
@@ -553,7 +559,7 @@ private:
 
     using Birth = PEX_NewBornScene;
     using BirthTool = PEX_NewBornScene::Tool;
-    Birth* birth() const { return findLayer<Birth>(h.runningScene()); }
+    PEX_NewBornSceneProbe birth() const { return findLayer<Birth>(h.runningScene()); }
     bool birthDue(int tool) const {
         KLTouchableSprite* t = birth()->getTool(tool);
         return t->isTouchEnabled() && t->getPosition().distance(birth()->getHomeSpot(tool)) < 0.5f;
@@ -613,7 +619,7 @@ private:
         return finishStage("stage5");
     }
 
-    TOV_BabyClinicScene* clinic() const { return findLayer<TOV_BabyClinicScene>(h.runningScene()); }
+    TOV_BabyClinicSceneProbe clinic() const { return findLayer<TOV_BabyClinicScene>(h.runningScene()); }
     bool clinicReady(int i) const {
         KLTouchableSprite* t = clinic()->getTool(i);
         return t->isVisible() && t->isTouchEnabled() && !clinic()->isBusy() && t->getNumberOfRunningActions() <= 1;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Stages/TOV_BabyClinicSceneProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
 #include "Stages/TOV_PromptSp.h"
 #include "engine/base/Geometry.h"
@@ -61,7 +62,7 @@ inline void writePictures(const WritePicture& write) {
 
 // Where the finger must go, relative to where it grabbed the tool, for the tool to hit the
 // prompt over `twin`: the thermometer's tip onto the prompt, any other tool's centre onto it.
-inline engine::Vec2 fingerShiftOnto(const TOV_BabyClinicScene* stage, KLTouchableSprite* tool, int twin) {
+inline engine::Vec2 fingerShiftOnto(TOV_BabyClinicSceneProbe stage, KLTouchableSprite* tool, int twin) {
     TOV_PromptSp* prompt = stage->getPrompt(twin);
     if (!prompt || !prompt->getParent()) return engine::Vec2();
     const engine::Vec2 target = prompt->getParent()->convertToWorldSpace(prompt->getPosition());

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Classes/Stages/StagesFixture.h"
 #include "Classes/Story/StandInMother.h"
 #include "MiniGameFrame/MiniGameRules.h"
@@ -34,7 +35,7 @@ protected:
     static void unlockTowel() {
         engine::UserDefault::getInstance().setBoolForKey(PEX_NewBornScene::kTowelUnlockKey, true);
     }
-    PEX_NewBornScene* open() {
+    PEX_NewBornSceneProbe open() {
         show(PEX_NewBornScene::scene());
         stage = runningLayer<PEX_NewBornScene>();
         return stage;
@@ -136,5 +137,5 @@ protected:
         placeGauzes();
     }
 
-    PEX_NewBornScene* stage = nullptr;
+    PEX_NewBornSceneProbe stage = nullptr;
 };

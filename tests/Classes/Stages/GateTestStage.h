@@ -6,6 +6,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBaseScene.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -52,7 +53,7 @@ public:
 
     engine::Layer* popUpLayer() const { return _popUpLayer.get(); }
     // Held, so a test can still look at them once they have left.
-    TOV_GoToMiniGameTipLayer* gate() const { return _gate.get(); }
+    TOV_GoToMiniGameTipLayerProbe gate() const { return _gate.get(); }
     TOV_WelcomePeopleTalk* doctor() const { return _doctor.get(); }
 
     int unlocks = 0;

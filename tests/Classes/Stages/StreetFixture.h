@@ -8,12 +8,14 @@
 #include "Classes/Stages/StagesFixture.h"
 #include "Classes/Story/StandInMother.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
+#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/UserDefault.h"
 
 class StreetTest : public StagesTest {
 protected:
     using Stage = TOV_PregnentAccidentsScene;
+    using Probe = TOV_PregnentAccidentsSceneProbe;
 
     void SetUp() override {
         StagesTest::SetUp();
@@ -43,11 +45,11 @@ protected:
     static void openGate(int person = 1) {
         engine::UserDefault::getInstance().setBoolForKey(("LEVEL_1_MINI_" + std::to_string(person)).c_str(), true);
     }
-    Stage* openStage() {
+    Probe openStage() {
         show(Stage::createScene());
         return runningLayer<Stage>();
     }
-    Stage* stage() const { return runningLayer<Stage>(); }
+    Probe stage() const { return runningLayer<Stage>(); }
 
     static bool waitFor(const std::function<bool()>& done, int frames = 20 * 60) {
         for (int i = 0; i < frames && !done(); ++i) step();

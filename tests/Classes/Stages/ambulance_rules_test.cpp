@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(AmbulanceRules, TheStripsWrapWithoutAGapAndScrollOnBehindTheInterior) {
-    Stage* s = ride();
+    Probe s = ride();
     const float W = 640;
     Sprite* lower = s->getLowerStrip(0);
     Sprite* upper = s->getUpperStrip(0);
@@ -49,7 +49,7 @@ TEST_F(AmbulanceRules, TheStripsWrapWithoutAGapAndScrollOnBehindTheInterior) {
 
 TEST_F(AmbulanceRules, TheFadeTakesNoTapAndTheCarGoesWithItsWheels) {
     harness.settings().setBoolForKey(Stage::kClothUnlockKey, false);
-    Stage* s = ride();
+    Probe s = ride();
     ASSERT_TRUE(s->getCar() && s->getFinger());
     harness.tapAt(Vec2(320, 300));
     EXPECT_FALSE(s->isOnRoad());
@@ -66,7 +66,7 @@ TEST_F(AmbulanceRules, TheFadeTakesNoTapAndTheCarGoesWithItsWheels) {
 }
 
 TEST_F(AmbulanceRules, AMissSlidesHomeAndLeavesTheToolDraggableWithoutThePulse) {
-    Stage* s = ride();
+    Probe s = ride();
     goInside();
     KLTouchableSprite* respirator = s->getTool(Stage::kRespiratorTag);
     Vec2 home = respirator->getPosition();
@@ -81,7 +81,7 @@ TEST_F(AmbulanceRules, AMissSlidesHomeAndLeavesTheToolDraggableWithoutThePulse) 
 }
 
 TEST_F(AmbulanceRules, TheFirstDropTurnsTheMotherUnderTheBlackAndHaltsHerForTheSecond) {
-    Stage* s = ride();
+    Probe s = ride();
     goInside();
     drop(Stage::kRespiratorTag);
     EXPECT_EQ(1, s->getPhase());
@@ -121,7 +121,7 @@ TEST_F(AmbulanceRules, TheFirstDropTurnsTheMotherUnderTheBlackAndHaltsHerForTheS
 }
 
 TEST_F(AmbulanceRules, TheDripPopUpLocksTheGiftAndAMissLeavesItsToolDraggable) {
-    Stage* s = ride();
+    Probe s = ride();
     goInside();
     careFor(Stage::kRespiratorTag);
     drop(Stage::kDripTag);
@@ -146,7 +146,7 @@ TEST_F(AmbulanceRules, TheDripPopUpLocksTheGiftAndAMissLeavesItsToolDraggable) {
 }
 
 TEST_F(AmbulanceRules, TheVideoLockOpensOnlyInsideAndOnlyOnce) {
-    Stage* s = ride();
+    Probe s = ride();
     harness.videoCompleted();
     harness.step(2);
     EXPECT_FALSE(harness.settings().getBoolForKey(Stage::kClothUnlockKey, false)) << "ignored on the road";
@@ -156,7 +156,7 @@ TEST_F(AmbulanceRules, TheVideoLockOpensOnlyInsideAndOnlyOnce) {
     // Unlocked before its turn: the badge goes, the cloth waits grey and the done button stays hidden.
     harness.videoCompleted();
     harness.step(2);
-    EXPECT_TRUE(harness.settings().getBoolForKey(Stage::kClothUnlockKey, false));
+    EXPECT_TRUE(savedOnFile(Stage::kClothUnlockKey));
     EXPECT_EQ(nullptr, s->getLockBadge());
     KLTouchableSprite* cloth = s->getTool(Stage::kClothTag);
     EXPECT_FALSE(cloth->isTouchEnabled());
@@ -173,14 +173,14 @@ TEST_F(AmbulanceRules, TheVideoLockOpensOnlyInsideAndOnlyOnce) {
 
 TEST_F(AmbulanceRules, AnEarlierUnlockMeansNoBadge) {
     harness.settings().setBoolForKey(Stage::kClothUnlockKey, true);
-    Stage* s = ride();
+    Probe s = ride();
     goInside();
     EXPECT_EQ(nullptr, s->getLockBadge());
     EXPECT_EQ(nullptr, findIn<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer())) << "gate 2 is open";
 }
 
 TEST_F(AmbulanceRules, TheTraceNeverPassesNinetyTwoAndBeepsAtEachRestart) {
-    Stage* s = ride();
+    Probe s = ride();
     s->ShowXinTiao_01();
     harness.step(framesFor(0.1) + 1);
     ProgressTimer* trace = s->getTrace(0);
@@ -221,7 +221,7 @@ TEST_F(AmbulanceRules, TheReadoutCountsToAboutNinetyEightAndLeavesTheSideItCameF
         {{1, 0.9, 0.9, 0.9, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.9, 0.1}, "98.1"},
     };
     for (const ReadoutCase& c : cases) {
-        Stage* s = ride();
+        Probe s = ride();
         Random::queue(c.draws);
         s->ShowTiwenji();
         Sprite* board = s->getThermometerBoard();

@@ -12,6 +12,7 @@
 #include "AppFrame/KLImageLabelSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
@@ -41,7 +42,7 @@ protected:
         GameSharedService::getGameInstance()->setPeopleIndex(1);
     }
 
-    TOV_BabyClinicScene* open(bool gateOpen = true, bool towelUnlocked = false) {
+    TOV_BabyClinicSceneProbe open(bool gateOpen = true, bool towelUnlocked = false) {
         UserDefault::getInstance().setBoolForKey(kGateFlag, gateOpen);
         UserDefault::getInstance().setBoolForKey(kTowelUnlockKey, towelUnlocked);
         show(TOV_BabyClinicScene::createScene());
@@ -52,7 +53,7 @@ protected:
         return done();
     }
     // The tool lies on its home spot (or, before its first use, where it started), free to be taken.
-    static bool onTray(TOV_BabyClinicScene* s, int i) {
+    static bool onTray(TOV_BabyClinicSceneProbe s, int i) {
         KLTouchableSprite* t = s->getTool(i);
         const Vec2 start(kTools[i].start.x * 640, kTools[i].start.y);
         const bool placed = t->getPosition().distance(s->getHomeSpot(i)) < 0.5f || t->getPosition().distance(start) < 0.5f;
@@ -60,7 +61,7 @@ protected:
     }
     // Grabs the tool, waits a frame for the prompts, then moves it by `shift` (or onto the twin's
     // prompt) in a few steps and lets go.
-    void drag(TOV_BabyClinicScene* s, int i, int twin, Vec2 shift = Vec2(), int moves = 4) {
+    void drag(TOV_BabyClinicSceneProbe s, int i, int twin, Vec2 shift = Vec2(), int moves = 4) {
         KLTouchableSprite* t = s->getTool(i);
         const Vec2 from = worldCentre(t);
         touch(1, from, TouchPhase::Began);
@@ -73,12 +74,12 @@ protected:
         touch(1, from + shift, TouchPhase::Ended);
         step();
     }
-    void useOn(TOV_BabyClinicScene* s, int i, int twin) {
+    void useOn(TOV_BabyClinicSceneProbe s, int i, int twin) {
         ASSERT_TRUE(waitFor([&] { return onTray(s, i); })) << "tool " << i;
         drag(s, i, twin);
         ASSERT_TRUE(s->isTwinDone(twin) || s->isToolDone(i)) << "tool " << i << " missed twin " << twin;
     }
-    void useOnBoth(TOV_BabyClinicScene* s, int i, int first = kBoy) {
+    void useOnBoth(TOV_BabyClinicSceneProbe s, int i, int first = kBoy) {
         useOn(s, i, first);
         useOn(s, i, first == kBoy ? kGirl : kBoy);
         if (i < kBottle) {
@@ -86,7 +87,7 @@ protected:
         }
     }
     // The four readout tools on both twins, until towel 1 lies on the tray.
-    void playToTowels(TOV_BabyClinicScene* s) {
+    void playToTowels(TOV_BabyClinicSceneProbe s) {
         for (int i : {kThermometer, kTape, kScale, kBottle}) useOnBoth(s, i);
         ASSERT_TRUE(waitFor([&] {
             return s->getTool(kTowel1)->getPosition().distance(s->getHomeSpot(kTowel1)) < 0.5f &&
@@ -106,7 +107,7 @@ protected:
 TEST_F(ClinicTest, OpensFromItsStageCardAndLaysOutTheTrayWithOnlyTheThermometerLit) {
     ASSERT_NE(StoryStageScenes::getFactory(TOV_BabyClinicScene::kStageId), nullptr);
     miniGameUnlockState = kMiniGameUnlockWon;
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockNone);
     EXPECT_EQ(s->getPopUpLayer()->getChildrenCount(), 0u) << "an open gate shows no pop-up";
@@ -141,9 +142,9 @@ TEST_F(ClinicTest, OpensFromItsStageCardAndLaysOutTheTrayWithOnlyTheThermometerL
 }
 
 TEST_F(ClinicTest, ClosedGateCoversTheLiveStageAndAVideoUnderItStillUnlocksTheTowel) {
-    TOV_BabyClinicScene* s = open(false);
+    TOV_BabyClinicSceneProbe s = open(false);
     ASSERT_EQ(s->getPopUpLayer()->getChildrenCount(), 1u);
-    auto* gate = dynamic_cast<TOV_GoToMiniGameTipLayer*>(s->getPopUpLayer()->getChildren().at(0));
+    TOV_GoToMiniGameTipLayerProbe gate = dynamic_cast<TOV_GoToMiniGameTipLayer*>(s->getPopUpLayer()->getChildren().at(0));
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->getStage(), 6);
     EXPECT_EQ(MinigameGateGameIds[gate->getStage() - kFirstGatedStage], kMiniGameJump);
@@ -153,7 +154,7 @@ TEST_F(ClinicTest, ClosedGateCoversTheLiveStageAndAVideoUnderItStillUnlocksTheTo
     GameSharedService::getGameInstance()->onVideoCompleted();
     step(2);
     EXPECT_EQ(s->getTool(kTowel1)->getChildByTag(kVideoBadgeTag), nullptr);
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey(kTowelUnlockKey));
+    EXPECT_TRUE(reloadedStore().getBoolForKey(kTowelUnlockKey));
     EXPECT_FALSE(s->getTool(kTowel1)->isTouchEnabled()) << "not before the bottle is done";
 
     // The challenge is won elsewhere; the stage runs again and the gate opens.
@@ -171,7 +172,7 @@ TEST_F(ClinicTest, ClosedGateCoversTheLiveStageAndAVideoUnderItStillUnlocksTheTo
 }
 
 TEST_F(ClinicTest, TemperatureReadingsEndExactlyOnTheirOwnTargetsEitherTwinFirst) {
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     for (int twin : {kGirl, kBoy}) {
         ASSERT_TRUE(waitFor([&] { return onTray(s, kThermometer); }));
         const float target = s->getTemperatureTarget();
@@ -202,7 +203,7 @@ TEST_F(ClinicTest, TemperatureReadingsEndExactlyOnTheirOwnTargetsEitherTwinFirst
 }
 
 TEST_F(ClinicTest, ASecondReadingStartedWhileTheFirstBoardFadesCountsOnABoardThatStays) {
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     useOn(s, kThermometer, kBoy);
     ASSERT_TRUE(waitFor([&] { return s->isTemperatureCounting(); }, 30));
     Sprite* first = s->getTemperatureBoard();
@@ -227,7 +228,7 @@ TEST_F(ClinicTest, ASecondReadingStartedWhileTheFirstBoardFadesCountsOnABoardTha
 }
 
 TEST_F(ClinicTest, AMissedDropSendsTheToolHomeAndAToolNotDueIgnoresTheFinger) {
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     const Vec2 tapeAt = s->getTool(kTape)->getPosition();
     drag(s, kTape, kNoTwin, Vec2(0, 300));
     EXPECT_EQ(s->getTool(kTape)->getPosition(), tapeAt);
@@ -246,7 +247,7 @@ TEST_F(ClinicTest, AMissedDropSendsTheToolHomeAndAToolNotDueIgnoresTheFinger) {
 }
 
 TEST_F(ClinicTest, TheTapeSweepsTheTwinItWasPutOnAndStaysHiddenAfterItsSecondUse) {
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     useOnBoth(s, kThermometer);
     useOn(s, kTape, kGirl);
     ASSERT_TRUE(waitFor([&] { return s->getSweep(kGirl)->getPercentage() >= 100; }, 90));
@@ -265,7 +266,7 @@ TEST_F(ClinicTest, TheTapeSweepsTheTwinItWasPutOnAndStaysHiddenAfterItsSecondUse
 }
 
 TEST_F(ClinicTest, WeighingsEndOnTheirTargetsAndTheScaleThenRestsOnItsOwnSpot) {
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     useOnBoth(s, kThermometer);
     useOnBoth(s, kTape);
     for (int twin : {kBoy, kGirl}) {
@@ -285,7 +286,7 @@ TEST_F(ClinicTest, WeighingsEndOnTheirTargetsAndTheScaleThenRestsOnItsOwnSpot) {
 }
 
 TEST_F(ClinicTest, OnlyTheTwinGivenTheBottleDrinksAndBothBottlesClearTheTray) {
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     for (int i : {kThermometer, kTape, kScale}) useOnBoth(s, i);
     useOn(s, kBottle, kGirl);
     step(framesFor(0.35));
@@ -311,12 +312,12 @@ TEST_F(ClinicTest, OnlyTheTwinGivenTheBottleDrinksAndBothBottlesClearTheTray) {
     step(2);
     EXPECT_EQ(towel->getChildByTag(kVideoBadgeTag), nullptr);
     EXPECT_TRUE(towel->isTouchEnabled());
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey(kTowelUnlockKey));
+    EXPECT_TRUE(reloadedStore().getBoolForKey(kTowelUnlockKey));
     EXPECT_FALSE(s->getDoneItem()->isVisible());
 }
 
 TEST_F(ClinicTest, TheDoneButtonEndsALockedStageAtOnceWithTheTwinsUnwrapped) {
-    TOV_BabyClinicScene* s = open();
+    TOV_BabyClinicSceneProbe s = open();
     playToTowels(s);
     Layer* twins = s->getTwinsLayer();
     tapNode(s->getDoneItem());
@@ -325,14 +326,14 @@ TEST_F(ClinicTest, TheDoneButtonEndsALockedStageAtOnceWithTheTwinsUnwrapped) {
     auto* display = runningLayer<TOV_DisplayScene>();
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), 6);
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey("LEVEL_6_PASSED_1"));
+    EXPECT_TRUE(reloadedStore().getBoolForKey("LEVEL_6_PASSED_1"));
     EXPECT_NE(twins->getParent(), nullptr) << "the twins went over to the display";
     for (Node* n : director()->getRunningScene()->getChildren())
         EXPECT_EQ(dynamic_cast<UI_CheerfulBalloon*>(n), nullptr);
 }
 
 TEST_F(ClinicTest, TowelsWrapInOrderAndArePulledStraightUpBeforeTheBalloonsRiseOnce) {
-    TOV_BabyClinicScene* s = open(true, true);
+    TOV_BabyClinicSceneProbe s = open(true, true);
     playToTowels(s);
     Layer* content = s->getContentLayer();
     KLTouchableSprite* towel1 = s->getTool(kTowel1);
@@ -375,7 +376,7 @@ TEST_F(ClinicTest, TowelsWrapInOrderAndArePulledStraightUpBeforeTheBalloonsRiseO
     EXPECT_EQ(balloons, 1);
     Layer* twins = s->getTwinsLayer();
     ASSERT_TRUE(waitFor([&] { return runningLayer<TOV_DisplayScene>() != nullptr; }));
-    EXPECT_TRUE(UserDefault::getInstance().getBoolForKey("LEVEL_6_PASSED_1"));
+    EXPECT_TRUE(reloadedStore().getBoolForKey("LEVEL_6_PASSED_1"));
     EXPECT_NE(twins->getParent(), nullptr);
     EXPECT_EQ(towel1->getParent(), content) << "the display shows the twins wrapped";
 }
@@ -422,7 +423,7 @@ protected:
 // readouts it brings stand: the temperature board and its label, the weight label and unit, the
 // length picture.
 TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
-    TOV_BabyClinicScene* s = open(true, true);
+    TOV_BabyClinicSceneProbe s = open(true, true);
     const float W = 640, H = 960;
     // The moment of the hit: the prompt's place on screen and the tool's height.
     struct Aim { Vec2 prompt; float height = 0; };

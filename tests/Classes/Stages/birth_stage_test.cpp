@@ -8,6 +8,7 @@
 #include "Classes/Stages/BirthStageFixture.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"
@@ -87,7 +88,7 @@ TEST_F(BirthTest, TheGateCoversTheStageUntilWonAndThenTheDoctorGreets) {
     openGate(false);
     miniGameUnlockState = kMiniGameUnlockWon;
     open();
-    TOV_GoToMiniGameTipLayer* gate = nullptr;
+    TOV_GoToMiniGameTipLayerProbe gate = nullptr;
     for (Node* n : stage->getPopUpLayer()->getChildren())
         if (auto* g = dynamic_cast<TOV_GoToMiniGameTipLayer*>(n)) gate = g;
     ASSERT_NE(gate, nullptr) << "the gate stands on the pop-up layer";
@@ -395,6 +396,53 @@ TEST_F(BirthTest, TheDoneButtonEndsTheStageAtOnceWithTheMotherAndTheBabies) {
 }
 
 }  // namespace
+
+// Members no screen calls, each as a caller would see it.
+TEST_F(BirthTest, AHiddenNodeIsShownByDelegentDiAnimation) {
+    open();
+    Node* node = Node::create();
+    node->setVisible(false);
+    PEX_NewBornSceneProbe(stage).delegentDiAnimation(node);
+    EXPECT_TRUE(node->isVisible());
+    PEX_NewBornSceneProbe(stage).delegentDiAnimation(nullptr);  // nothing to show, nothing happens
+}
+
+TEST_F(BirthTest, TheHeartbeatPlaysAtOnceAndAgainEvery1point3Seconds) {
+    open();
+    auto beats = [] { return effectsPlayed(PEX_NewBornScene::kHeartbeatSound); };
+    PEX_NewBornSceneProbe(stage).playXinTiaoSound();
+    EXPECT_EQ(beats(), 1);
+    step(framesFor(1.3) - 2);
+    EXPECT_EQ(beats(), 1);
+    step(3);
+    EXPECT_EQ(beats(), 2);
+    step(framesFor(1.3));
+    EXPECT_EQ(beats(), 3);
+    PEX_NewBornSceneProbe(stage).scheduleXinDianSound(0);
+    EXPECT_EQ(beats(), 4) << "the second heartbeat plays once a call";
+}
+
+TEST_F(BirthTest, TheBoysBlinkEndsHisCryingAndSeriesA) {
+    picture("boy_face1_1.png", 100, 60);
+    picture("boy_face1_2.png", 100, 60);
+    open();
+    careForMother();
+    waitForTwins();
+    ASSERT_TRUE(stage->isCryingSeriesOn(true));
+    Sprite* face = stage->getFace(true);
+    PEX_NewBornSceneProbe(stage).playBoyZhaYanAnimation(0);
+    EXPECT_FALSE(stage->isCryingSeriesOn(true));
+    EXPECT_TRUE(stage->isCryingSeriesOn(false)) << "series B goes on";
+    step();
+    EXPECT_TRUE(shows(face, "boy_face1_1.png"));
+    step(framesFor(0.2));
+    EXPECT_TRUE(shows(face, "boy_face1_2.png"));
+    step(framesFor(0.2));
+    EXPECT_TRUE(shows(face, "boy_face1_1.png"));
+    step(framesFor(1.0));
+    EXPECT_TRUE(shows(face, "boy_face1_1.png")) << "once, no crying frames after it";
+    EXPECT_EQ(face->getNumberOfRunningActions(), 0u);
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "AppFrame/JXPopLayer.h"
 #include "AppFrame/KLImageLabelSprite.h"
 #include "StageKit/StagePopUpKit.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
@@ -41,47 +42,48 @@ protected:
     }
     void grown() {
         step(framesFor(TOV_DialNumberLayer::kPhoneGrowSeconds) + 1);
-        ASSERT_EQ(pad->getStep(), TOV_DialNumberLayer::kStepNine);
+        ASSERT_EQ(dial()->getStep(), TOV_DialNumberLayer::kStepNine);
     }
     // Where the hand must stand for a key: right of and below the key's upper middle.
     Vec2 handPlaceFor(const MenuItemImage* key) const {
         const Size k = key->getContentSize();
-        const Vec2 p = pad->getPhone()->convertToNodeSpace(key->convertToWorldSpace(Vec2(k.width * 0.5f, k.height * 0.55f)));
-        const Size h = pad->getHand()->getContentSize();
+        const Vec2 p = dial()->getPhone()->convertToNodeSpace(key->convertToWorldSpace(Vec2(k.width * 0.5f, k.height * 0.55f)));
+        const Size h = dial()->getHand()->getContentSize();
         return Vec2(p.x + h.width * 0.5f, p.y - h.height * 0.35f);
     }
-    std::string shownNumber() const { return pad->getDigits()->isVisible() ? pad->getDigits()->getText() : ""; }
+    std::string shownNumber() const { return dial()->getDigits()->isVisible() ? dial()->getDigits()->getText() : ""; }
     void press(const MenuItemImage* key) { tapNode(key); }
 
     DialCounter counter;
+    TOV_DialNumberLayerProbe dial() const { return pad.get(); }
     RefPtr<TOV_DialNumberLayer> pad;
     int stageTouches = 0;
 };
 
 TEST_F(DialPadTest, ThePhoneGrowsInWithNoKeyWorkingYet) {
-    EXPECT_FALSE(pad->getDigits()->isVisible());
-    EXPECT_FALSE(pad->getCallKey()->isVisible());
-    EXPECT_FALSE(pad->getRing()->isVisible());
-    EXPECT_FALSE(pad->getModalLayer()->getIsSelfDismiss());
-    EXPECT_EQ(pad->getHand(), nullptr);
-    EXPECT_EQ(pad->getStep(), TOV_DialNumberLayer::kStepGrowing);
-    pad->selectedNine(nullptr);
-    EXPECT_EQ(pad->getStep(), TOV_DialNumberLayer::kStepGrowing);
+    EXPECT_FALSE(dial()->getDigits()->isVisible());
+    EXPECT_FALSE(dial()->getCallKey()->isVisible());
+    EXPECT_FALSE(dial()->getRing()->isVisible());
+    EXPECT_FALSE(dial()->getModalLayer()->getIsSelfDismiss());
+    EXPECT_EQ(dial()->getHand(), nullptr);
+    EXPECT_EQ(dial()->getStep(), TOV_DialNumberLayer::kStepGrowing);
+    dial()->selectedNine(nullptr);
+    EXPECT_EQ(dial()->getStep(), TOV_DialNumberLayer::kStepGrowing);
     grown();
-    EXPECT_FLOAT_EQ(pad->getPhone()->getScale(), 1);
-    ASSERT_NE(pad->getHand(), nullptr);
-    EXPECT_EQ(pad->getHand()->getPosition(), handPlaceFor(pad->getNineKey()));
-    EXPECT_FALSE(pad->getRing()->isVisible()) << "the ring is kept hidden";
+    EXPECT_FLOAT_EQ(dial()->getPhone()->getScale(), 1);
+    ASSERT_NE(dial()->getHand(), nullptr);
+    EXPECT_EQ(dial()->getHand()->getPosition(), handPlaceFor(dial()->getNineKey()));
+    EXPECT_FALSE(dial()->getRing()->isVisible()) << "the ring is kept hidden";
 }
 
 TEST_F(DialPadTest, NineOneOneThenCallInThatOrderAndNothingElse) {
     grown();
-    Sprite* hand = pad->getHand();
+    Sprite* hand = dial()->getHand();
     // Out of turn: 1 before 9, the call key that is not there yet.
-    press(pad->getOneKey());
-    pad->selectedDial(nullptr);
-    EXPECT_EQ(pad->getStep(), TOV_DialNumberLayer::kStepNine);
-    EXPECT_EQ(pad->getHand(), hand) << "the hand stays where it is";
+    press(dial()->getOneKey());
+    dial()->selectedDial(nullptr);
+    EXPECT_EQ(dial()->getStep(), TOV_DialNumberLayer::kStepNine);
+    EXPECT_EQ(dial()->getHand(), hand) << "the hand stays where it is";
     EXPECT_EQ(shownNumber(), "");
 
     struct Press {
@@ -91,35 +93,35 @@ TEST_F(DialPadTest, NineOneOneThenCallInThatOrderAndNothingElse) {
         MenuItemImage* due;
     };
     const Press road[] = {
-        {pad->getNineKey(), TOV_DialNumberLayer::kStepFirstOne, "9", pad->getOneKey()},
-        {pad->getNineKey(), TOV_DialNumberLayer::kStepFirstOne, "9", pad->getOneKey()},  // a second 9
-        {pad->getOneKey(), TOV_DialNumberLayer::kStepSecondOne, "91", pad->getOneKey()},
-        {pad->getNineKey(), TOV_DialNumberLayer::kStepSecondOne, "91", pad->getOneKey()},
-        {pad->getOneKey(), TOV_DialNumberLayer::kStepCall, "911", pad->getCallKey()},
-        {pad->getOneKey(), TOV_DialNumberLayer::kStepCall, "911", pad->getCallKey()},  // a third 1
+        {dial()->getNineKey(), TOV_DialNumberLayer::kStepFirstOne, "9", dial()->getOneKey()},
+        {dial()->getNineKey(), TOV_DialNumberLayer::kStepFirstOne, "9", dial()->getOneKey()},  // a second 9
+        {dial()->getOneKey(), TOV_DialNumberLayer::kStepSecondOne, "91", dial()->getOneKey()},
+        {dial()->getNineKey(), TOV_DialNumberLayer::kStepSecondOne, "91", dial()->getOneKey()},
+        {dial()->getOneKey(), TOV_DialNumberLayer::kStepCall, "911", dial()->getCallKey()},
+        {dial()->getOneKey(), TOV_DialNumberLayer::kStepCall, "911", dial()->getCallKey()},  // a third 1
     };
     for (const Press& p : road) {
         SCOPED_TRACE(p.number);
-        EXPECT_FALSE(pad->getCallKey()->isVisible() && pad->getStep() < TOV_DialNumberLayer::kStepCall);
+        EXPECT_FALSE(dial()->getCallKey()->isVisible() && dial()->getStep() < TOV_DialNumberLayer::kStepCall);
         press(p.key);
-        EXPECT_EQ(pad->getStep(), p.stepAfter);
+        EXPECT_EQ(dial()->getStep(), p.stepAfter);
         EXPECT_EQ(shownNumber(), p.number);
-        ASSERT_NE(pad->getHand(), nullptr);
-        EXPECT_EQ(pad->getHand()->getPosition(), handPlaceFor(p.due));
-        EXPECT_EQ(pad->getHand()->getLocalZOrder(), 10);
+        ASSERT_NE(dial()->getHand(), nullptr);
+        EXPECT_EQ(dial()->getHand()->getPosition(), handPlaceFor(p.due));
+        EXPECT_EQ(dial()->getHand()->getLocalZOrder(), 10);
     }
-    EXPECT_TRUE(pad->getCallKey()->isVisible());
+    EXPECT_TRUE(dial()->getCallKey()->isVisible());
     EXPECT_EQ(counter.finishes, 0);
     EXPECT_EQ(stageTouches, 0) << "the pad swallows every touch";
 }
 
 TEST_F(DialPadTest, TheNumberIsCentredOnTheScreenPoint) {
     grown();
-    press(pad->getNineKey());
-    press(pad->getOneKey());
-    press(pad->getOneKey());
-    KLImageLabelSprite* digits = pad->getDigits();
-    EXPECT_EQ(digits->getPosition(), Vec2(pad->getPhone()->getContentSize().width * 0.5f, 612));
+    press(dial()->getNineKey());
+    press(dial()->getOneKey());
+    press(dial()->getOneKey());
+    KLImageLabelSprite* digits = dial()->getDigits();
+    EXPECT_EQ(digits->getPosition(), Vec2(dial()->getPhone()->getContentSize().width * 0.5f, 612));
     ASSERT_EQ(digits->getImageLabelCount(), 3u);
     const auto& row = digits->getImagePictures();
     // Centred alignment starts the row half its width left of the label's point; each picture
@@ -134,18 +136,18 @@ TEST_F(DialPadTest, TheNumberIsCentredOnTheScreenPoint) {
 
 TEST_F(DialPadTest, TheCallClosesThePadALittleLaterAndTellsTheListenerOnce) {
     grown();
-    press(pad->getNineKey());
-    press(pad->getOneKey());
-    press(pad->getOneKey());
-    press(pad->getCallKey());
-    EXPECT_EQ(pad->getHand(), nullptr);
-    pad->selectedDial(nullptr);  // a second press within the 0.2 s
-    press(pad->getCallKey());
+    press(dial()->getNineKey());
+    press(dial()->getOneKey());
+    press(dial()->getOneKey());
+    press(dial()->getCallKey());
+    EXPECT_EQ(dial()->getHand(), nullptr);
+    dial()->selectedDial(nullptr);  // a second press within the 0.2 s
+    press(dial()->getCallKey());
     EXPECT_EQ(counter.finishes, 0);
-    EXPECT_NE(pad->getParent(), nullptr);
+    EXPECT_NE(dial()->getParent(), nullptr);
     step(framesFor(TOV_DialNumberLayer::kCloseDelay));
     EXPECT_EQ(counter.finishes, 1);
-    EXPECT_EQ(pad->getParent(), nullptr);
+    EXPECT_EQ(dial()->getParent(), nullptr);
     step(framesFor(1));
     EXPECT_EQ(counter.finishes, 1);
 }
@@ -154,12 +156,12 @@ TEST_F(DialPadTest, APadWithoutAListenerClosesSilently) {
     RefPtr<TOV_DialNumberLayer> alone = TOV_DialNumberLayer::create(nullptr);
     director()->getRunningScene()->addChild(alone.get(), StagePopUpKit::kPopUpZ);
     step(framesFor(0.5));
-    alone->selectedNine(nullptr);
-    alone->selectedOne(nullptr);
-    alone->selectedOne(nullptr);
-    alone->selectedDial(nullptr);
+    TOV_DialNumberLayerProbe(alone.get())->selectedNine(nullptr);
+    TOV_DialNumberLayerProbe(alone.get())->selectedOne(nullptr);
+    TOV_DialNumberLayerProbe(alone.get())->selectedOne(nullptr);
+    TOV_DialNumberLayerProbe(alone.get())->selectedDial(nullptr);
     step(framesFor(0.5));
-    EXPECT_EQ(alone->getParent(), nullptr);
+    EXPECT_EQ(TOV_DialNumberLayerProbe(alone.get())->getParent(), nullptr);
 }
 
 }  // namespace

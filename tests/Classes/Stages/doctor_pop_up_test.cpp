@@ -5,6 +5,7 @@
 #include "Classes/Stages/StagesFixture.h"
 #include "AppFrame/JXPopLayer.h"
 #include "StageKit/StagePopUpKit.h"
+#include "Classes/Stages/TOV_WelcomePeopleTalkProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(DoctorTest, SheSlidesInThenTheBubbleGrows) {
     CloseCounter counter;
-    TOV_WelcomePeopleTalk* talk = open(&counter);
+    TOV_WelcomePeopleTalkProbe talk = open(&counter);
     ASSERT_NE(talk, nullptr);
     Sprite* doc = talk->getDoctor();
     const Vec2 rest(doc->getContentSize().width * 0.45f, 0);
@@ -80,7 +81,7 @@ TEST_F(DoctorTest, TheFlagsPickTheTextPicture) {
                           {false, false, "ui_dhnr2.png", 0.52f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        TOV_WelcomePeopleTalk* talk = open(nullptr, c.first, c.second);
+        TOV_WelcomePeopleTalkProbe talk = open(nullptr, c.first, c.second);
         ASSERT_NE(talk, nullptr);
         Sprite* text = talk->getText();
         EXPECT_TRUE(shows(text, c.picture));
@@ -92,7 +93,7 @@ TEST_F(DoctorTest, TheFlagsPickTheTextPicture) {
 }
 
 TEST_F(DoctorTest, TheMouthTalksForFourSecondsThenRests) {
-    TOV_WelcomePeopleTalk* talk = open(nullptr);
+    TOV_WelcomePeopleTalkProbe talk = open(nullptr);
     Sprite* mouth = talk->getMouth();
     EXPECT_EQ(mouth->getParent(), talk->getDoctor());
     EXPECT_EQ(mouth->getPosition(), Vec2(171, talk->getDoctor()->getContentSize().height - 199));
@@ -114,7 +115,7 @@ TEST_F(DoctorTest, ATouchAtAnyTimeClosesItInTheNextFrame) {
         SCOPED_TRACE(wait);
         CloseCounter counter;
         stageTouches = 0;
-        TOV_WelcomePeopleTalk* talk = open(&counter);
+        TOV_WelcomePeopleTalkProbe talk = open(&counter);
         step(wait);
         touch(1, Vec2(600, 900), TouchPhase::Began);
         step();
@@ -133,7 +134,7 @@ TEST_F(DoctorTest, ATouchAtAnyTimeClosesItInTheNextFrame) {
 
 TEST_F(DoctorTest, TwoFingersOnBothHandlersTellTheListenerOnce) {
     CloseCounter counter;
-    TOV_WelcomePeopleTalk* talk = open(&counter);
+    TOV_WelcomePeopleTalkProbe talk = open(&counter);
     step(framesFor(1));
     ASSERT_TRUE(talk->isTouchEnabled());
     touch(1, Vec2(100, 100), TouchPhase::Began);
@@ -144,7 +145,7 @@ TEST_F(DoctorTest, TwoFingersOnBothHandlersTellTheListenerOnce) {
 }
 
 TEST_F(DoctorTest, WithoutAListenerItClosesSilently) {
-    TOV_WelcomePeopleTalk* talk = open(nullptr);
+    TOV_WelcomePeopleTalkProbe talk = open(nullptr);
     tap(Vec2(320, 480));
     step();
     EXPECT_EQ(talk->getParent(), nullptr);
@@ -156,7 +157,7 @@ TEST_F(DoctorTest, AStageGreetsWithTheDoctorOnceItsGateOpened) {
     director()->getRunningScene()->addChild(popUps);
     miniGameUnlockState = kMiniGameUnlockWon;
     CloseCounter counter;
-    TOV_WelcomePeopleTalk* talk = TOV_WelcomePeopleTalk::greetAfterUnlock(popUps, 1, &counter);
+    TOV_WelcomePeopleTalkProbe talk = TOV_WelcomePeopleTalk::greetAfterUnlock(popUps, 1, &counter);
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockNone);
     EXPECT_EQ(talk->getParent(), popUps);

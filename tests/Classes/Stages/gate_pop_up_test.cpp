@@ -2,6 +2,7 @@
 // and what the pop-up does when the stage comes back from a challenge.
 #include <gtest/gtest.h>
 
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "Classes/Stages/GateTestStage.h"
 #include "Classes/Stages/StagesFixture.h"
@@ -62,7 +63,7 @@ TEST_F(GateTest, AClosedGateCoversTheStageAndClearsAnEarlierOutcome) {
     saveGate(2, 1);
     miniGameUnlockState = kMiniGameUnlockWon;
     GateTestStage* stage = open(3);
-    TOV_GoToMiniGameTipLayer* gate = stage->gate();
+    TOV_GoToMiniGameTipLayerProbe gate = stage->gate();
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->getParent(), stage->popUpLayer());
     EXPECT_EQ(gate->getLocalZOrder(), StagePopUpKit::kPopUpZ);
@@ -79,7 +80,7 @@ TEST_F(GateTest, AClosedGateCoversTheStageAndClearsAnEarlierOutcome) {
 
 TEST_F(GateTest, TheBoardWaitsASecondThenGrowsAndNothingBeneathCanBeTouched) {
     GateTestStage* stage = open(5);
-    TOV_GoToMiniGameTipLayer* gate = stage->gate();
+    TOV_GoToMiniGameTipLayerProbe gate = stage->gate();
     int stageTouches = 0;
     auto* beneath = EventListenerTouchOneByOne::create();
     beneath->onTouchBegan = [&](Touch*, Event*) { return ++stageTouches > 0; };
@@ -97,7 +98,7 @@ TEST_F(GateTest, TheBoardWaitsASecondThenGrowsAndNothingBeneathCanBeTouched) {
 
 TEST_F(GateTest, ATouchInTheFirstSecondBringsTheBoardUpAtOnce) {
     GateTestStage* stage = open(3);
-    TOV_GoToMiniGameTipLayer* gate = stage->gate();
+    TOV_GoToMiniGameTipLayerProbe gate = stage->gate();
     step(10);
     // The play button is where the board will be, but the board has no size yet.
     tap(worldCentre(stage->gate()->getPlayItem()));
@@ -184,7 +185,7 @@ TEST_F(GateTest, CloseGoesBackToTheStageMap) {
 TEST_F(GateTest, AWonChallengeOpensTheLockThenTellsTheStageAndGoes) {
     GateTestStage* stage = open(3);
     waitForBoard(stage);
-    TOV_GoToMiniGameTipLayer* gate = stage->gate();
+    TOV_GoToMiniGameTipLayerProbe gate = stage->gate();
     playAndComeBack(stage, kMiniGameUnlockWon);
 
     EXPECT_EQ(gate->getBoard(), nullptr) << "the board goes at once";
@@ -217,7 +218,7 @@ TEST_F(GateTest, AnyOtherOutcomeLeavesTheGateAsItWas) {
         GateTestStage* stage = open(4);
         waitForBoard(stage);
         playAndComeBack(stage, outcome);
-        TOV_GoToMiniGameTipLayer* gate = stage->gate();
+        TOV_GoToMiniGameTipLayerProbe gate = stage->gate();
         ASSERT_NE(gate->getBoard(), nullptr);
         EXPECT_FLOAT_EQ(gate->getBoard()->getScale(), 1);
         EXPECT_TRUE(shows(gate->getLock(), "ui_suo1.png"));

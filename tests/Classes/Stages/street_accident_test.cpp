@@ -6,10 +6,12 @@
 #include <string>
 
 #include "Classes/Stages/StreetFixture.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "AppFrame/GameSharedService.h"
 #include "StageKit/StagePopUpKit.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/scene/Layer.h"
@@ -31,7 +33,7 @@ class StreetAccidentTest : public StreetTest {};
 
 TEST_F(StreetAccidentTest, TheLayersStackInTheirOrderAndTheDoneButtonWaitsHidden) {
     openGate();
-    Stage* s = openStage();
+    Probe s = openStage();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->getLocalZOrder(), 4);
     EXPECT_EQ(s->getContentLayer()->getLocalZOrder(), 2);
@@ -56,7 +58,7 @@ TEST_F(StreetAccidentTest, TheLayersStackInTheirOrderAndTheDoneButtonWaitsHidden
 
 TEST_F(StreetAccidentTest, OpenGateTheWalkStartsAtOnceAndZouLuTakesOverWhileSheMoves) {
     openGate();
-    Stage* s = openStage();
+    Probe s = openStage();
     SkeletonAnimation* mother = s->getMother();
     EXPECT_STREQ(playing(mother, 0), "SG_0_walk");
     EXPECT_FLOAT_EQ(s->getWalkEntry()->timeScale, 1) << "the walk plays as she moves";
@@ -90,8 +92,8 @@ TEST_F(StreetAccidentTest, OpenGateTheWalkStartsAtOnceAndZouLuTakesOverWhileSheM
 }
 
 TEST_F(StreetAccidentTest, ClosedGateSheOnlyPlaysZouLuOnceAndWalksAfterTheDoctor) {
-    Stage* s = openStage();
-    TOV_GoToMiniGameTipLayer* gate = childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer());
+    Probe s = openStage();
+    TOV_GoToMiniGameTipLayerProbe gate = childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer());
     ASSERT_TRUE(gate) << "the gate stands on the pop-up layer";
     EXPECT_EQ(gate->getStage(), 3);
     SkeletonAnimation* mother = s->getMother();
@@ -120,7 +122,7 @@ TEST_F(StreetAccidentTest, AMissedTissueGlidesHomeUnseenAndCanBeTakenAgain) {
     openGate();
     openStage();
     ASSERT_TRUE(waitFor([&] { return trayUp(); }));
-    Stage* s = stage();
+    Probe s = stage();
     KLTouchableSprite* tissue = s->getTool(Stage::kTissueIndex);
     const Vec2 home = s->getHome(Stage::kTissueIndex);
     dragTool(tissue, [&] { return worldCentre(tissue) + Vec2(0, 150); });
@@ -144,7 +146,7 @@ TEST_F(StreetAccidentTest, TheMarkFollowsTheHairOfTheWipeThatIsDueAndThePhone) {
     openGate();
     openStage();
     ASSERT_TRUE(waitFor([&] { return trayUp(); }));
-    Stage* s = stage();
+    Probe s = stage();
     SkeletonAnimation* mother = s->getMother();
     auto expectMarkAt = [&](const char* bone, Vec2 offset) {
         skeleton::Bone* b = mother->findBone(bone);
@@ -186,7 +188,7 @@ TEST_F(StreetAccidentTest, ThePhoneIsLockedUntilTheSecondWipeHasEnded) {
     openGate();
     openStage();
     ASSERT_TRUE(waitFor([&] { return trayUp(); }));
-    Stage* s = stage();
+    Probe s = stage();
     KLTouchableSprite* phone = s->getTool(Stage::kPhoneIndex);
     KLTouchableSprite* tissue = s->getTool(Stage::kTissueIndex);
     const Vec2 phoneHome = phone->getPosition();
@@ -211,7 +213,7 @@ TEST_F(StreetAccidentTest, TheCallBringsTheAmbulanceOnItsTimetableAndTheDoneButt
     openGate();
     openStage();
     wipeTwice();
-    Stage* s = stage();
+    Probe s = stage();
     SkeletonAnimation* mother = s->getMother();
     KLTouchableSprite* phone = s->getTool(Stage::kPhoneIndex);
     dragOntoMark(phone);
@@ -219,7 +221,7 @@ TEST_F(StreetAccidentTest, TheCallBringsTheAmbulanceOnItsTimetableAndTheDoneButt
     EXPECT_STREQ(playing(mother, 0), "SG_3_dianhua_1");
     ASSERT_TRUE(waitFor([&] { return childOf<TOV_DialNumberLayer>(s->getPopUpLayer()) != nullptr; }));
     EXPECT_STREQ(playing(mother, 1), "SG_3_dianhua_2");
-    TOV_DialNumberLayer* pad = childOf<TOV_DialNumberLayer>(s->getPopUpLayer());
+    TOV_DialNumberLayerProbe pad = childOf<TOV_DialNumberLayer>(s->getPopUpLayer());
     EXPECT_EQ(pad->getLocalZOrder(), StagePopUpKit::kPopUpZ);
     ASSERT_TRUE(standin::attachmentOf(*mother, "rw1_shigu_shouji") != "");
 
@@ -258,7 +260,7 @@ TEST_F(StreetAccidentTest, TheCallBringsTheAmbulanceOnItsTimetableAndTheDoneButt
 TEST_F(StreetAccidentTest, DonePressedEndsTheStageOnceWithTheStreetOnTheDisplayScreen) {
     GameSharedService::getGameInstance()->setPeopleIndex(2);
     openGate(2);
-    Stage* s = openStage();
+    Probe s = openStage();
     EXPECT_EQ(childOf<TOV_GoToMiniGameTipLayer>(s->getPopUpLayer()), nullptr);
     s->changeToEmergencyCarMoveIn();
     step(framesFor(1 + 0.5 + 3 + 2 + 1) + 4);
@@ -291,7 +293,7 @@ TEST_P(StreetScrollTest, TheRoadAndTheBackgroundNeverOpenAGap) {
     streetPictures(c.backgroundWidth);
     designSize(c.width, 960);
     openGate();
-    Stage* s = openStage();
+    Probe s = openStage();
     s->changeToEmergencyCarMoveIn();
     step(framesFor(1 + 0.5 + 3 + 2) + 2);
     ASSERT_EQ(s->getRoads().size(), 2u);
@@ -332,7 +334,7 @@ TEST_F(StreetAccidentTest, WithoutItsPicturesTheStageStillBuildsRunsAndLogs) {
     TextureCache::getInstance()->removeAllTextures();
     TextureCache::getInstance()->setPlaceholdersEnabled(false);
     openGate();
-    Stage* s = openStage();
+    Probe s = openStage();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->getFirstMarker(), nullptr);
     step(framesFor(3));

@@ -33,7 +33,7 @@ protected:
         }
         return nullptr;
     }
-    Stage* s = nullptr;
+    Probe s = nullptr;
 };
 
 TEST_F(StreetUnreachedTest, TheShockMovesTheMotherToTheTreeStreetUnderBlackThenBuildsTheTray) {

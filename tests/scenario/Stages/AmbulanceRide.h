@@ -10,6 +10,7 @@
 #include <string>
 
 #include "AppFrame/GameSharedService.h"
+#include "Classes/Stages/TOV_AmbulanceSceneProbe.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Stages/TOV_AmbulanceScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
@@ -25,12 +26,14 @@
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/StageScenario.h"
 
 class AmbulanceRide : public StageScenario {
 protected:
     static constexpr int kSecond = kSeconds;
     using Stage = TOV_AmbulanceScene;
+    using Probe = TOV_AmbulanceSceneProbe;
 
     void SetUp() override {
         HarnessOptions options;
@@ -70,10 +73,10 @@ protected:
 
     void openGate() { harness.settings().setBoolForKey("LEVEL_2_MINI_1", true); }
 
-    Stage* stage() const { return findIn<Stage>(harness.runningScene()); }
+    Probe stage() const { return findIn<Stage>(harness.runningScene()); }
 
     // Straight into the stage, as the intro card's start button does.
-    Stage* ride() {
+    Probe ride() {
         harness.director()->replaceScene(Stage::createScene());
         harness.step(2);
         return stage();
@@ -139,7 +142,7 @@ protected:
     }
     void expectTheEnd() {
         ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
-        EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_4_PASSED_1", false));
+        EXPECT_TRUE(savedOnFile("LEVEL_4_PASSED_1"));
         EXPECT_EQ(Stage::kStageId, GameSharedService::getGameInstance()->getSceneId());
         harness.step(kSecond);
     }

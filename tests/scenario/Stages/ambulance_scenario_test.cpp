@@ -6,6 +6,7 @@
 #include "AppFrame/UI_CheerfulBalloon.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 
 using namespace engine;
@@ -42,7 +43,7 @@ TEST_F(AmbulanceScenario, EveryToolWithTheClothUnlockedByAVideo) {
     EXPECT_EQ(1, calls.count("loadRewardedVideo"));
     harness.videoCompleted();
     harness.step(2);
-    EXPECT_TRUE(harness.settings().getBoolForKey(Stage::kClothUnlockKey, false));
+    EXPECT_TRUE(savedOnFile(Stage::kClothUnlockKey));
     EXPECT_EQ(nullptr, stage()->getLockBadge());
     EXPECT_FALSE(stage()->getDoneItem()->isVisible());
     careFor(Stage::kClothTag);
@@ -94,7 +95,7 @@ TEST_F(AmbulanceScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
 // The challenge itself is the bird game's own business; here the child comes back from a won one.
 TEST_F(AmbulanceScenario, TheClosedGateCoversTheRoadUntilItsChallengeIsWon) {
     enterFromIntroCard();
-    auto* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     EXPECT_EQ(Stage::kStageId, gate->getStage());
     harness.tapAt(Vec2(320, 300));

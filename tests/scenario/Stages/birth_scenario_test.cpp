@@ -12,7 +12,9 @@
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "Stages/PEX_NewBornScene.h"
+#include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
@@ -22,6 +24,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
@@ -47,7 +50,7 @@ protected:
     }
 
     static Vec2 worldOf(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-    PEX_NewBornScene* stage() const { return findIn<PEX_NewBornScene>(harness.runningScene()); }
+    PEX_NewBornSceneProbe stage() const { return findIn<PEX_NewBornScene>(harness.runningScene()); }
     bool due(int tool) const {
         KLTouchableSprite* t = stage()->getTool(tool);
         return t->isTouchEnabled() && t->getPosition().distance(stage()->getHomeSpot(tool)) < 0.5f;
@@ -99,7 +102,7 @@ protected:
     void expectTheEnd() {
         ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
         EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFifth(1));
-        EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_5_PASSED_1", false));
+        EXPECT_TRUE(savedOnFile("LEVEL_5_PASSED_1"));
         EXPECT_EQ(5, GameSharedService::getGameInstance()->getSceneId());
         harness.step(2 * kSeconds);  // the handed-over mother and babies call nothing of the old stage
     }
@@ -127,7 +130,7 @@ TEST_F(BirthScenario, EveryTaskInTurnWithTowelAOpenedByAVideo) {
     harness.videoCompleted();
     harness.step(2);
     EXPECT_FALSE(stage()->getDoneItem()->isVisible());
-    EXPECT_TRUE(harness.settings().getBoolForKey(PEX_NewBornScene::kTowelUnlockKey, false));
+    EXPECT_TRUE(savedOnFile(PEX_NewBornScene::kTowelUnlockKey));
     careWith(Tool::kTowelA, 1);
     careWith(Tool::kTowelB, 2);
     ASSERT_TRUE(waitFor([&] { return findIn<UI_CheerfulBalloon>(harness.runningScene()) != nullptr; }));
@@ -136,7 +139,7 @@ TEST_F(BirthScenario, EveryTaskInTurnWithTowelAOpenedByAVideo) {
 
 TEST_F(BirthScenario, TheClosedGateIsWonThenTheLockedTowelIsSkippedWithTheDoneButton) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     harness.tapNode(gate->getPlayItem());

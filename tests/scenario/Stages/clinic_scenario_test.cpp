@@ -1,10 +1,12 @@
 // Stage 6 played as a child plays it, from the intro card to the display screen: the four check-up
 // tools on both twins (the girl first now and then), towel 1 opened by a watched video, both
-// towels wrapped and pulled up, the balloons, the pass flag and the display screen. And the closed
-// gate: the stage stays covered and its tools out of reach.
+// towels wrapped and pulled up (either twin's first), the balloons, the pass flag and the display
+// screen, whose towels no finger moves. And the closed gate: the stage stays covered and its tools
+// out of reach.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Classes/Story/StoryProbes.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
@@ -43,7 +46,7 @@ protected:
         hookVideoCompletion();
     }
 
-    TOV_BabyClinicScene* clinic() const { return findIn<TOV_BabyClinicScene>(harness.runningScene()); }
+    TOV_BabyClinicSceneProbe clinic() const { return findIn<TOV_BabyClinicScene>(harness.runningScene()); }
     void enterFromIntroCard() {
         harness.director()->replaceScene(TOV_SelectLevelTipLayer::scene(TOV_BabyClinicScene::kStageId));
         harness.step(2);
@@ -79,10 +82,20 @@ protected:
 
 }  // namespace
 
-TEST_F(ClinicScenario, FromTheIntroCardThroughTheCheckUpToTheDisplayScreen) {
+// Which twin's towel is pulled up first.
+struct PullOrder {
+    const char* name;
+    int first;
+};
+
+void PrintTo(const PullOrder& order, std::ostream* out) { *out << order.name; }
+
+class ClinicRoad : public ClinicScenario, public ::testing::WithParamInterface<PullOrder> {};
+
+TEST_P(ClinicRoad, FromTheIntroCardThroughTheCheckUpToTheDisplayScreen) {
     harness.settings().setBoolForKey("LEVEL_4_MINI_1", true);
     enterFromIntroCard();
-    TOV_BabyClinicScene* stage = clinic();
+    TOV_BabyClinicSceneProbe stage = clinic();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->getPopUpLayer()->getChildrenCount(), 0u);
 
@@ -102,7 +115,7 @@ TEST_F(ClinicScenario, FromTheIntroCardThroughTheCheckUpToTheDisplayScreen) {
     harness.step(3);
     EXPECT_TRUE(towel1->isTouchEnabled());
     EXPECT_FALSE(stage->getDoneItem()->isVisible());
-    EXPECT_TRUE(harness.settings().getBoolForKey(kTowelUnlockKey));
+    EXPECT_TRUE(savedOnFile(kTowelUnlockKey));
 
     useOn(kTowel1, kBoy);
     KLTouchableSprite* towel2 = stage->getTool(kTowel2);
@@ -113,21 +126,45 @@ TEST_F(ClinicScenario, FromTheIntroCardThroughTheCheckUpToTheDisplayScreen) {
                  kDragFrames);
     ASSERT_TRUE(waitFor([&] { return !stage->isWrapPhase(); }));
 
-    pullUp(kTowel2);
-    pullUp(kTowel1);
+    const int first = GetParam().first;
+    const int second = first == kBoy ? kGirl : kBoy;
+    pullUp(first == kBoy ? kTowel1 : kTowel2);
+    EXPECT_TRUE(stage->isTowelUp(first));
+    EXPECT_FALSE(stage->getTool(first == kBoy ? kTowel1 : kTowel2)->isTouchEnabled());
+    pullUp(second == kBoy ? kTowel1 : kTowel2);
     EXPECT_TRUE(stage->isTowelUp(kBoy));
     EXPECT_TRUE(stage->isTowelUp(kGirl));
+    // Both have come to rest pulled up, and neither answers a finger any more.
+    ASSERT_TRUE(waitFor([&] { return towel1->getNumberOfRunningActions() + towel2->getNumberOfRunningActions() == 0; }));
+    EXPECT_FALSE(towel1->isTouchEnabled());
+    EXPECT_FALSE(towel2->isTouchEnabled());
     ASSERT_TRUE(waitFor([&] { return findIn<TOV_DisplayScene>(harness.runningScene()) != nullptr; }));
-    EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_6_PASSED_1"));
+    EXPECT_TRUE(savedOnFile("LEVEL_6_PASSED_1"));
     EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), TOV_BabyClinicScene::kStageId);
     const std::vector<std::string> scenes = harness.scenesLogged();
     ASSERT_GE(scenes.size(), 2u);
     EXPECT_EQ(scenes.back(), "TOV_DisplayScene");
+
+    // The stage is gone; the towels on the display screen are a picture a finger cannot move.
+    harness.step(kSeconds);
+    for (KLTouchableSprite* towel : {towel1, towel2}) {
+        ASSERT_EQ(findIn<TOV_BabyClinicScene>(harness.runningScene()), nullptr);
+        const Vec2 at = towel->getPosition();
+        const Vec2 from = worldCentre(towel);
+        harness.drag(from, from + Vec2(150, -200), kDragFrames);
+        harness.step(kSeconds);
+        EXPECT_EQ(towel->getPosition(), at);
+        EXPECT_EQ(towel->getDelegate(), nullptr);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(TowelPulledFirst, ClinicRoad,
+                         ::testing::Values(PullOrder{"Girl", kGirl}, PullOrder{"Boy", kBoy}),
+                         [](const ::testing::TestParamInfo<PullOrder>& info) { return std::string(info.param.name); });
 
 TEST_F(ClinicScenario, AClosedGateKeepsTheTrayOutOfReach) {
     enterFromIntroCard();
-    TOV_BabyClinicScene* stage = clinic();
+    TOV_BabyClinicSceneProbe stage = clinic();
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(findIn<TOV_GoToMiniGameTipLayer>(stage->getPopUpLayer()), nullptr);
     KLTouchableSprite* thermometer = stage->getTool(kThermometer);

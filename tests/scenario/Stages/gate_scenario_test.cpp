@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "Classes/MiniGames/JumpLadder/LadderPlay.h"
@@ -54,7 +55,7 @@ protected:
 TEST_F(GateScenario, TheFirstGateOpensOnceItsLadderChallengeIsWon) {
     GateTestStage* stage = visitStage();
     ASSERT_EQ(h.runningScene()->getChildren().at(0), stage);
-    TOV_GoToMiniGameTipLayer* gate = stage->gate();
+    TOV_GoToMiniGameTipLayerProbe gate = stage->gate();
     ASSERT_NE(gate, nullptr) << "gate 1 of mother 1 starts closed";
     h.step(kBoardFrames);
     ASSERT_TRUE(h.screenshot(h.writableDir() + "gate-closed.png"));

@@ -11,8 +11,11 @@
 #include "AppFrame/GameSharedService.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Stages/TOV_DialNumberLayer.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
+#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"
@@ -21,6 +24,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
@@ -31,6 +35,7 @@ using namespace engine;
 namespace {
 
 using Stage = TOV_PregnentAccidentsScene;
+using Probe = TOV_PregnentAccidentsSceneProbe;
 
 class StreetScenario : public StageScenario {
 protected:
@@ -68,7 +73,7 @@ protected:
         for (const P& p : all) ASSERT_FALSE(harness.writePng(p.name, p.w, p.h, p.c).empty()) << p.name;
     }
 
-    Stage* stage() const { return findIn<Stage>(harness.runningScene()); }
+    Probe stage() const { return findIn<Stage>(harness.runningScene()); }
     // A finger takes the tool where it can be grabbed and brings its centre onto the mark.
     void bringToMark(KLTouchableSprite* tool) {
         const Vec2 from = tool->getTag() == Stage::kTissueTag ? tool->convertToWorldSpace(Vec2::ZERO) : worldCentre(tool);
@@ -97,7 +102,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return ready(Stage::kPhoneIndex); }));
         bringToMark(stage()->getTool(Stage::kPhoneIndex));
 
-        TOV_DialNumberLayer* pad = nullptr;
+        TOV_DialNumberLayerProbe pad = nullptr;
         ASSERT_TRUE(waitFor([&] { return (pad = findIn<TOV_DialNumberLayer>(stage()->getPopUpLayer())) != nullptr; }));
         ASSERT_TRUE(waitFor([&] { return pad->getStep() == TOV_DialNumberLayer::kStepNine; }));
         shot("dial-pad");
@@ -119,7 +124,7 @@ protected:
         shot("on-the-road");
         harness.tapNode(stage()->getDoneItem());
         ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
-        EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_3_PASSED_1", false));
+        EXPECT_TRUE(savedOnFile("LEVEL_3_PASSED_1"));
         EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), 3);
         harness.step(kSeconds);
         shot("display");
@@ -138,7 +143,7 @@ TEST_F(StreetScenario, WithTheGateOpenFromTheIntroCardToTheDisplayScreen) {
 
 TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     calls.clear();
@@ -149,7 +154,7 @@ TEST_F(StreetScenario, OneBackPressWithTheGateUpAsksForOneExitDialog) {
 
 TEST_F(StreetScenario, ThroughTheClosedGateAndTheDoctorToTheDisplayScreen) {
     enterFromIntroCard();
-    TOV_GoToMiniGameTipLayer* gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
+    TOV_GoToMiniGameTipLayerProbe gate = findIn<TOV_GoToMiniGameTipLayer>(stage()->getPopUpLayer());
     ASSERT_TRUE(gate);
     ASSERT_TRUE(waitFor([&] { return gate->isBoardShown(); }));
     shot("gate");

@@ -122,6 +122,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return findIn<UI_CheerfulBalloon>(harness.runningScene()) != nullptr; }));
         ASSERT_TRUE(waitFor([&] { return onDisplayScreen(); }));
         EXPECT_TRUE(GameSharedService::getGameInstance()->getIsPassLevelFirst(1));
+        harness.settings().reloadFromDisk();  // the flag as the file holds it
         EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_1_PASSED_1", false));
         EXPECT_EQ(1, GameSharedService::getGameInstance()->getSceneId());
     }
@@ -137,6 +138,7 @@ TEST_F(Stage1Scenario, EveryToolInTurnWithTheFanUnlockedByAVideo) {
     EXPECT_EQ(1, calls.count("loadRewardedVideo"));
     harness.videoCompleted();
     harness.step(2);
+    harness.settings().reloadFromDisk();  // the unlock as the file holds it
     EXPECT_TRUE(harness.settings().getBoolForKey(TOV_HomeScene::kFanUnlockKey, false));
     EXPECT_FALSE(probe(home()).getDoneItem()->isVisible());
     EXPECT_EQ(nullptr, fan->getChildByTag(TOV_HomeScene::kVideoBadgeTag));

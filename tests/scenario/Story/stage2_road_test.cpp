@@ -78,6 +78,7 @@ TEST_F(Stage2RoadTest, FromTheMapThroughTheDressingRoomToTheDisplayScreen) {
     shot("photo");
     harness.step(200);
     ASSERT_NE(screen<TOV_DisplayScene>(), nullptr);
+    harness.settings().reloadFromDisk();  // the flag as the file holds it
     EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_2_PASSED_1"));
     shot("display");
     const std::vector<std::string> scenes = harness.scenesLogged();

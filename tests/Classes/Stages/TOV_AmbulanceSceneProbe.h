@@ -1,0 +1,59 @@
+// The ambulance stage's steps and state, as its tests reach them (see StageProbe.h).
+#pragma once
+
+#include "Classes/Stages/StageProbe.h"
+#include "AppFrame/KLImageLabelSprite.h"
+#include "Stages/TOV_AmbulanceScene.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+struct TOV_AmbulanceSceneProbe {
+    STAGE_PROBE_HANDLE(TOV_AmbulanceSceneProbe, TOV_AmbulanceScene)
+
+    engine::Layer* getContentLayer() const { return _probed->_contentLayer; }
+    engine::Layer* getUILayer() const { return _probed->_uiLayer; }
+    engine::Layer* getTrayLayer() const { return _probed->_trayLayer; }
+    engine::Layer* getPopUpLayer() const { return _probed->_popUpLayer; }
+    engine::SkeletonAnimation* getMother() const { return _probed->_mother; }
+    engine::Sprite* getCar() const { return _probed->_car; }
+    engine::Sprite* getFinger() const { return _probed->_finger; }
+    engine::Sprite* getTargetArrow() const { return _probed->_targetArrow; }
+    engine::Sprite* getLockBadge() const { return _probed->_lockBadge; }
+    engine::Sprite* getLowerStrip(int i) const { return _probed->_lowerStrips[i]; }
+    engine::Sprite* getUpperStrip(int i) const { return _probed->_upperStrips[i]; }
+    engine::MenuItemImage* getDoneItem() const { return _probed->_doneItem; }
+    engine::MenuItemImage* getGiftItem() const { return _probed->_giftItem; }
+    engine::Sprite* getPopUpArrow() const { return _probed->_popUpArrow; }
+    engine::Sprite* getPopUpBoard() const { return _probed->_popUpBoard; }
+    engine::Sprite* getSwabMark() const { return _probed->_swabMark; }
+    engine::Sprite* getPanel(int i) const { return i == 0 ? _probed->_firstPanel : _probed->_secondPanel; }
+    engine::ProgressTimer* getTrace(int i) const { return i == 0 ? _probed->_firstTrace : _probed->_secondTrace; }
+    engine::Sprite* getThermometerBoard() const { return _probed->_thermometerBoard; }
+    KLImageLabelSprite* getTemperatureLabel() const { return _probed->_temperatureLabel; }
+    float getTemperature() const { return _probed->_temperature; }
+    bool isOnRoad() const { return _probed->_onRoad; }
+    bool isInside() const { return _probed->_inside; }
+    bool isBusy() const { return _probed->_busy; }
+    bool isPopUpOpen() const { return _probed->_popUpOpen; }
+    bool isPopUpBusy() const { return _probed->_popUpBusy; }
+    int getPhase() const { return _probed->_phase; }
+    int getTurnCount() const { return _probed->_turnCount; }
+    int getCurrentIndex() const { return _probed->_currentIndex; }
+
+    STAGE_PROBE_FORWARD(onEnter)
+    STAGE_PROBE_FORWARD(update)
+    STAGE_PROBE_FORWARD(onTouchBegan)
+    STAGE_PROBE_FORWARD(didStartMovingSprite)
+    STAGE_PROBE_FORWARD(didMoveSprite)
+    STAGE_PROBE_FORWARD(didEndMovingSprite)
+    STAGE_PROBE_FORWARD(unlockStageSucceeded)
+    STAGE_PROBE_FORWARD(getTool)
+    STAGE_PROBE_FORWARD(getPopUpTool)
+    STAGE_PROBE_FORWARD(isToolDone)
+    STAGE_PROBE_FORWARD(ShowXinTiao_01)
+    STAGE_PROBE_FORWARD(ShowXinTiao_02)
+    STAGE_PROBE_FORWARD(ShowTiwenji)
+};

@@ -1,0 +1,29 @@
+// The dial pad's keys and state, as its tests reach them (see StageProbe.h).
+#pragma once
+
+#include "Classes/Stages/StageProbe.h"
+#include "Stages/TOV_DialNumberLayer.h"
+#include "AppFrame/JXPopLayer.h"
+#include "AppFrame/KLImageLabelSprite.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+
+struct TOV_DialNumberLayerProbe {
+    STAGE_PROBE_HANDLE(TOV_DialNumberLayerProbe, TOV_DialNumberLayer)
+
+    int getStep() const { return _probed->_step; }
+    engine::Sprite* getPhone() const { return _probed->_phone; }
+    engine::Sprite* getHand() const { return _probed->_hand; }
+    engine::Sprite* getRing() const { return _probed->_ring; }
+    KLImageLabelSprite* getDigits() const { return _probed->_digits; }
+    engine::MenuItemImage* getNineKey() const { return _probed->_nineKey; }
+    engine::MenuItemImage* getOneKey() const { return _probed->_oneKey; }
+    engine::MenuItemImage* getCallKey() const { return _probed->_callKey; }
+    JXUI::JXPopLayer* getModalLayer() const { return _probed->_modalLayer; }
+
+    STAGE_PROBE_FORWARD(getParent)
+    STAGE_PROBE_FORWARD(getLocalZOrder)
+    STAGE_PROBE_FORWARD(selectedNine)
+    STAGE_PROBE_FORWARD(selectedOne)
+    STAGE_PROBE_FORWARD(selectedDial)
+};

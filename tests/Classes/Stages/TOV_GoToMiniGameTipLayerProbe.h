@@ -1,0 +1,24 @@
+// The gate pop-up's state, as its tests reach them (see StageProbe.h).
+#pragma once
+
+#include "Classes/Stages/StageProbe.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "AppFrame/JXPopLayer.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+
+struct TOV_GoToMiniGameTipLayerProbe {
+    STAGE_PROBE_HANDLE(TOV_GoToMiniGameTipLayerProbe, TOV_GoToMiniGameTipLayer)
+
+    int getStage() const { return _probed->_stage; }
+    bool isBoardShown() const { return _probed->_boardShown; }
+    engine::Sprite* getBoard() const { return _probed->_board; }
+    engine::Sprite* getLock() const { return _probed->_lock; }
+    engine::MenuItemImage* getPlayItem() const { return _probed->_playItem; }
+    engine::MenuItemImage* getCloseItem() const { return _probed->_closeItem; }
+    JXUI::JXPopLayer* getModalLayer() const { return _probed->_modalLayer; }
+
+    STAGE_PROBE_FORWARD(getParent)
+    STAGE_PROBE_FORWARD(getLocalZOrder)
+    STAGE_PROBE_FORWARD(getNumberOfRunningActions)
+};
