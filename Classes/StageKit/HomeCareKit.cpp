@@ -2,6 +2,7 @@
 
 #include "AppFrame/CentredSparkle.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 
