@@ -10,17 +10,17 @@
 namespace {
 
 TEST_F(DressingRoomTest, OnlyTheCameraFlashesAndSoundsTheShutterOnce) {
-    TOV_DressingRoomScene* r = openRoom();
+    const auto r = probe(openRoom());
     step(kSettle);
     audio().reset();
-    tapNode(r->getDoneItem());
-    ASSERT_EQ(r->getFigures()->getCurrent(2)->animationName(), "photo_4_deng_2");
+    tapNode(r.getDoneItem());
+    ASSERT_EQ(r.getFigures()->getCurrent(2)->animationName(), "photo_4_deng_2");
     bool cameraSeen = false;
     int flashFrames = 0;
     for (int frame = 0; frame < 200 && !cameraSeen; ++frame) {
         step();
-        const std::string playing = r->getFigures()->getCurrent(2)->animationName();
-        if (r->getFlashLayer()->getChildrenCount() > 0) {
+        const std::string playing = r.getFigures()->getCurrent(2)->animationName();
+        if (r.getFlashLayer()->getChildrenCount() > 0) {
             ++flashFrames;
             EXPECT_EQ(playing, "photo_5_camera_2") << "frame " << frame;
         }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "Classes/Story/StoryProbes.h"
 #include "Story/TOV_GanLanYouLayer.h"
 #include "Story/TOV_HomeScene.h"
 #include "Story/TOV_MakeOrageLayer.h"
@@ -51,7 +52,7 @@ public:
         harness.director()->replaceScene(TOV_HomeScene::createScene());
         const uint64_t opened = harness.frames();
         auto home = [&] { return findLayer<TOV_HomeScene>(harness.runningScene()); };
-        if (!waitFor([&] { return home() && home()->isMainSceneShown(); })) return -1;
+        if (!waitFor([&] { return home() && probe(home()).isMainSceneShown(); })) return -1;
         return (harness.frames() - opened) * kFrame;
     }
     // The juice pop-up up to its running machine: the frames from the start tap until the machine
@@ -59,31 +60,31 @@ public:
     double juiceMachineSeconds() {
         TOV_MakeOrageLayer* juice = openJuice();
         if (!juice || !makeJuiceUpToTheStart(juice)) return -1;
-        harness.tapNode(juice->getStartItem());
+        harness.tapNode(probe(juice).getStartItem());
         const uint64_t tapped = harness.frames();
-        if (!waitFor([&] { return juice->getFirstCup()->isVisible(); })) return -1;
+        if (!waitFor([&] { return probe(juice).getFirstCup()->isVisible(); })) return -1;
         return (harness.frames() - tapped) * kFrame;
     }
     // The juice made and poured into the first cup: where its fill ends.
     double cupFillEnd() {
         TOV_MakeOrageLayer* juice = openJuice();
         if (!juice || !makeJuiceUpToTheStart(juice)) return -1;
-        harness.tapNode(juice->getStartItem());
-        if (!waitFor([&] { return juice->getPourTarget() == 1 && juice->getJar()->isTouchEnabled(); })) return -1;
-        dragOnto(juice->getJar(), marker(juice));
-        if (!waitFor([&] { return juice->getPourTarget() == 2; })) return -1;
-        const auto fills = findAll<ProgressTimer>(juice->getFirstCup());
+        harness.tapNode(probe(juice).getStartItem());
+        if (!waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); })) return -1;
+        dragOnto(probe(juice).getJar(), marker(juice));
+        if (!waitFor([&] { return probe(juice).getPourTarget() == 2; })) return -1;
+        const auto fills = findAll<ProgressTimer>(probe(juice).getFirstCup());
         return fills.size() == 1 ? fills[0]->getPercentage() : -1;
     }
     // The oil rubbed in until the bar is full: the frames until the listener is told.
     double oilFinishSeconds() {
         TOV_GanLanYouLayer* oil = openOilReadyToRub();
         if (!oil) return -1;
-        const Vec2 c = worldCentre(oil->getOilSheen());
+        const Vec2 c = worldCentre(probe(oil).getOilSheen());
         touch(c, TouchPhase::Began);
-        for (int i = 0; oil->isRubbingEnabled() && i < 400; ++i)
+        for (int i = 0; probe(oil).isRubbingEnabled() && i < 400; ++i)
             touch(c + Vec2(i % 2 ? 12.0f : -12.0f, 0), TouchPhase::Moved);
-        if (oil->getProgress() != TOV_GanLanYouLayer::kFullProgress) return -1;
+        if (probe(oil).getProgress() != TOV_GanLanYouLayer::kFullProgress) return -1;
         const uint64_t full = harness.frames();  // the bar filled in the last move's frame
         touch(c, TouchPhase::Ended);
         if (!waitFor([&] { return finished > 0; })) return -1;
@@ -93,12 +94,12 @@ public:
     double rubsForAMoveOf(float distance) {
         TOV_GanLanYouLayer* oil = openOilReadyToRub();
         if (!oil) return -1;
-        const Vec2 c = worldCentre(oil->getOilSheen());
+        const Vec2 c = worldCentre(probe(oil).getOilSheen());
         touch(c, TouchPhase::Began);
         touch(c + Vec2(distance, 0), TouchPhase::Moved);
         touch(c + Vec2(distance, distance), TouchPhase::Moved);
         touch(c + Vec2(distance, distance), TouchPhase::Ended);
-        return oil->getProgress() / 2.0;  // the second move went as far along the other axis
+        return probe(oil).getProgress() / 2.0;  // the second move went as far along the other axis
     }
 
 private:
@@ -117,23 +118,23 @@ private:
         return juice;
     }
     std::function<Vec2()> marker(TOV_MakeOrageLayer* juice) {
-        return [juice] { return juice->getPanel()->convertToWorldSpace(juice->getTargetMarker()->getPosition()); };
+        return [juice] { return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition()); };
     }
     bool makeJuiceUpToTheStart(TOV_MakeOrageLayer* juice) {
-        dragOnto(juice->getFruit(), marker(juice));
-        if (!waitFor([&] { return juice->getLid()->isTouchEnabled(); })) return false;
-        dragOnto(juice->getLid(), marker(juice));
-        return waitFor([&] { return juice->getStartItem()->isEnabled(); });
+        dragOnto(probe(juice).getFruit(), marker(juice));
+        if (!waitFor([&] { return probe(juice).getLid()->isTouchEnabled(); })) return false;
+        dragOnto(probe(juice).getLid(), marker(juice));
+        return waitFor([&] { return probe(juice).getStartItem()->isEnabled(); });
     }
     TOV_GanLanYouLayer* openOilReadyToRub() {
         Scene* scene = showEmptyScene();
         TOV_GanLanYouLayer* oil = TOV_GanLanYouLayer::create(this, 1);
         if (!oil) return nullptr;
         scene->addChild(oil, 20);
-        if (!waitFor([&] { return oil->getOilBottle()->isTouchEnabled(); })) return nullptr;
-        dragOnto(oil->getOilBottle(),
-                 [oil] { return oil->getFrame()->convertToWorldSpace(oil->getPourTarget()->getPosition()); });
-        return waitFor([&] { return oil->isRubbingEnabled(); }) ? oil : nullptr;
+        if (!waitFor([&] { return probe(oil).getOilBottle()->isTouchEnabled(); })) return nullptr;
+        dragOnto(probe(oil).getOilBottle(),
+                 [oil] { return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition()); });
+        return waitFor([&] { return probe(oil).isRubbingEnabled(); }) ? oil : nullptr;
     }
     // Grabs the node and slides it onto where `target` says once the grab has begun.
     void dragOnto(const Node* node, const std::function<Vec2()>& target) {

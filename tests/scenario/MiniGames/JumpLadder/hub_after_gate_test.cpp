@@ -9,6 +9,7 @@
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGames/JumpLadder/LadderPlay.h"
 #include "Classes/Stages/GateTestStage.h"
+#include "Classes/Story/StoryProbes.h"
 #include "MiniGameFrame/MiniGameCommomBgLayer.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
@@ -59,7 +60,7 @@ TEST_F(HubAfterGate, TheHubOpenedAfterAGateChallengePlaysPracticeRounds) {
     h.director()->replaceScene(GateTestStage::scene(3, &stage));
     h.step(2);
     ASSERT_NE(stage, nullptr);
-    TOV_GoToMiniGameTipLayer* gate = stage->gate();
+    TOV_GoToMiniGameTipLayerProbe gate = stage->gate();
     ASSERT_NE(gate, nullptr);
     h.step(kBoardFrames);
 
@@ -81,11 +82,11 @@ TEST_F(HubAfterGate, TheHubOpenedAfterAGateChallengePlaysPracticeRounds) {
     ASSERT_TRUE(h.tapNode(gate->getCloseItem()));
     h.step(2);
     ASSERT_NE(screen<TOV_HallScene>(), nullptr);
-    ASSERT_TRUE(h.tapNode(screen<TOV_HallScene>()->getBackItem()));
+    ASSERT_TRUE(h.tapNode(probe(screen<TOV_HallScene>()).getBackItem()));
     h.step(2);
     ASSERT_NE(screen<TOV_StartScene>(), nullptr);
     h.step(60);
-    ASSERT_TRUE(h.tapNode(screen<TOV_StartScene>()->getMiniGameItem()));
+    ASSERT_TRUE(h.tapNode(probe(screen<TOV_StartScene>()).getMiniGameItem()));
     h.step(3);
     auto* grid = on<MiniGameScrollView>();
     ASSERT_NE(grid, nullptr);
