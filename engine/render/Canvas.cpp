@@ -291,9 +291,27 @@ Color4B Canvas::readPixel(int x, int y) const {
 }
 
 std::vector<uint8_t> Canvas::readPixels() const {
-    std::vector<uint8_t> bytes(_pixels.size() * Image::kBytesPerPixel);
-    for (size_t i = 0; i < _pixels.size(); ++i) pixel::unpackStraight(_pixels[i], &bytes[i * Image::kBytesPerPixel]);
+    std::vector<uint8_t> bytes;
+    readPixelsInto(&bytes);
     return bytes;
+}
+
+void Canvas::readPixelsInto(std::vector<uint8_t>* out) const {
+    // resize keeps the old bytes where it can: every one of them is written below.
+    out->resize(_pixels.size() * Image::kBytesPerPixel);
+    uint8_t* bytes = out->data();
+    for (size_t i = 0; i < _pixels.size(); ++i, bytes += Image::kBytesPerPixel) {
+        const uint32_t p = _pixels[i];
+        // An opaque pixel is its own straight colour; only the translucent ones need division.
+        if (pixel::alpha(p) == pixel::kOpaque) {
+            bytes[0] = static_cast<uint8_t>(p);
+            bytes[1] = static_cast<uint8_t>(p >> 8);
+            bytes[2] = static_cast<uint8_t>(p >> 16);
+            bytes[3] = static_cast<uint8_t>(pixel::kOpaque);
+        } else {
+            pixel::unpackStraight(p, bytes);  // all zero when clear
+        }
+    }
 }
 
 Image Canvas::toImage() const {
