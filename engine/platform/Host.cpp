@@ -15,7 +15,6 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/PictureWriter.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/scene/Scene.h"
@@ -90,9 +89,6 @@ void Host::step(double dt) {
     }
     if (Clock::isFixed()) Clock::advance(dt);
     if (_inBackground) return;
-    // Frames here come far faster than a phone's: letting the writes in progress finish first
-    // keeps every run frame for frame the same.
-    PictureWriter::instance().waitUntilIdle();
     noteSceneChange();
     Director::getInstance()->mainLoop(dt);
     ++_frames;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -290,6 +291,23 @@ Color4B Canvas::readPixel(int x, int y) const {
     return Color4B(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
+namespace {
+// Packed pixels hold R in the lowest byte: in memory on a little-endian machine they already are
+// RGBA bytes.
+void copyPacked(const uint32_t* from, size_t count, uint8_t* to) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(to, from, count * sizeof(uint32_t));
+#else
+    for (size_t i = 0; i < count; ++i, to += 4) {
+        to[0] = static_cast<uint8_t>(from[i]);
+        to[1] = static_cast<uint8_t>(from[i] >> 8);
+        to[2] = static_cast<uint8_t>(from[i] >> 16);
+        to[3] = static_cast<uint8_t>(from[i] >> 24);
+    }
+#endif
+}
+}  // namespace
+
 std::vector<uint8_t> Canvas::readPixels() const {
     std::vector<uint8_t> bytes;
     readPixelsInto(&bytes);
@@ -300,17 +318,20 @@ void Canvas::readPixelsInto(std::vector<uint8_t>* out) const {
     // resize keeps the old bytes where it can: every one of them is written below.
     out->resize(_pixels.size() * Image::kBytesPerPixel);
     uint8_t* bytes = out->data();
-    for (size_t i = 0; i < _pixels.size(); ++i, bytes += Image::kBytesPerPixel) {
-        const uint32_t p = _pixels[i];
-        // An opaque pixel is its own straight colour; only the translucent ones need division.
-        if (pixel::alpha(p) == pixel::kOpaque) {
-            bytes[0] = static_cast<uint8_t>(p);
-            bytes[1] = static_cast<uint8_t>(p >> 8);
-            bytes[2] = static_cast<uint8_t>(p >> 16);
-            bytes[3] = static_cast<uint8_t>(pixel::kOpaque);
-        } else {
-            pixel::unpackStraight(p, bytes);  // all zero when clear
+    const size_t count = _pixels.size();
+    size_t i = 0;
+    while (i < count) {
+        // An opaque pixel is its own straight colour: runs of them are copied as they are. Only
+        // translucent pixels need the division (clear ones become all zero).
+        size_t end = i;
+        while (end < count && pixel::alpha(_pixels[end]) == pixel::kOpaque) ++end;
+        if (end > i) {
+            copyPacked(&_pixels[i], end - i, bytes + i * Image::kBytesPerPixel);
+            i = end;
+            continue;
         }
+        pixel::unpackStraight(_pixels[i], bytes + i * Image::kBytesPerPixel);
+        ++i;
     }
 }
 

@@ -208,14 +208,23 @@ void writeToMemory(png_structp png, png_bytep data, png_size_t count) {
 
 void flushNothing(png_structp) {}
 
-bool writePngRows(png_structp png, png_infop info, int width, int height, const uint8_t* rgba) {
+bool everyPixelOpaque(const uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i)
+        if (rgba[i * Image::kBytesPerPixel + 3] != 0xFF) return false;
+    return true;
+}
+
+bool writePngRows(png_structp png, png_infop info, int width, int height, const uint8_t* rgba, bool opaque) {
     if (setjmp(png_jmpbuf(png))) return false;
+    // A screen is opaque: without the alpha byte there is a quarter less to filter and compress.
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, kPngWriteLevel);
     png_set_compression_buffer_size(png, 1 << 16);
     png_write_info(png, info);
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows keep their fourth byte
     const size_t stride = static_cast<size_t>(width) * Image::kBytesPerPixel;
     for (int y = 0; y < height; ++y) png_write_row(png, rgba + y * stride);
     png_write_end(png, nullptr);
@@ -399,7 +408,8 @@ bool Image::encodePng(int width, int height, const uint8_t* rgba, std::vector<ui
     }
     PngSink sink{out};
     png_set_write_fn(png, &sink, writeToMemory, flushNothing);
-    const bool ok = writePngRows(png, info, width, height, rgba);
+    const bool opaque = everyPixelOpaque(rgba, static_cast<size_t>(width) * height);
+    const bool ok = writePngRows(png, info, width, height, rgba, opaque);
     png_destroy_write_struct(&png, &info);
     if (!ok) *error = failure.message;
     return ok;

@@ -6,7 +6,8 @@
 //   Image::initWithData(bytes, size)   the same from memory
 //   Image::initWithPixels(w, h, rgba)  adopt pixels made elsewhere
 //   Image::readPngSize(path, w, h)     the size a PNG declares, without decoding it
-//   Image::saveToFile(path)            write a PNG with alpha, through a temporary file
+//   Image::saveToFile(path)            write a PNG (with alpha unless every pixel is opaque),
+//                                      through a temporary file
 //   Image::savePixelsToFile(w, h, rgba, path)   the same from pixels held elsewhere
 //   Image::encodePng(w, h, rgba, out, error)    the PNG bytes into `out` (its memory is reused)
 //   getWidth / getHeight / getData     the pixels, 4 bytes each

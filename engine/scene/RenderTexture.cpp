@@ -83,8 +83,9 @@ namespace {
 // Callbacks of saves being written, by number; frame loop only. The writer's thread sees only the
 // number, so nothing the game owns is copied or released there.
 std::map<uint64_t, RenderTexture::SaveCallback>& savesInProgress() {
-    static std::map<uint64_t, RenderTexture::SaveCallback> saves;
-    return saves;
+    // Never destroyed: a callback left at exit must not release game objects after their world.
+    static auto* saves = new std::map<uint64_t, RenderTexture::SaveCallback>();
+    return *saves;
 }
 uint64_t gNextSave = 1;
 
