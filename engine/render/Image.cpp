@@ -187,8 +187,8 @@ bool readJpegPixels(jpeg_decompress_struct* decoder, JpegFailure* failure, jpeg_
 
 // --- PNG out
 
-// Filter "up" and a fast zlib level: a screen of flat colours and gradients compresses almost as
-// well as with libpng's defaults at a fraction of the time.
+// Filter "up" and a fast zlib level: a screen of flat colours and gradients encodes about six
+// times faster than with libpng's defaults, into a file about twice the size.
 constexpr int kPngWriteLevel = 2;
 
 struct PngSink {
