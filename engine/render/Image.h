@@ -12,8 +12,9 @@
 //   Image::encodePng(w, h, rgba, out, error)    the PNG bytes into `out` (its memory is reused)
 //   getWidth / getHeight / getData     the pixels, 4 bytes each
 //
-// Failures (missing file, neither PNG nor JPEG, corrupt, truncated, CMYK JPEG, absurd dimensions, unwritable folder) return
-// false with one log line and leave the image empty; nothing throws or crashes.
+// Failures (missing file, neither PNG nor JPEG, corrupt, truncated, CMYK JPEG, absurd
+// dimensions, unwritable folder) return false with one log line and leave the image empty;
+// nothing throws or crashes.
 #pragma once
 
 #include <cstddef>
