@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -151,6 +152,21 @@ TEST_F(ImageFiles, OpaquePicturesReadBackPixelForPixel) {
         EXPECT_EQ(in.getWidth(), size.first);
         EXPECT_EQ(in.getData(), rgba);
     }
+}
+
+// The fuzzer's seeds are whole pictures of each kind it starts from; each decodes, its first bytes
+// choosing the decoder whatever its name.
+TEST_F(ImageFiles, EveryPictureFuzzSeedDecodes) {
+    const std::string folder = std::string(GAME_SOURCE_DIR) + "/tests/fuzz/picture_corpus";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        Image image;
+        EXPECT_TRUE(image.initWithFile(entry.path().string()));
+        EXPECT_FALSE(image.isEmpty());
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
 }
 
 TEST_F(ImageFiles, EveryColourTypeAndDepthBecomesRgba8) {
