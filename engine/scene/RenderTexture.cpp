@@ -75,7 +75,7 @@ void RenderTexture::end() { _drawing = false; }
 Image RenderTexture::newImage() const { return _canvas->toImage(); }
 
 void RenderTexture::saveToFile(const std::string& name, SaveCallback callback) {
-    RefPtr<RenderTexture> self(this);  // kept until the picture is written
+    RefPtr<RenderTexture> self(this);  // kept until its pixels are read at the draw step
     Director::getInstance()->runAtDraw([self, name, callback]() { self->writeNow(name, callback); });
 }
 
