@@ -13,6 +13,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -397,6 +398,7 @@ void Director::reset() {
     _scheduler->reset();
     _eventDispatcher->reset();
     _input.clear();
+    RenderTexture::forgetPendingSaves();  // before the hand-over drops their answers
     HandOver::instance().clear();
     NotificationCenter::getInstance()->reset();
     _leaving.clear();

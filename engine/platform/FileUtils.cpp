@@ -50,6 +50,7 @@ FileUtils::FileUtils() { reset(); }
 
 void FileUtils::reset() {
     std::lock_guard<std::mutex> lock(_mutex);
+    _searchGeneration.fetch_add(1, std::memory_order_acq_rel);
     _resourceRoot.clear();
     _searchPaths = {""};
     _writablePath.clear();
@@ -57,6 +58,7 @@ void FileUtils::reset() {
 
 void FileUtils::setResourceRoot(const std::string& dir) {
     std::lock_guard<std::mutex> lock(_mutex);
+    _searchGeneration.fetch_add(1, std::memory_order_acq_rel);
     _resourceRoot = withSlash(dir);
 }
 
@@ -67,6 +69,7 @@ std::string FileUtils::getResourceRoot() const {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(_mutex);
+    _searchGeneration.fetch_add(1, std::memory_order_acq_rel);
     _searchPaths.clear();
     for (const auto& p : paths) _searchPaths.push_back(withSlash(p));
 }
@@ -78,6 +81,7 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(_mutex);
+    _searchGeneration.fetch_add(1, std::memory_order_acq_rel);
     const std::string p = withSlash(path);
     if (front) _searchPaths.insert(_searchPaths.begin(), p);
     else _searchPaths.push_back(p);

@@ -6,6 +6,8 @@
 //   setSearchPaths(list) / getSearchPaths()      folders searched in order (relative to the root,
 //   addSearchPath(path, front)                   or absolute); each is kept ending in '/'
 //   fullPathForFilename(name)                    first existing match; "" when none
+//   getSearchGeneration()                        changes whenever the root or search paths do
+//                                                (callers that cache lookups forget them then)
 //   isFileExist(pathOrName)                      an absolute path, or a name found by the search
 //   getStringFromFile(name) / getDataFromFile    the whole file; empty when it cannot be read
 //   setWritablePath(dir) / getWritablePath()     made absolute (against the working folder) when
@@ -20,6 +22,8 @@
 // system's temporary folder is used.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +41,7 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
 
     std::string fullPathForFilename(const std::string& name) const;
+    uint64_t getSearchGeneration() const { return _searchGeneration.load(std::memory_order_acquire); }
     bool isFileExist(const std::string& pathOrName) const;
     bool isDirectoryExist(const std::string& path) const;
     std::string getStringFromFile(const std::string& name) const;
@@ -67,6 +72,7 @@ private:
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     mutable std::string _writablePath;
+    std::atomic<uint64_t> _searchGeneration{0};
 };
 
 }  // namespace engine

@@ -134,29 +134,39 @@ void Host::videoCompleted() {
 
 Vec2 Host::toViewPixels(const Vec2& designPoint) const { return Director::getInstance()->convertToUI(designPoint); }
 
-Image Host::drawFrame() const {
-    Image image;
+Canvas* Host::paintFrame() const {
     if (!_started) {
         logError("host: drawFrame before start");
-        return image;
+        return nullptr;
     }
-    Canvas canvas(static_cast<int>(_frameSize.width), static_cast<int>(_frameSize.height));
+    const int width = static_cast<int>(_frameSize.width), height = static_cast<int>(_frameSize.height);
+    if (!_shotCanvas || _shotCanvas->getWidth() != width || _shotCanvas->getHeight() != height)
+        _shotCanvas.reset(new Canvas(width, height));
+    Canvas& canvas = *_shotCanvas;
     canvas.clear(kScreenBackground);
     const float scale = Director::getInstance()->getViewScale();
     canvas.setDesignSize(Size(_frameSize.width / scale, _frameSize.height / scale));
     // The scene graph draws the screen unless a test or a platform entry paints it another way.
     if (FramePainter paint = painter()) paint(canvas);
     else SceneRenderer::drawFrame(canvas);
-    return canvas.toImage();
+    return &canvas;
 }
 
+Image Host::drawFrame() const {
+    Image image;
+    if (const Canvas* canvas = paintFrame()) image = canvas->toImage();
+    return image;
+}
+
+// Written before it returns: a script's next command may read the file.
 bool Host::saveScreenshot(const std::string& path) const {
-    const Image image = drawFrame();
-    if (image.isEmpty()) return false;
+    const Canvas* canvas = paintFrame();
+    if (!canvas) return false;
+    canvas->readPixelsInto(&_shotPixels);
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (!image.saveToFile(path)) {
+    if (!Image::savePixelsToFile(canvas->getWidth(), canvas->getHeight(), _shotPixels.data(), path)) {
         logError("host: cannot write the screenshot %s", path.c_str());
         return false;
     }

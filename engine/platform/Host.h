@@ -26,7 +26,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -82,6 +84,8 @@ public:
 
 private:
     void noteSceneChange();
+    // The frame drawn into the canvas kept for screenshots (made or remade for the frame size).
+    Canvas* paintFrame() const;
 
     bool _started = false;
     bool _inBackground = false;
@@ -90,6 +94,9 @@ private:
     RefPtr<GLView> _view;
     uint64_t _loggedChange = 0;
     uint64_t _frames = 0;
+    // Kept from one screenshot to the next, so a shot takes no fresh memory.
+    mutable std::unique_ptr<Canvas> _shotCanvas;
+    mutable std::vector<uint8_t> _shotPixels;
 };
 
 }  // namespace engine

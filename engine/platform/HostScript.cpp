@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/platform/Host.h"
+#include "engine/render/PictureWriter.h"
 
 namespace engine {
 
@@ -156,6 +157,9 @@ bool HostScriptRunner::stopped() const { return _failed || reachedCap() || _host
 
 bool HostScriptRunner::frame() {
     if (stopped()) return false;
+    // These frames come far faster than a phone's: letting the picture writes in progress finish
+    // first keeps every run frame for frame the same.
+    PictureWriter::instance().waitUntilIdle();
     _host.step();
     ++_frames;
     if (_shotFrames.count(_frames) && !save("frame-" + std::to_string(_frames))) return false;

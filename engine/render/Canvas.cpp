@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -290,10 +291,48 @@ Color4B Canvas::readPixel(int x, int y) const {
     return Color4B(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
+namespace {
+// Packed pixels hold R in the lowest byte: in memory on a little-endian machine they already are
+// RGBA bytes.
+void copyPacked(const uint32_t* from, size_t count, uint8_t* to) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(to, from, count * sizeof(uint32_t));
+#else
+    for (size_t i = 0; i < count; ++i, to += 4) {
+        to[0] = static_cast<uint8_t>(from[i]);
+        to[1] = static_cast<uint8_t>(from[i] >> 8);
+        to[2] = static_cast<uint8_t>(from[i] >> 16);
+        to[3] = static_cast<uint8_t>(from[i] >> 24);
+    }
+#endif
+}
+}  // namespace
+
 std::vector<uint8_t> Canvas::readPixels() const {
-    std::vector<uint8_t> bytes(_pixels.size() * Image::kBytesPerPixel);
-    for (size_t i = 0; i < _pixels.size(); ++i) pixel::unpackStraight(_pixels[i], &bytes[i * Image::kBytesPerPixel]);
+    std::vector<uint8_t> bytes;
+    readPixelsInto(&bytes);
     return bytes;
+}
+
+void Canvas::readPixelsInto(std::vector<uint8_t>* out) const {
+    // resize keeps the old bytes where it can: every one of them is written below.
+    out->resize(_pixels.size() * Image::kBytesPerPixel);
+    uint8_t* bytes = out->data();
+    const size_t count = _pixels.size();
+    size_t i = 0;
+    while (i < count) {
+        // An opaque pixel is its own straight colour: runs of them are copied as they are. Only
+        // translucent pixels need the division (clear ones become all zero).
+        size_t end = i;
+        while (end < count && pixel::alpha(_pixels[end]) == pixel::kOpaque) ++end;
+        if (end > i) {
+            copyPacked(&_pixels[i], end - i, bytes + i * Image::kBytesPerPixel);
+            i = end;
+            continue;
+        }
+        pixel::unpackStraight(_pixels[i], bytes + i * Image::kBytesPerPixel);
+        ++i;
+    }
 }
 
 Image Canvas::toImage() const {

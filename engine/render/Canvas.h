@@ -12,7 +12,8 @@
 //   drawText(toWorld, text, size, ...)    built-in bitmap font, see BitmapFont.h
 //   drawOverlay(color, alpha)             the whole buffer, ignoring the clip (fade transitions)
 //   pushClipRect(rect) / popClipRect()    scissor in design points, nested ones intersect
-//   pixelAt / readPixel / readPixels      the contents (premultiplied packed, or straight RGBA)
+//   pixelAt / readPixel / readPixels      the contents (premultiplied packed, or straight RGBA;
+//   readPixelsInto                        opaque and clear pixels cost no division)
 //   toImage / saveToFile                  the contents as a picture, PNG with alpha
 //
 // All geometry is in design points with a node-to-world transform; the canvas maps world to pixels.
@@ -99,6 +100,8 @@ public:
     Color4B readPixel(int x, int y) const;
     const uint32_t* pixels() const { return _pixels.data(); }
     std::vector<uint8_t> readPixels() const;
+    // The same into `out`, whose memory is reused when it is large enough (no fill first).
+    void readPixelsInto(std::vector<uint8_t>* out) const;
     Image toImage() const;
     bool saveToFile(const std::string& path) const;
 

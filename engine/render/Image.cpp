@@ -7,10 +7,18 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
+// jpeglib.h needs FILE declared before it.
+#include <jpeglib.h>
+
 #include "engine/base/Log.h"
+
+#ifndef JCS_EXTENSIONS
+#error "libjpeg-turbo is needed: it decodes straight to RGBA"
+#endif
 
 namespace engine {
 namespace {
@@ -86,6 +94,143 @@ bool readPixels(png_structp png, png_infop info, std::vector<uint8_t>* pixels, s
     return true;
 }
 
+// --- JPEG
+
+constexpr uint8_t kJpegSignature[3] = {0xFF, 0xD8, 0xFF};
+// A progressive picture is refined scan by scan; real ones have about ten. A file of thousands
+// of tiny scans would take minutes to decode.
+constexpr int kMaxJpegScans = 256;
+
+struct JpegFailure {
+    jpeg_error_mgr manager;  // first: libjpeg hands this struct back through its err pointer
+    std::jmp_buf jump;
+    char message[kMessageBytes];
+};
+
+[[noreturn]] void jumpOut(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1);
+}
+
+// libjpeg's own handler would end the process.
+[[noreturn]] void onJpegError(j_common_ptr info) {
+    auto* failure = reinterpret_cast<JpegFailure*>(info->err);
+    char text[JMSG_LENGTH_MAX];
+    info->err->format_message(info, text);
+    std::snprintf(failure->message, kMessageBytes, "%s", text);
+    jumpOut(info);
+}
+
+// Warnings (level -1) are corrupt or missing data that libjpeg would paint over in grey and
+// carry on: such a picture is refused like any other bad one. Trace messages are dropped.
+void onJpegMessage(j_common_ptr info, int level) {
+    if (level < 0) onJpegError(info);
+}
+
+void onJpegOutput(j_common_ptr) {}
+
+void onJpegProgress(j_common_ptr info) {
+    auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
+    if (decoder->input_scan_number > kMaxJpegScans) {
+        std::snprintf(reinterpret_cast<JpegFailure*>(info->err)->message, kMessageBytes, "more than %d scans",
+                      kMaxJpegScans);
+        jumpOut(info);
+    }
+}
+
+// As readPixels for PNG: everything that can long-jump happens in here, and nothing in here
+// owns a C++ object. The decoder is zeroed by the caller, so destroying it is always safe.
+bool readJpegPixels(jpeg_decompress_struct* decoder, JpegFailure* failure, jpeg_progress_mgr* progress,
+                    const uint8_t* data, size_t size, std::vector<uint8_t>* pixels, unsigned* outWidth,
+                    unsigned* outHeight) {
+    if (setjmp(failure->jump)) return false;
+    jpeg_create_decompress(decoder);
+    progress->progress_monitor = onJpegProgress;
+    decoder->progress = progress;
+    jpeg_mem_src(decoder, data, static_cast<unsigned long>(size));
+    jpeg_read_header(decoder, TRUE);
+    const unsigned width = decoder->image_width, height = decoder->image_height;
+    if (width == 0 || height == 0 || width > Image::kMaxDimension || height > Image::kMaxDimension ||
+        static_cast<uint64_t>(width) * height > Image::kMaxPixels) {
+        std::snprintf(failure->message, kMessageBytes, "dimensions %ux%u too large", width, height);
+        return false;
+    }
+    switch (decoder->jpeg_color_space) {
+        case JCS_GRAYSCALE:
+        case JCS_RGB:
+        case JCS_YCbCr:
+            break;
+        default:
+            std::snprintf(failure->message, kMessageBytes, "colour space %d is neither colour nor grey",
+                          static_cast<int>(decoder->jpeg_color_space));
+            return false;
+    }
+    decoder->out_color_space = JCS_EXT_RGBA;  // alpha comes out opaque
+    jpeg_start_decompress(decoder);
+    if (decoder->output_width != width || decoder->output_height != height || decoder->output_components != 4) {
+        std::snprintf(failure->message, kMessageBytes, "unexpected output layout");
+        return false;
+    }
+    const size_t rowBytes = static_cast<size_t>(width) * Image::kBytesPerPixel;
+    pixels->resize(rowBytes * height);
+    while (decoder->output_scanline < height) {
+        JSAMPROW row = pixels->data() + decoder->output_scanline * rowBytes;
+        if (jpeg_read_scanlines(decoder, &row, 1) != 1) {
+            std::snprintf(failure->message, kMessageBytes, "no more rows at %u", decoder->output_scanline);
+            return false;
+        }
+    }
+    jpeg_finish_decompress(decoder);
+    *outWidth = width;
+    *outHeight = height;
+    return true;
+}
+
+// --- PNG out
+
+// Filter "up" and a fast zlib level: a screen of flat colours and gradients encodes about six
+// times faster than with libpng's defaults, into a file about twice the size.
+constexpr int kPngWriteLevel = 2;
+
+struct PngSink {
+    std::vector<uint8_t>* out;
+};
+
+void writeToMemory(png_structp png, png_bytep data, png_size_t count) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    bool full = false;
+    try {
+        sink->out->insert(sink->out->end(), data, data + count);
+    } catch (const std::bad_alloc&) {
+        full = true;
+    }
+    if (full) png_error(png, "out of memory");
+}
+
+void flushNothing(png_structp) {}
+
+bool everyPixelOpaque(const uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i)
+        if (rgba[i * Image::kBytesPerPixel + 3] != 0xFF) return false;
+    return true;
+}
+
+bool writePngRows(png_structp png, png_infop info, int width, int height, const uint8_t* rgba, bool opaque) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    // A screen is opaque: without the alpha byte there is a quarter less to filter and compress.
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, kPngWriteLevel);
+    png_set_compression_buffer_size(png, 1 << 16);
+    png_write_info(png, info);
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows keep their fourth byte
+    const size_t stride = static_cast<size_t>(width) * Image::kBytesPerPixel;
+    for (int y = 0; y < height; ++y) png_write_row(png, rgba + y * stride);
+    png_write_end(png, nullptr);
+    return true;
+}
+
 bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
@@ -137,7 +282,7 @@ bool Image::initWithFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!readWholeFile(path, &bytes, &error)) {
-        logError("png: cannot open %s: %s", path.c_str(), error.c_str());
+        logError("picture: cannot open %s: %s", path.c_str(), error.c_str());
         return false;
     }
     return decode(bytes.data(), bytes.size(), path);
@@ -187,10 +332,15 @@ bool Image::initWithPixels(int width, int height, std::vector<uint8_t> rgba) {
 }
 
 bool Image::decode(const uint8_t* data, size_t size, const std::string& what) {
-    if (!data || size < kSignatureBytes || png_sig_cmp(data, 0, kSignatureBytes) != 0) {
-        logError("png: %s is not a PNG picture", what.c_str());
-        return false;
-    }
+    // The bytes say what the picture is; its name may say anything.
+    if (data && size >= kSignatureBytes && png_sig_cmp(data, 0, kSignatureBytes) == 0) return decodePng(data, size, what);
+    if (data && size >= sizeof kJpegSignature && std::memcmp(data, kJpegSignature, sizeof kJpegSignature) == 0)
+        return decodeJpeg(data, size, what);
+    logError("picture: %s is not a PNG or JPEG picture", what.c_str());
+    return false;
+}
+
+bool Image::decodePng(const uint8_t* data, size_t size, const std::string& what) {
     PngFailure failure;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -216,38 +366,75 @@ bool Image::decode(const uint8_t* data, size_t size, const std::string& what) {
     return true;
 }
 
-bool Image::saveToFile(const std::string& path) const {
+bool Image::decodeJpeg(const uint8_t* data, size_t size, const std::string& what) {
+    jpeg_decompress_struct decoder;
+    std::memset(&decoder, 0, sizeof decoder);
+    JpegFailure failure;
+    std::memset(&failure, 0, sizeof failure);
+    std::snprintf(failure.message, kMessageBytes, "unknown failure");
+    decoder.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = onJpegError;
+    failure.manager.emit_message = onJpegMessage;
+    failure.manager.output_message = onJpegOutput;
+    jpeg_progress_mgr progress;
+    std::memset(&progress, 0, sizeof progress);
+    std::vector<uint8_t> pixels;
+    unsigned width = 0, height = 0;
+    const bool ok = readJpegPixels(&decoder, &failure, &progress, data, size, &pixels, &width, &height);
+    jpeg_destroy_decompress(&decoder);
+    if (!ok) {
+        logError("jpeg: cannot read %s: %s", what.c_str(), failure.message);
+        return false;
+    }
+    _width = static_cast<int>(width);
+    _height = static_cast<int>(height);
+    _pixels = std::move(pixels);
+    return true;
+}
+
+bool Image::encodePng(int width, int height, const uint8_t* rgba, std::vector<uint8_t>* out, std::string* error) {
+    out->clear();
+    if (width <= 0 || height <= 0 || !rgba) {
+        *error = "empty picture";
+        return false;
+    }
+    PngFailure failure;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        *error = "out of memory";
+        return false;
+    }
+    PngSink sink{out};
+    png_set_write_fn(png, &sink, writeToMemory, flushNothing);
+    const bool opaque = everyPixelOpaque(rgba, static_cast<size_t>(width) * height);
+    const bool ok = writePngRows(png, info, width, height, rgba, opaque);
+    png_destroy_write_struct(&png, &info);
+    if (!ok) *error = failure.message;
+    return ok;
+}
+
+bool Image::savePixelsToFile(int width, int height, const uint8_t* rgba, const std::string& path) {
     auto fail = [&](const std::string& temporary, const std::string& why) {
         if (!temporary.empty()) ::unlink(temporary.c_str());
         ::unlink(path.c_str());
         logError("png: cannot write %s: %s", path.c_str(), why.c_str());
         return false;
     };
-    if (isEmpty()) return fail("", "empty picture");
-
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(_width);
-    image.height = static_cast<png_uint_32>(_height);
-    image.format = PNG_FORMAT_RGBA;
-    const png_int_32 stride = _width * kBytesPerPixel;
-    // One pass into a buffer of the largest size the encoding can take: asking for the size
-    // first would encode the whole picture twice.
-    png_alloc_size_t encodedSize = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::vector<uint8_t> encoded(encodedSize);
-    if (!png_image_write_to_memory(&image, encoded.data(), &encodedSize, 0, _pixels.data(), stride, nullptr)) {
-        const std::string why = image.message;
-        png_image_free(&image);
-        return fail("", why);
-    }
-    png_image_free(&image);
+    // One encoding buffer for each thread that saves, kept from one picture to the next.
+    thread_local std::vector<uint8_t> encoded;
+    std::string error;
+    if (!encodePng(width, height, rgba, &encoded, &error)) return fail("", error);
 
     const std::string temporary = temporaryPathFor(path);
-    std::string error;
-    if (!writeWholeFile(temporary, encoded.data(), encodedSize, &error)) return fail(temporary, error);
+    if (!writeWholeFile(temporary, encoded.data(), encoded.size(), &error)) return fail(temporary, error);
     if (std::rename(temporary.c_str(), path.c_str()) != 0) return fail(temporary, std::strerror(errno));
     return true;
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    return savePixelsToFile(_width, _height, isEmpty() ? nullptr : _pixels.data(), path);
 }
 
 }  // namespace engine

@@ -1,14 +1,20 @@
-// A picture in memory: straight (not premultiplied) RGBA8, rows top-down; PNG in and out.
+// A picture in memory: straight (not premultiplied) RGBA8, rows top-down; PNG or JPEG in, PNG out.
 //
-//   Image::initWithFile(path)          read a PNG file of any colour type and bit depth
+//   Image::initWithFile(path)          read a PNG (any colour type and bit depth) or a JPEG
+//                                      (baseline or progressive, colour or grey), told apart by
+//                                      their first bytes, never by the name
 //   Image::initWithData(bytes, size)   the same from memory
 //   Image::initWithPixels(w, h, rgba)  adopt pixels made elsewhere
 //   Image::readPngSize(path, w, h)     the size a PNG declares, without decoding it
-//   Image::saveToFile(path)            write a PNG with alpha, through a temporary file
+//   Image::saveToFile(path)            write a PNG (with alpha unless every pixel is opaque),
+//                                      through a temporary file
+//   Image::savePixelsToFile(w, h, rgba, path)   the same from pixels held elsewhere
+//   Image::encodePng(w, h, rgba, out, error)    the PNG bytes into `out` (its memory is reused)
 //   getWidth / getHeight / getData     the pixels, 4 bytes each
 //
-// Failures (missing file, not a PNG, truncated, absurd dimensions, unwritable folder) return
-// false with one log line and leave the image empty; nothing throws or crashes.
+// Failures (missing file, neither PNG nor JPEG, corrupt, truncated, CMYK JPEG, absurd
+// dimensions, unwritable folder) return false with one log line and leave the image empty;
+// nothing throws or crashes.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +41,10 @@ public:
     // Writes to a temporary file beside the target, then renames it over the target. On failure
     // the target is removed as well, so a stale picture is never taken for the new one.
     bool saveToFile(const std::string& path) const;
+    // Safe from any thread: each thread keeps its own encoding buffer.
+    static bool savePixelsToFile(int width, int height, const uint8_t* rgba, const std::string& path);
+    // Filter "up" at a fast compression level: pictures are written for speed, not size.
+    static bool encodePng(int width, int height, const uint8_t* rgba, std::vector<uint8_t>* out, std::string* error);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
@@ -46,6 +56,8 @@ public:
 
 private:
     bool decode(const uint8_t* data, size_t size, const std::string& what);
+    bool decodePng(const uint8_t* data, size_t size, const std::string& what);
+    bool decodeJpeg(const uint8_t* data, size_t size, const std::string& what);
     void clear();
 
     int _width = 0;

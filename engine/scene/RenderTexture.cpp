@@ -1,13 +1,18 @@
 #include "engine/scene/RenderTexture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <new>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -70,20 +75,55 @@ void RenderTexture::end() { _drawing = false; }
 Image RenderTexture::newImage() const { return _canvas->toImage(); }
 
 void RenderTexture::saveToFile(const std::string& name, SaveCallback callback) {
-    RefPtr<RenderTexture> self(this);  // kept until the picture is written
+    RefPtr<RenderTexture> self(this);  // kept until its pixels are read at the draw step
     Director::getInstance()->runAtDraw([self, name, callback]() { self->writeNow(name, callback); });
 }
+
+namespace {
+// Callbacks of saves being written, by number; frame loop only. The writer's thread sees only the
+// number, so nothing the game owns is copied or released there.
+std::map<uint64_t, RenderTexture::SaveCallback>& savesInProgress() {
+    // Never destroyed: a callback left at exit must not release game objects after their world.
+    static auto* saves = new std::map<uint64_t, RenderTexture::SaveCallback>();
+    return *saves;
+}
+uint64_t gNextSave = 1;
+
+void deliver(uint64_t save, const std::string& path, bool written) {
+    auto& saves = savesInProgress();
+    auto it = saves.find(save);
+    if (it == saves.end()) return;  // forgotten by a reset
+    RenderTexture::SaveCallback callback = std::move(it->second);
+    saves.erase(it);
+    if (callback) callback(path, written);
+}
+}  // namespace
 
 void RenderTexture::writeNow(const std::string& name, const SaveCallback& callback) {
     const std::string path =
         FileUtils::isAbsolutePath(name) ? name : FileUtils::getInstance().getWritablePath() + name;
-    bool written = false;
+    const uint64_t save = gNextSave++;
+    savesInProgress().emplace(save, callback);
+    // The pixels are read now, since the texture may be drawn again before the writer gets to
+    // them; encoding and writing happen on the writer's thread. Every save, even one that cannot
+    // be written, passes through the one writer and then the hand-over, so the callbacks come in
+    // the order of the saves.
+    Image image;
+    std::string target;
     if (name.empty()) {
         logError("render texture: a picture with no name");
     } else {
-        written = newImage().saveToFile(path);  // a failed write removes the old file as well
+        image = newImage();
+        target = path;
     }
-    if (callback) callback(path, written);
+    PictureWriter::instance().write(std::move(image), target, [save, path](bool written) {
+        HandOver::instance().post([save, path, written] { deliver(save, path, written); });
+    });
+}
+
+void RenderTexture::forgetPendingSaves() {
+    PictureWriter::instance().waitUntilIdle();
+    savesInProgress().clear();
 }
 
 }  // namespace engine

@@ -6,13 +6,17 @@
 //                                           own transform as if it sat at the root
 //   end()                                   stop drawing
 //   clear(colour)
-//   saveToFile(name, callback)              writes a PNG with alpha under the writable folder in the
-//                                           next drawn frame, then calls callback(fullPath, written)
+//   saveToFile(name, callback)              writes a PNG with alpha under the writable folder, then
+//                                           calls callback(fullPath, written) on the frame loop
 //   getCanvas() / getContentSize() / getPixelsWide() / getPixelsHigh() / newImage()
+//   RenderTexture::forgetPendingSaves()     the director's reset: waits for the writes in progress
+//                                           and drops their callbacks
 //
-// Drawing happens at once; the save asks the director for a draw and writes at its draw step, so
-// the callback always comes later, on the frame loop, and always comes. A failed write leaves no
-// file under the name (no stale picture from before passes for the new one).
+// Drawing happens at once. The save asks the director for a draw; at its draw step the pixels are
+// read back and handed to the picture writer's thread, which encodes and writes them, so the frame
+// that saves does not wait for them. The callback comes at the hand-over step of a later frame
+// (the first after the write is done), always, exactly once, in the order of the saves. A failed
+// write leaves no file under the name (no stale picture from before passes for the new one).
 #pragma once
 
 #include <functional>
@@ -43,6 +47,7 @@ public:
     bool isDrawing() const { return _drawing; }
 
     void saveToFile(const std::string& name, SaveCallback callback);
+    static void forgetPendingSaves();
 
     Canvas& getCanvas() { return *_canvas; }
     Size getContentSize() const { return _size; }

@@ -20,8 +20,19 @@ TextureCache* TextureCache::getInstance() {
 
 std::string TextureCache::keyFor(const std::string& nameOrFullPath) const {
     if (nameOrFullPath.empty()) return "";
-    const std::string full = FileUtils::getInstance().fullPathForFilename(nameOrFullPath);
-    return full.empty() ? kPlaceholderKeyPrefix + nameOrFullPath : full;
+    FileUtils& files = FileUtils::getInstance();
+    const uint64_t generation = files.getSearchGeneration();
+    if (generation != _resolvedGeneration) {
+        _resolved.clear();
+        _resolvedGeneration = generation;
+    }
+    auto it = _resolved.find(nameOrFullPath);
+    if (it != _resolved.end()) return it->second;
+    const std::string full = files.fullPathForFilename(nameOrFullPath);
+    // Only names that were found are kept: a picture written later (a download) is still found.
+    if (full.empty()) return kPlaceholderKeyPrefix + nameOrFullPath;
+    _resolved.emplace(nameOrFullPath, full);
+    return full;
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
@@ -35,9 +46,15 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (key.compare(0, kPlaceholderKeyPrefix.size(), kPlaceholderKeyPrefix) == 0) return placeholderFor(name);
 
     Image image;
-    if (!image.initWithFile(key)) return placeholderFor(name);
-    Texture2D* texture = Texture2D::createWithImage(image, name);
-    if (!texture) return placeholderFor(name);
+    Texture2D* texture = image.initWithFile(key) ? Texture2D::createWithImage(image, name) : nullptr;
+    if (!texture) {
+        // The decoder has said why in its one line; the placeholder stands under the file's key,
+        // so asking again neither decodes nor logs again.
+        _reportedMissing.insert(name);
+        Texture2D* placeholder = placeholderFor(name);
+        if (placeholder) _textures[key] = placeholder;
+        return placeholder;
+    }
     _textures[key] = texture;
     return texture;
 }
@@ -87,6 +104,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::reset() {
     _textures.clear();
+    _resolved.clear();
     _reportedMissing.clear();
     _placeholdersEnabled = true;
 }

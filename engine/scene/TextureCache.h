@@ -11,13 +11,17 @@
 //   setPlaceholdersEnabled(bool)                tests: off makes a missing picture give null
 //   kPlaceholderSize                            the size of a placeholder, in design points
 //
-// A placeholder is drawn in a colour of its own; its name is logged once ("missing picture: NAME")
-// however often it is asked for. The cache is used from the frame loop only.
+// A placeholder is drawn in a colour of its own; a missing picture's name is logged once ("missing
+// picture: NAME") however often it is asked for; an unreadable file is logged once by the decoder
+// and its placeholder cached under its path. Names found once are remembered with their full
+// paths, so a cached picture is found without asking the file system; that memory is dropped
+// whenever FileUtils' root or search paths change. The cache is used from the frame loop only.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -52,7 +56,10 @@ private:
     std::string keyFor(const std::string& nameOrFullPath) const;
     Texture2D* placeholderFor(const std::string& name);
 
-    std::map<std::string, RefPtr<Texture2D>> _textures;
+    std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
+    // Name -> full path, valid for one search generation of FileUtils.
+    mutable std::unordered_map<std::string, std::string> _resolved;
+    mutable uint64_t _resolvedGeneration = 0;
     std::set<std::string> _reportedMissing;
     bool _placeholdersEnabled = true;
 };

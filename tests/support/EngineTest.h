@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/scene/Scene.h"
 
 class EngineTest : public ::testing::Test {
@@ -24,8 +25,13 @@ protected:
     void TearDown() override { director()->reset(); }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
+    // As the host does, each frame waits for the pictures still being written, so a save's
+    // callback comes in the frame after the one that saved, every run.
     static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) director()->mainLoop(kFrame);
+        for (int i = 0; i < frames; ++i) {
+            engine::PictureWriter::instance().waitUntilIdle();
+            director()->mainLoop(kFrame);
+        }
     }
     // Steps until `done` holds, at most `limit` frames; whether it came to hold. A wait that is
     // written as ASSERT_TRUE(stepUntil(...)) fails with its message instead of hanging the binary.

@@ -16,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/TempDir.h"
@@ -98,7 +99,11 @@ engine::Director* Harness::director() const { return engine::Director::getInstan
 engine::Scene* Harness::runningScene() const { return director()->getRunningScene(); }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) _host.step();
+    for (int i = 0; i < frames; ++i) {
+        // As the script player does: the picture writes in progress finish before each frame.
+        engine::PictureWriter::instance().waitUntilIdle();
+        _host.step();
+    }
 }
 
 void Harness::tapAt(const engine::Vec2& point) {

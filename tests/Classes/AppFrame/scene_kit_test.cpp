@@ -181,6 +181,8 @@ TEST_F(SceneKitTest, ScreenshotOfNoNodesIsATransparentWindowSizedPicture) {
     JXUtilities::saveScreenToFile("screen.png", nullptr, recordInto(result));
     EXPECT_EQ(result.calls, 0) << "the picture is written with a later frame";
     step();
+    EXPECT_EQ(result.calls, 0) << "written off the frame loop, answered in the next frame";
+    step();
     ASSERT_EQ(result.calls, 1);
     EXPECT_TRUE(result.saved);
     EXPECT_EQ(result.path, resources.writablePath() + "screen.png");
@@ -203,7 +205,7 @@ TEST_F(SceneKitTest, ScreenshotDrawsTheGivenNodesInOrder) {
     engine::Vector<engine::Node*> nodes{red, blue};
     SaveResult result;
     JXUtilities::saveScreenToFile("screen.png", &nodes, recordInto(result));
-    step();
+    step(2);
     ASSERT_TRUE(result.saved);
     engine::Image image;
     ASSERT_TRUE(image.initWithFile(result.path));
@@ -224,7 +226,7 @@ TEST_F(SceneKitTest, AFailedScreenshotSaysSoAndLeavesNoOldPicture) {
     JXUtilities::saveScreenToFile("screen.png", nullptr, recordInto(result));
     EXPECT_FALSE(std::filesystem::exists(stale)) << "the old picture goes at once";
     EXPECT_EQ(result.calls, 0);
-    step();
+    step(2);
     ASSERT_EQ(result.calls, 1);
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.path, stale);
@@ -234,13 +236,13 @@ TEST_F(SceneKitTest, AnUnwritableScreenshotIsReportedAsNotSaved) {
     std::filesystem::create_directories(resources.writablePath() + "screen.png/inside");
     SaveResult result;
     JXUtilities::saveScreenToFile("screen.png", nullptr, recordInto(result));
-    step();
+    step(2);
     ASSERT_EQ(result.calls, 1);
     EXPECT_FALSE(result.saved);
 
     SaveResult unnamed;
     JXUtilities::saveScreenToFile(nullptr, nullptr, recordInto(unnamed));
-    step();
+    step(2);
     EXPECT_EQ(unnamed.calls, 1);
     EXPECT_FALSE(unnamed.saved);
 }

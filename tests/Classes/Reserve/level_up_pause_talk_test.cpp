@@ -146,7 +146,7 @@ TEST_F(ReserveScreensTest, ThePauseMenuSharesAFreshScreenshotEachPress) {
     for (int press_ = 1; press_ <= 2; ++press_) {
         SCOPED_TRACE(press_);
         press(menu->getShareItem());
-        step();
+        step(2);
         EXPECT_TRUE(std::filesystem::exists(path));
         EXPECT_EQ(java.count("showNativeShareUI"), press_);
         EXPECT_NE(menu->getParent(), nullptr) << "the menu stays open";

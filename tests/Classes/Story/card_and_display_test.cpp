@@ -217,7 +217,7 @@ TEST_F(DisplayTest, ShareSavesTheBackgroundAndPictureOnlyAndOpensTheSheet) {
     TOV_DisplayScene* display = finishStage(1);
     display->facebookClickCallBack(display->getShareItem());
     EXPECT_FALSE(display->getShareItem()->isEnabled());  // until the picture is written
-    step();
+    step(2);
     const std::string path = writable() + "screen.png";
     ASSERT_TRUE(std::filesystem::exists(path));
     Image shot;
@@ -246,7 +246,7 @@ TEST_F(DisplayTest, BadgeAndShortcutStandBesideShareAndStayOutOfThePicture) {
     step(kWidgetsInFrames);
     ASSERT_TRUE(display->getPortalBadge()->getStartButton()->isVisible());
     display->facebookClickCallBack(display->getShareItem());
-    step();
+    step(2);
     Image shot;
     ASSERT_TRUE(shot.initWithFile(writable() + "screen.png"));
     EXPECT_EQ(pixel(shot, 560, 960 - 880), Color4B(0, 0, 255, 255));

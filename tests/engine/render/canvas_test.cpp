@@ -402,4 +402,32 @@ TEST_F(CanvasTest, SavedCanvasReadsBackAsTheSamePixels) {
     EXPECT_EQ(std::vector<uint8_t>(halfRed, halfRed + 4), (std::vector<uint8_t>{255, 0, 0, 128}));
 }
 
+// The read-back gives straight colour for every kind of pixel (opaque runs, translucent, clear,
+// an additive glow on clear) into a buffer kept from the shot before, whatever was in it.
+TEST_F(CanvasTest, ReadBackIsStraightColourIntoAReusedBuffer) {
+    Canvas canvas(8, 3);
+    canvas.clear(Color4B(10, 20, 30, 255));
+    canvas.fillRect(Rect(2, 0, 2, 3), Color4B(200, 100, 50, 128));  // translucent over opaque: opaque
+    canvas.fillRect(Rect(0, 2, 8, 1), Color4B(0, 0, 0, 0));
+    Canvas translucent(8, 3);
+    translucent.fillRect(Rect(0, 0, 4, 3), Color4B(255, 0, 0, 128));
+    translucent.fillRect(Rect(4, 0, 2, 3), Color4B(40, 80, 120, 255));
+    translucent.fillRect(Rect(6, 0, 2, 3), Color4B(90, 90, 90, 100), BlendMode::Additive);
+    for (const Canvas* c : {&canvas, &translucent}) {
+        std::vector<uint8_t> expected;
+        for (int y = 0; y < c->getHeight(); ++y) {
+            for (int x = 0; x < c->getWidth(); ++x) {
+                const Color4B p = c->readPixel(x, y);
+                expected.insert(expected.end(), {p.r, p.g, p.b, p.a});
+            }
+        }
+        std::vector<uint8_t> reused(1000, 0xAB);
+        c->readPixelsInto(&reused);
+        EXPECT_EQ(reused, expected);
+        EXPECT_EQ(c->readPixels(), expected);
+    }
+    const std::vector<uint8_t> back = translucent.readPixels();
+    EXPECT_EQ(std::vector<uint8_t>(back.begin(), back.begin() + 4), (std::vector<uint8_t>{255, 0, 0, 128}));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -129,6 +130,43 @@ TEST_F(ImageFiles, SavedPictureReadsBackPixelForPixelWithAlpha) {
     const auto bytes = readBytes(path("round trip.png"));
     ASSERT_TRUE(fromMemory.initWithData(bytes.data(), bytes.size()));
     EXPECT_EQ(fromMemory.getData(), rgba);
+}
+
+// An opaque picture (a screen) is written without its alpha byte and still reads back exactly,
+// from one pixel to a picture far wider than the encoder's buffers.
+TEST_F(ImageFiles, OpaquePicturesReadBackPixelForPixel) {
+    for (const auto& size : {std::pair<int, int>{1, 1}, {640, 96}, {5000, 3}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        std::vector<uint8_t> rgba;
+        uint32_t state = 99;
+        for (int i = 0; i < size.first * size.second; ++i) {
+            state = state * 1103515245u + 12345u;
+            const uint8_t flat = static_cast<uint8_t>(i / 97);  // runs of one colour, as screens have
+            rgba.insert(rgba.end(), {flat, static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(i), 255});
+        }
+        Image out;
+        ASSERT_TRUE(out.initWithPixels(size.first, size.second, rgba));
+        ASSERT_TRUE(out.saveToFile(path("opaque.png")));
+        Image in;
+        ASSERT_TRUE(in.initWithFile(path("opaque.png")));
+        EXPECT_EQ(in.getWidth(), size.first);
+        EXPECT_EQ(in.getData(), rgba);
+    }
+}
+
+// The fuzzer's seeds are whole pictures of each kind it starts from; each decodes, its first bytes
+// choosing the decoder whatever its name.
+TEST_F(ImageFiles, EveryPictureFuzzSeedDecodes) {
+    const std::string folder = std::string(GAME_SOURCE_DIR) + "/tests/fuzz/picture_corpus";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        Image image;
+        EXPECT_TRUE(image.initWithFile(entry.path().string()));
+        EXPECT_FALSE(image.isEmpty());
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
 }
 
 TEST_F(ImageFiles, EveryColourTypeAndDepthBecomesRgba8) {

@@ -76,6 +76,8 @@ TEST_F(RenderTextureTest, SavesAPngWithAlphaAtTheNextDrawAndCallsBackWithItsFull
     rt->saveToFile("shot.png", saved.callback());
     EXPECT_EQ(saved.calls, 0) << "never inside the call";
     step();
+    EXPECT_EQ(saved.calls, 0) << "written off the frame loop, answered in a later frame";
+    step();
     ASSERT_EQ(saved.calls, 1);
     EXPECT_TRUE(saved.written);
     EXPECT_EQ(saved.path, FileUtils::getInstance().getWritablePath() + "shot.png");
@@ -123,7 +125,7 @@ TEST_F(RenderTextureTest, NothingVisitedGivesATransparentPictureAndStillCallsBac
     rt->end();
     Saved saved;
     rt->saveToFile("empty.png", saved.callback());
-    step();
+    step(2);
     ASSERT_EQ(saved.calls, 1);
     ASSERT_TRUE(saved.written);
     Image back;
@@ -137,7 +139,7 @@ TEST_F(RenderTextureTest, AnUnwritableFolderIsReportedAsAFailure) {
     RenderTexture* rt = RenderTexture::create(2, 2);
     Saved saved;
     rt->saveToFile(blocker + "/shot.png", saved.callback());
-    step();
+    step(2);
     ASSERT_EQ(saved.calls, 1);
     EXPECT_FALSE(saved.written);
     EXPECT_EQ(saved.path, blocker + "/shot.png");
@@ -147,7 +149,7 @@ TEST_F(RenderTextureTest, AFailedWriteLeavesNoOldPictureUnderTheName) {
     RefPtr<RenderTexture> rt = RenderTexture::create(4, 4);  // kept across frames, as callers do
     Saved first;
     rt->saveToFile("screen.png", first.callback());
-    step();
+    step(2);
     ASSERT_TRUE(first.written);
     ASSERT_TRUE(exists(first.path));
 
@@ -160,7 +162,7 @@ TEST_F(RenderTextureTest, AFailedWriteLeavesNoOldPictureUnderTheName) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     Saved second;
     rt->saveToFile("screen.png", second.callback());
-    step();
+    step(2);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -176,7 +178,48 @@ TEST_F(RenderTextureTest, SavesWaitForTheNextFrameAndSurviveTheirCallersLettingG
         rt->saveToFile("later.png", saved.callback());
     }
     AutoreleasePool::instance().drain();  // nobody else holds the render texture now
-    step();
+    step(2);
     EXPECT_EQ(saved.calls, 1);
     EXPECT_TRUE(saved.written);
+}
+
+// Saves are answered in the order they were asked, failures included, each exactly once; the
+// pixels are those of the moment of the save, not of later drawing.
+TEST_F(RenderTextureTest, SavesAreAnsweredInOrderWithThePixelsOfTheirOwnFrame) {
+    const std::string blocker = root.addFile("blocker", "a file where a folder should be");
+    RefPtr<RenderTexture> rt = RenderTexture::create(2, 2);
+    std::vector<std::string> answers;
+    auto record = [&](const std::string& label) {
+        return [&answers, label](const std::string&, bool written) { answers.push_back(label + (written ? "+" : "-")); };
+    };
+    rt->beginWithClear(kRed);
+    rt->end();
+    rt->saveToFile("first.png", record("first"));
+    rt->saveToFile(blocker + "/x.png", record("unwritable"));
+    rt->saveToFile("", record("unnamed"));
+    step();
+    rt->beginWithClear(kBlue);  // drawn again while the first pictures may still be encoding
+    rt->end();
+    rt->saveToFile("second.png", record("second"));
+    EXPECT_TRUE(answers.empty());
+    step(3);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first+", "unwritable-", "unnamed-", "second+"}));
+    Image first, second;
+    ASSERT_TRUE(first.initWithFile(FileUtils::getInstance().getWritablePath() + "first.png"));
+    ASSERT_TRUE(second.initWithFile(FileUtils::getInstance().getWritablePath() + "second.png"));
+    EXPECT_EQ(pixelOf(first, 1, 1), kRed);
+    EXPECT_EQ(pixelOf(second, 1, 1), kBlue);
+}
+
+// A reset (the end of a test, of a run) waits for the writes in progress and drops their answers:
+// none reaches whatever runs next.
+TEST_F(RenderTextureTest, AResetFinishesTheWritesAndDropsTheirAnswers) {
+    RefPtr<RenderTexture> rt = RenderTexture::create(64, 64);
+    Saved saved;
+    rt->saveToFile("late.png", saved.callback());
+    step();
+    director()->reset();
+    EXPECT_TRUE(exists(FileUtils::getInstance().getWritablePath() + "late.png"));
+    step(3);
+    EXPECT_EQ(saved.calls, 0);
 }
