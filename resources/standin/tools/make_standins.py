@@ -312,6 +312,8 @@ body_girl_bqzy_2.png        100  60 rose*
 body_girl_bqzy_3.png        100  60 rose*
 body_boy_bqyx_1.png         100  60 sky*
 body_boy_bqyx_2.png         100  60 sky*
+boy_face1_1.png             100  60 sky*
+boy_face1_2.png             100  60 sky*
 body_girl_bqyx_1.png        100  60 rose*
 body_girl_bqyx_2.png        100  60 rose*
 # --- stage 6: the clinic
