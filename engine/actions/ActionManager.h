@@ -13,10 +13,13 @@
 // Actions added during a frame first step in the next frame. Finished actions call back in the
 // order they were started. An action stopped and run again inside its own step is started afresh
 // once that step is over, so the rest of the old step cannot touch the new run.
+// Starting and stopping cost the same however many actions run: each node's and each action's
+// entries are indexed, and finished entries are swept out in bulk.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -46,11 +49,18 @@ private:
         bool stepping = false;
         bool startPending = false;  // run again inside its own step: starts when that step ends
     };
-    void retire(const std::shared_ptr<Entry>& e);
-    void startPendingRuns(const Action* action);
+    using EntryPtr = std::shared_ptr<Entry>;
+    void retire(const EntryPtr& e);
+    void startPendingRun(Action* action);
+    bool isStepping(const Action* action) const;
+    void compactIfWorthIt();
     void compact();
 
-    std::vector<std::shared_ptr<Entry>> _entries;
+    std::vector<EntryPtr> _entries;  // in the order started; removed ones until the next sweep
+    std::unordered_map<const Node*, std::vector<EntryPtr>> _byTarget;  // live entries, in order started
+    std::unordered_map<const Action*, EntryPtr> _byAction;             // the one live entry of an action
+    std::vector<EntryPtr> _stepping;  // entries being stepped now (nested updates stack them)
+    size_t _removed = 0;              // removed entries still in _entries
     int _updating = 0;
 };
 

@@ -23,7 +23,9 @@
 // is already scheduled on the target keeps the one timer and only takes the new interval. Anything
 // scheduled during a frame first runs in the next frame. Removal from inside a callback is safe.
 // The scheduler does not retain targets: a target unschedules itself before it goes away (nodes
-// do so on clean-up and in their destructor).
+// do so on clean-up and in their destructor). Scheduling and unscheduling cost the same however
+// many targets are scheduled: each target's timers and update are indexed, and the dead ones are
+// swept out in bulk.
 #pragma once
 
 #include <climits>
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -111,15 +114,26 @@ private:
         uint64_t frame = 0;
         bool dead = false;
     };
+    // What one target has scheduled and still live.
+    struct Own {
+        std::shared_ptr<Update> update;
+        std::vector<std::shared_ptr<Timer>> timers;  // in the order they were scheduled
+    };
     std::shared_ptr<Timer> findTimer(const std::string& key, Ref* target) const;
     bool waits(Ref* target, const Node* node) const;
     void addUpdate(Ref* target, const Node* owner, Callback fn, bool paused);
     void addTimer(Callback fn, Ref* target, const Node* owner, float interval, unsigned repeat, float delay,
                   bool paused, const std::string& key);
+    void kill(const std::shared_ptr<Timer>& t);
+    void forgetIfEmpty(Ref* target);
+    void compactIfWorthIt();
     void compact();
 
     std::vector<std::shared_ptr<Timer>> _timers;    // in the order they were scheduled
     std::vector<std::shared_ptr<Update>> _updates;  // in the order they were registered
+    std::unordered_map<const Ref*, Own> _own;
+    size_t _dead = 0;     // dead timers and updates not yet swept out
+    int _running = 0;     // inside runUpdates or runTimers: no sweep
     std::unordered_set<Ref*> _paused;  // of what is scheduled directly
 };
 

@@ -236,6 +236,43 @@ TEST_F(ActionTimingTest, TagsStopAndFindActions) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
+// Stops in the middle of many nodes' actions keep the others in the order they were started.
+TEST_F(ActionTimingTest, StartOrderHoldsAcrossNodesAfterStopsInTheMiddle) {
+    std::vector<std::string> log;
+    auto every = [&log](const std::string& name, int tag) {
+        Action* a = RepeatForever::create(Sequence::create(CallFunc::create([&log, name] { log.push_back(name); })));
+        a->setTag(tag);
+        return a;
+    };
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    a->runAction(every("a1", 1));
+    b->runAction(every("b1", 1));
+    a->runAction(every("a2", 2));
+    c->runAction(every("c1", 1));
+    b->runAction(every("b2", 2));
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "a2", "c1", "b2"}));
+    a->stopActionByTag(1);
+    b->stopAllActions();
+    a->runAction(every("a3", 3));
+    EXPECT_EQ(a->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(a->getActionByTag(1), nullptr);
+    ASSERT_NE(a->getActionByTag(3), nullptr);
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a2", "c1", "a3"}));
+    // A stopped action runs again, last in the order.
+    Action* again = every("b1 again", 1);
+    b->runAction(again);
+    c->stopAction(c->getActionByTag(1));
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a2", "a3", "b1 again"}));
+}
+
 TEST_F(ActionTimingTest, BlinkEndsWithTheOriginalVisibility) {
     Node* n = addNode();
     n->runAction(Blink::create(0.25f, 5));
