@@ -1,4 +1,4 @@
-#include "engine/platform/HostScript.h"
+#include "platform/linux/HostScript.h"
 
 #include <cerrno>
 #include <climits>
