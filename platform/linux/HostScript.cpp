@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -49,7 +51,7 @@ bool isShotName(const std::string& name) {
 }
 
 struct Syntax {
-    const char* word;
+    std::string_view word;
     HostCommand::Kind kind;
     size_t arguments;
     const char* usage;
@@ -147,7 +149,10 @@ HostScript parseHostScript(const std::string& text) {
 
         const Syntax* syntax = nullptr;
         for (const Syntax& s : kSyntax)
-            if (words[0] == s.word) syntax = &s;
+            if (words[0] == s.word) {
+                syntax = &s;
+                break;
+            }
         HostCommand command;
         command.line = number;
         std::string error;
@@ -163,7 +168,7 @@ HostScript parseHostScript(const std::string& text) {
             script.error = error;
             return script;
         }
-        script.commands.push_back(command);
+        script.commands.push_back(std::move(command));
     }
     return script;
 }
