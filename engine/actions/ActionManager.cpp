@@ -33,7 +33,7 @@ void ActionManager::addAction(Action* action, Node* target) {
 }
 
 bool ActionManager::isStepping(const Action* action) const {
-    for (const EntryPtr& e : _stepping)
+    for (const Entry* e : _stepping)
         if (e->action == action) return true;
     return false;
 }
@@ -119,7 +119,7 @@ void ActionManager::update(double dt) {
         RefGuard keepNode(e->target);
         RefGuard keepAction(e->action);
         e->stepping = true;
-        _stepping.push_back(e);
+        _stepping.push_back(e.get());
         e->action->step(dt);
         _stepping.pop_back();
         e->stepping = false;

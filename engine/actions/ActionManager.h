@@ -59,7 +59,7 @@ private:
     std::vector<EntryPtr> _entries;  // in the order started; removed ones until the next sweep
     std::unordered_map<const Node*, std::vector<EntryPtr>> _byTarget;  // live entries, in order started
     std::unordered_map<const Action*, EntryPtr> _byAction;             // the one live entry of an action
-    std::vector<EntryPtr> _stepping;  // entries being stepped now (nested updates stack them)
+    std::vector<const Entry*> _stepping;  // entries being stepped now (nested updates stack them)
     size_t _removed = 0;              // removed entries still in _entries
     int _updating = 0;
 };
