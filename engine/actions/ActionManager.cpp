@@ -33,7 +33,7 @@ void ActionManager::addAction(Action* action, Node* target) {
 }
 
 bool ActionManager::isStepping(const Action* action) const {
-    for (const Entry* e : _stepping)
+    for (const Entry* e = _stepping; e; e = e->outer)
         if (e->action == action) return true;
     return false;
 }
@@ -59,7 +59,7 @@ void ActionManager::retire(const EntryPtr& e) {
     if (own != _byAction.end() && own->second == e) _byAction.erase(own);
     auto mine = _byTarget.find(e->target);
     if (mine != _byTarget.end()) {
-        std::vector<EntryPtr>& list = mine->second;
+        std::pmr::vector<EntryPtr>& list = mine->second;
         list.erase(std::find(list.begin(), list.end(), e));
         if (list.empty()) _byTarget.erase(mine);
     }
@@ -91,7 +91,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto mine = _byTarget.find(target);
     if (mine == _byTarget.end()) return;
-    const std::vector<EntryPtr> list = std::move(mine->second);
+    const std::vector<EntryPtr> list(mine->second.begin(), mine->second.end());
     _byTarget.erase(mine);
     for (const EntryPtr& e : list) retire(e);
 }
@@ -119,9 +119,10 @@ void ActionManager::update(double dt) {
         RefGuard keepNode(e->target);
         RefGuard keepAction(e->action);
         e->stepping = true;
-        _stepping.push_back(e.get());
+        e->outer = _stepping;
+        _stepping = e.get();
         e->action->step(dt);
-        _stepping.pop_back();
+        _stepping = e->outer;
         e->stepping = false;
         if (e->removed) {
             e->action->stop();  // removed during its own step

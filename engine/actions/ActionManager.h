@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,7 @@ private:
         bool removed = false;
         bool stepping = false;
         bool startPending = false;  // run again inside its own step: starts when that step ends
+        const Entry* outer = nullptr;  // while stepped: the entry whose step this one is inside
     };
     using EntryPtr = std::shared_ptr<Entry>;
     void retire(const EntryPtr& e);
@@ -57,9 +59,12 @@ private:
     void compact();
 
     std::vector<EntryPtr> _entries;  // in the order started; removed ones until the next sweep
-    std::unordered_map<const Node*, std::vector<EntryPtr>> _byTarget;  // live entries, in order started
-    std::unordered_map<const Action*, EntryPtr> _byAction;             // the one live entry of an action
-    std::vector<const Entry*> _stepping;  // entries being stepped now (nested updates stack them)
+    // The indexes take their memory from a pool of their own, so they do not scatter the nodes and
+    // actions that a frame walks.
+    std::pmr::unsynchronized_pool_resource _indexMemory;
+    std::pmr::unordered_map<const Node*, std::pmr::vector<EntryPtr>> _byTarget{&_indexMemory};  // live, in order started
+    std::pmr::unordered_map<const Action*, EntryPtr> _byAction{&_indexMemory};  // the one live entry of an action
+    const Entry* _stepping = nullptr;  // the entry being stepped now; nested steps chain through `outer`
     size_t _removed = 0;              // removed entries still in _entries
     int _updating = 0;
 };

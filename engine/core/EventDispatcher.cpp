@@ -59,7 +59,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (const Node* node = listener->_node) {
         auto mine = _byNode.find(node);
         if (mine != _byNode.end()) {
-            std::vector<EventListener*>& list = mine->second;
+            std::pmr::vector<EventListener*>& list = mine->second;
             auto at = std::find(list.begin(), list.end(), listener);
             if (at != list.end()) list.erase(at);
             if (list.empty()) _byNode.erase(mine);

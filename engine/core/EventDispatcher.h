@@ -29,6 +29,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -97,8 +98,10 @@ private:
     // Every registered listener, in no particular order (the asking order is built from their
     // registration order); each knows its slot, so removal swaps the last one into it.
     std::vector<RefPtr<EventListener>> _listeners;
-    // The listeners of each node, in the order added.
-    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
+    // The listeners of each node, in the order added; from a pool of its own, so the index does not
+    // scatter the nodes and listeners.
+    std::pmr::unsynchronized_pool_resource _indexMemory;
+    std::pmr::unordered_map<const Node*, std::pmr::vector<EventListener*>> _byNode{&_indexMemory};
     std::map<int, std::shared_ptr<ActiveTouch>> _touches;
     uint64_t _nextOrder = 0;
     std::array<size_t, kKinds> _kindCount{};

@@ -26,30 +26,28 @@ void Scheduler::addUpdate(Ref* target, const Node* owner, Callback fn, bool paus
     u->node = owner;
     u->fn = std::move(fn);
     u->frame = FrameClock::current();
-    _own[target].update = u;
+    _updateOf[target] = u;
     _updates.push_back(std::move(u));
     if (paused) _paused.insert(target);
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-    auto own = _own.find(target);
-    if (own == _own.end() || !own->second.update) return;
-    own->second.update->dead = true;
-    own->second.update.reset();
+    auto own = _updateOf.find(target);
+    if (own == _updateOf.end()) return;
+    own->second->dead = true;
+    _updateOf.erase(own);
     ++_dead;
-    forgetIfEmpty(target);
     compactIfWorthIt();
 }
 
 bool Scheduler::hasUpdate(Ref* target) const {
-    auto own = _own.find(target);
-    return own != _own.end() && own->second.update != nullptr;
+    return _updateOf.count(target) != 0;
 }
 
 std::shared_ptr<Scheduler::Timer> Scheduler::findTimer(const std::string& key, Ref* target) const {
-    auto own = _own.find(target);
-    if (own == _own.end()) return nullptr;
-    for (auto& t : own->second.timers)
+    auto own = _timersOf.find(target);
+    if (own == _timersOf.end()) return nullptr;
+    for (auto& t : own->second)
         if (t->key == key) return t;
     return nullptr;
 }
@@ -84,7 +82,7 @@ void Scheduler::addTimer(Callback fn, Ref* target, const Node* owner, float inte
     t->delay = std::max(0.0f, delay);
     t->repeat = repeat;
     t->frame = FrameClock::current();
-    _own[target].timers.push_back(t);
+    _timersOf[target].push_back(t);
     _timers.push_back(std::move(t));
     if (paused) _paused.insert(target);
 }
@@ -94,17 +92,12 @@ void Scheduler::kill(const std::shared_ptr<Timer>& t) {
     if (t->dead) return;
     t->dead = true;
     ++_dead;
-    auto own = _own.find(t->target);
-    if (own != _own.end()) {
-        auto& timers = own->second.timers;
+    auto own = _timersOf.find(t->target);
+    if (own != _timersOf.end()) {
+        auto& timers = own->second;
         timers.erase(std::find(timers.begin(), timers.end(), t));
-        forgetIfEmpty(t->target);
+        if (timers.empty()) _timersOf.erase(own);
     }
-}
-
-void Scheduler::forgetIfEmpty(Ref* target) {
-    auto own = _own.find(target);
-    if (own != _own.end() && !own->second.update && own->second.timers.empty()) _own.erase(own);
 }
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
@@ -113,15 +106,15 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    auto own = _own.find(target);
-    if (own == _own.end()) return;
-    for (auto& t : own->second.timers) {
-        t->dead = true;
-        ++_dead;
+    auto own = _timersOf.find(target);
+    if (own != _timersOf.end()) {
+        for (auto& t : own->second) {
+            t->dead = true;
+            ++_dead;
+        }
+        _timersOf.erase(own);
     }
-    own->second.timers.clear();
-    unscheduleUpdate(target);  // also forgets the emptied target
-    forgetIfEmpty(target);
+    unscheduleUpdate(target);
     compactIfWorthIt();
 }
 
@@ -190,7 +183,8 @@ void Scheduler::forgetTarget(Ref* target) {
 void Scheduler::reset() {
     for (auto& t : _timers) t->dead = true;
     for (auto& u : _updates) u->dead = true;
-    _own.clear();
+    _updateOf.clear();
+    _timersOf.clear();
     compact();
     _paused.clear();
 }

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -114,24 +115,22 @@ private:
         uint64_t frame = 0;
         bool dead = false;
     };
-    // What one target has scheduled and still live.
-    struct Own {
-        std::shared_ptr<Update> update;
-        std::vector<std::shared_ptr<Timer>> timers;  // in the order they were scheduled
-    };
     std::shared_ptr<Timer> findTimer(const std::string& key, Ref* target) const;
     bool waits(Ref* target, const Node* node) const;
     void addUpdate(Ref* target, const Node* owner, Callback fn, bool paused);
     void addTimer(Callback fn, Ref* target, const Node* owner, float interval, unsigned repeat, float delay,
                   bool paused, const std::string& key);
     void kill(const std::shared_ptr<Timer>& t);
-    void forgetIfEmpty(Ref* target);
     void compactIfWorthIt();
     void compact();
 
     std::vector<std::shared_ptr<Timer>> _timers;    // in the order they were scheduled
     std::vector<std::shared_ptr<Update>> _updates;  // in the order they were registered
-    std::unordered_map<const Ref*, Own> _own;
+    // What each target has scheduled and still live (timers in the order scheduled), from a pool of
+    // its own, so the index does not scatter the targets and timers that a frame walks.
+    std::pmr::unsynchronized_pool_resource _indexMemory;
+    std::pmr::unordered_map<const Ref*, std::shared_ptr<Update>> _updateOf{&_indexMemory};
+    std::pmr::unordered_map<const Ref*, std::pmr::vector<std::shared_ptr<Timer>>> _timersOf{&_indexMemory};
     size_t _dead = 0;     // dead timers and updates not yet swept out
     int _running = 0;     // inside runUpdates or runTimers: no sweep
     std::unordered_set<Ref*> _paused;  // of what is scheduled directly
