@@ -59,8 +59,10 @@ void ActionManager::retire(const EntryPtr& e) {
     if (own != _byAction.end() && own->second == e) _byAction.erase(own);
     auto mine = _byTarget.find(e->target);
     if (mine != _byTarget.end()) {
+        // Absent when the node's whole list is being stopped and a stop started a new one.
         std::pmr::vector<EntryPtr>& list = mine->second;
-        list.erase(std::find(list.begin(), list.end(), e));
+        auto at = std::find(list.begin(), list.end(), e);
+        if (at != list.end()) list.erase(at);
         if (list.empty()) _byTarget.erase(mine);
     }
     if (!e->stepping && !e->startPending) e->action->stop();

@@ -95,7 +95,8 @@ void Scheduler::kill(const std::shared_ptr<Timer>& t) {
     auto own = _timersOf.find(t->target);
     if (own != _timersOf.end()) {
         auto& timers = own->second;
-        timers.erase(std::find(timers.begin(), timers.end(), t));
+        auto at = std::find(timers.begin(), timers.end(), t);
+        if (at != timers.end()) timers.erase(at);
         if (timers.empty()) _timersOf.erase(own);
     }
 }

@@ -307,7 +307,38 @@ struct Recorder : ActionInterval {
     void update(float t) override { seen->push_back(t); }
     FiniteTimeAction* reverse() const override { return Recorder::create(getDuration(), seen); }
 };
+
+// An action that, once stopped, starts a follower on the node it ran on.
+struct HandsOnWhenStopped : DelayTime {
+    std::vector<std::string>* log = nullptr;
+    static HandsOnWhenStopped* create(std::vector<std::string>* log) {
+        auto* a = new HandsOnWhenStopped();
+        a->initWithDuration(10.0f);
+        a->log = log;
+        a->autorelease();
+        return a;
+    }
+    void stop() override {
+        Node* node = getOriginalTarget();
+        DelayTime::stop();
+        std::vector<std::string>* record = log;
+        node->runAction(Sequence::create(CallFunc::create([record] { record->push_back("follower"); })));
+    }
+};
 }  // namespace
+
+TEST_F(ActionTimingTest, ActionsStartedByStopsDuringStopAllRunAfterwards) {
+    std::vector<std::string> log;
+    Node* n = addNode();
+    n->runAction(HandsOnWhenStopped::create(&log));
+    n->runAction(HandsOnWhenStopped::create(&log));
+    step();
+    n->stopAllActions();
+    EXPECT_EQ(n->getNumberOfRunningActions(), 2u) << "the two followers";
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"follower", "follower"}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
 
 TEST_F(ActionTimingTest, TheManagerKeepsTargetsOfRunningActionsAlive) {
     Alive::count = 0;
