@@ -1,9 +1,8 @@
 #include "AppFrame/AppFrameSeams.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Scene.h"
 
-#include <atomic>
+#include <cstdlib>
 
 namespace {
 enum Slot { kStartScene, kShortcutOffer, kConfigStart, kConfigRefresh, kInstalledChecker, kMiniGameHub, kSlotCount };
@@ -11,10 +10,10 @@ enum Slot { kStartScene, kShortcutOffer, kConfigStart, kConfigRefresh, kInstalle
 const char* const kSlotNames[kSlotCount] = {"start scene", "shortcut offer", "configuration download",
                                             "configuration refresh", "installed-app checker", "mini-game hub"};
 
-std::atomic<bool> gReported[kSlotCount];
-
-void reportEmpty(Slot slot) {
-    if (!gReported[slot].exchange(true)) engine::log("app frame: no %s yet, skipped", kSlotNames[slot]);
+[[noreturn]] void emptySlot(Slot slot) {
+    engine::Log::setEcho(true);  // the last line before the abort must be seen
+    engine::logError("app frame: the %s slot is empty: nothing filled it when the library loaded", kSlotNames[slot]);
+    std::abort();
 }
 }  // namespace
 
@@ -25,32 +24,30 @@ AppFrameSeams& AppFrameSeams::get() {
 
 engine::Scene* AppFrameSeams::makeStartScene() {
     if (get().startScene) return get().startScene();
-    reportEmpty(kStartScene);
-    return engine::Scene::create();
+    emptySlot(kStartScene);
 }
 
 void AppFrameSeams::offerShortcut(bool forced) {
     if (get().shortcutOffer) return get().shortcutOffer(forced);
-    reportEmpty(kShortcutOffer);
+    emptySlot(kShortcutOffer);
 }
 
 void AppFrameSeams::startConfig(const std::string& appVersion) {
     if (get().configStart) return get().configStart(appVersion);
-    reportEmpty(kConfigStart);
+    emptySlot(kConfigStart);
 }
 
 void AppFrameSeams::refreshConfig() {
     if (get().configRefresh) return get().configRefresh();
-    reportEmpty(kConfigRefresh);
+    emptySlot(kConfigRefresh);
 }
 
 void AppFrameSeams::installInstalledChecker() {
     if (get().installedCheckerInstall) return get().installedCheckerInstall();
-    reportEmpty(kInstalledChecker);
+    emptySlot(kInstalledChecker);
 }
 
 engine::Scene* AppFrameSeams::makeMiniGameHub(int gameCount, bool flag) {
     if (get().miniGameHub) return get().miniGameHub(gameCount, flag);
-    reportEmpty(kMiniGameHub);
-    return nullptr;
+    emptySlot(kMiniGameHub);
 }

@@ -1,7 +1,8 @@
-// Calls from the application frame into classes that are built later (the start screen, the
-// shortcut offer, the remote configuration, the cross-promotion list, the mini-game hub). Each
-// later class fills its slot when the library loads; until then the frame calls a default that
-// does nothing (an empty scene where a scene is needed) and logs once that the slot is empty.
+// Calls from the application frame into the game classes it does not include (the start screen,
+// the shortcut offer, the remote configuration, the cross-promotion list, the mini-game hub), so the
+// frame needs none of their headers. Each of those classes fills its slot from a static registrar
+// when the library loads. A call through a slot left empty is a wiring fault: it logs the slot's
+// name and aborts.
 //
 //   AppFrameSeams::get()            the one table of slots (fill a slot from a static registrar)
 //   makeStartScene()                the first scene of the game
@@ -9,7 +10,7 @@
 //   startConfig(appVersion)         the first download of the remote configuration
 //   refreshConfig()                 ask the remote configuration to refresh
 //   installInstalledChecker()       hand the "is this app installed" test to the promotion list
-//   makeMiniGameHub(gameCount, flag) the mini-game hub scene; null when there is none
+//   makeMiniGameHub(gameCount, flag) the mini-game hub scene
 //
 // Tests swap slots by copying the table, changing it and copying the saved table back.
 #pragma once

@@ -1,7 +1,7 @@
 #include "AppFrame/CustomCBImageDownload.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 

@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/core/Director.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/AudioEngine.h"

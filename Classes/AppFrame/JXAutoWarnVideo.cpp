@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 

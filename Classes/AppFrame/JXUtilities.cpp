@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/core/Director.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Configuration.h"

@@ -14,15 +14,11 @@ void ActionManager::addAction(Action* action, Node* target) {
         logError("actions: run of a null action or on a null node");
         return;
     }
-    bool midStep = false;
-    for (auto& e : _entries) {
-        if (e->action != action) continue;
-        if (!e->removed) {
-            logError("actions: an action can run only once at a time");
-            return;
-        }
-        midStep = midStep || e->stepping;
+    if (_byAction.count(action)) {
+        logError("actions: an action can run only once at a time");
+        return;
     }
+    const bool midStep = isStepping(action);
     auto e = std::make_shared<Entry>();
     e->target = target;
     e->action = action;
@@ -31,102 +27,133 @@ void ActionManager::addAction(Action* action, Node* target) {
     target->retain();
     action->retain();
     _entries.push_back(e);
+    _byTarget[target].push_back(e);
+    _byAction[action] = e;
     if (!midStep) action->startWithTarget(target);
 }
 
-void ActionManager::startPendingRuns(const Action* action) {
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        auto e = _entries[i];
-        if (e->action != action || !e->startPending) continue;
-        e->startPending = false;
-        if (!e->removed) e->action->startWithTarget(e->target);
-    }
+bool ActionManager::isStepping(const Action* action) const {
+    for (const Entry* e = _stepping; e; e = e->outer)
+        if (e->action == action) return true;
+    return false;
+}
+
+void ActionManager::startPendingRun(Action* action) {
+    auto found = _byAction.find(action);
+    if (found == _byAction.end()) return;
+    EntryPtr e = found->second;
+    if (!e->startPending) return;
+    e->startPending = false;
+    e->action->startWithTarget(e->target);
 }
 
 // Marks an entry removed; its action is stopped now, or after its step when it is being stepped.
 // The references go to the deferred-release pool, so a node kept alive only by its actions is not
 // freed under the caller's feet.
-void ActionManager::retire(const std::shared_ptr<Entry>& e) {
+void ActionManager::retire(const EntryPtr& e) {
     if (e->removed) return;
     e->removed = true;
+    ++_removed;
+    // Out of the indexes before the action is told, so a run it starts from there is a new entry.
+    auto own = _byAction.find(e->action);
+    if (own != _byAction.end() && own->second == e) _byAction.erase(own);
+    auto mine = _byTarget.find(e->target);
+    if (mine != _byTarget.end()) {
+        // Absent when the node's whole list is being stopped and a stop started a new one.
+        std::pmr::vector<EntryPtr>& list = mine->second;
+        auto at = std::find(list.begin(), list.end(), e);
+        if (at != list.end()) list.erase(at);
+        if (list.empty()) _byTarget.erase(mine);
+    }
     if (!e->stepping && !e->startPending) e->action->stop();
     e->startPending = false;
     e->target->autorelease();
     e->action->autorelease();
-    if (_updating == 0) compact();
+    compactIfWorthIt();
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        auto e = _entries[i];
-        if (!e->removed && e->action == action) retire(e);
-    }
+    auto found = _byAction.find(action);
+    if (found == _byAction.end()) return;
+    const EntryPtr e = found->second;
+    retire(e);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        auto e = _entries[i];
-        if (!e->removed && e->target == target && e->action->getTag() == tag) {
-            retire(e);
-            return;
-        }
+    auto mine = _byTarget.find(target);
+    if (mine == _byTarget.end()) return;
+    for (const EntryPtr& e : mine->second) {
+        if (e->action->getTag() != tag) continue;
+        const EntryPtr keep = e;
+        retire(keep);
+        return;
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    std::vector<std::shared_ptr<Entry>> mine;
-    for (auto& e : _entries)
-        if (!e->removed && e->target == target) mine.push_back(e);
-    for (auto& e : mine) retire(e);
+    auto mine = _byTarget.find(target);
+    if (mine == _byTarget.end()) return;
+    const std::vector<EntryPtr> list(mine->second.begin(), mine->second.end());
+    _byTarget.erase(mine);
+    for (const EntryPtr& e : list) retire(e);
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
-    for (auto& e : _entries)
-        if (!e->removed && e->target == target && e->action->getTag() == tag) return e->action;
+    auto mine = _byTarget.find(target);
+    if (mine == _byTarget.end()) return nullptr;
+    for (const EntryPtr& e : mine->second)
+        if (e->action->getTag() == tag) return e->action;
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(Node* target) const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [target](const std::shared_ptr<Entry>& e) {
-        return !e->removed && e->target == target;
-    }));
+    auto mine = _byTarget.find(target);
+    return mine == _byTarget.end() ? 0 : mine->second.size();
 }
 
 void ActionManager::update(double dt) {
     ++_updating;
     const size_t count = _entries.size();  // actions added now wait for the next frame
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Entry> e = _entries[i];
+        EntryPtr e = _entries[i];
         if (e->removed || FrameClock::isNew(e->frame) || !e->target->isActive()) continue;
         assert(!e->startPending);
         RefGuard keepNode(e->target);
         RefGuard keepAction(e->action);
         e->stepping = true;
+        e->outer = _stepping;
+        _stepping = e.get();
         e->action->step(dt);
+        _stepping = e->outer;
         e->stepping = false;
         if (e->removed) {
             e->action->stop();  // removed during its own step
-            startPendingRuns(e->action);
+            startPendingRun(e->action);
         } else if (e->action->isDone()) {
             retire(e);
         }
     }
     --_updating;
     assert(_updating >= 0);
-    if (_updating == 0) compact();
+    if (_updating == 0 && _removed > 0) compact();
+}
+
+// Outside a step, once removed entries are at least half of all: each removal pays a bounded share.
+void ActionManager::compactIfWorthIt() {
+    if (_updating == 0 && _removed * 2 >= _entries.size()) compact();
 }
 
 void ActionManager::compact() {
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
-                                  [](const std::shared_ptr<Entry>& e) { return e->removed; }),
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const EntryPtr& e) { return e->removed; }),
                    _entries.end());
+    _removed = 0;
 }
 
 void ActionManager::forgetTarget(Node* target) { removeAllActionsFromTarget(target); }
 
 void ActionManager::reset() {
-    std::vector<std::shared_ptr<Entry>> all = _entries;
-    for (auto& e : all) retire(e);
+    const std::vector<EntryPtr> all = _entries;
+    for (const EntryPtr& e : all) retire(e);
     compact();
 }
 

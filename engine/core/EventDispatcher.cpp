@@ -28,7 +28,9 @@ void EventDispatcher::add(EventListener* listener, Node* node, int priority) {
     listener->_fixedPriority = priority;
     listener->_frame = FrameClock::current();
     listener->_order = ++_nextOrder;
+    listener->_slot = _listeners.size();
     _listeners.emplace_back(listener);
+    if (node) _byNode[node].push_back(listener);
     ++_kindCount[static_cast<size_t>(listener->_kind)];
     _orders[static_cast<size_t>(listener->_kind)] = CachedOrder();
 }
@@ -51,24 +53,38 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
+    assert(listener->_slot < _listeners.size() && _listeners[listener->_slot].get() == listener);
+    RefPtr<EventListener> keep(listener);  // until it is out of every list
     listener->_registered = false;
+    if (const Node* node = listener->_node) {
+        auto mine = _byNode.find(node);
+        if (mine != _byNode.end()) {
+            std::pmr::vector<EventListener*>& list = mine->second;
+            auto at = std::find(list.begin(), list.end(), listener);
+            if (at != list.end()) list.erase(at);
+            if (list.empty()) _byNode.erase(mine);
+        }
+    }
     listener->_node = nullptr;
     assert(_kindCount[static_cast<size_t>(listener->_kind)] > 0);
     --_kindCount[static_cast<size_t>(listener->_kind)];
     // Let go of the kept order now: it holds the listener, and so whatever its handlers hold.
     _orders[static_cast<size_t>(listener->_kind)] = CachedOrder();
-    // Dispatch works on its own references, so erasing here is safe inside a callback.
-    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                    [listener](const RefPtr<EventListener>& l) { return l.get() == listener; }),
-                     _listeners.end());
+    // Dispatch works on its own references, so taking it out here is safe inside a callback.
+    const size_t slot = listener->_slot;
+    if (slot + 1 != _listeners.size()) {
+        _listeners[slot] = std::move(_listeners.back());
+        _listeners[slot]->_slot = slot;
+    }
+    _listeners.pop_back();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
     if (!node) return;
-    std::vector<RefPtr<EventListener>> mine;
-    for (auto& l : _listeners)
-        if (l->_node == node) mine.push_back(l);
-    for (auto& l : mine) removeEventListener(l.get());
+    auto mine = _byNode.find(node);
+    if (mine == _byNode.end()) return;
+    std::vector<RefPtr<EventListener>> list(mine->second.begin(), mine->second.end());
+    for (auto& l : list) removeEventListener(l.get());
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -77,8 +93,8 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 size_t EventDispatcher::countListenersFor(const Node* node) const {
-    return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(),
-                                             [node](const RefPtr<EventListener>& l) { return l->_node == node; }));
+    auto mine = _byNode.find(node);
+    return mine == _byNode.end() ? 0 : mine->second.size();
 }
 
 bool EventDispatcher::isLive(const EventListener* l) {

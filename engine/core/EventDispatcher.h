@@ -16,7 +16,8 @@
 // the notification node; higher global z first); several listeners of one node in the order
 // added. The order is kept until the tree, the running scene or the listeners change. Only
 // listeners of running, unpaused nodes are asked; a listener registered during a frame is first
-// asked in the next one. Removing listeners or nodes inside a callback is safe.
+// asked in the next one. Removing listeners or nodes inside a callback is safe. Adding and
+// removing a listener cost the same however many are registered.
 //
 // A touch that a one-by-one listener swallowed at its start never reaches the all-at-once
 // listeners, in any later phase either. When the node of a listener that claimed a touch stops
@@ -28,6 +29,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <memory_resource>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -92,7 +95,13 @@ private:
     void touchFollowUp(int id, TouchPhase phase, const Vec2& location, const Vec2& locationInView);
     void allAtOnce(TouchPhase phase, Touch* touch);
 
+    // Every registered listener, in no particular order (the asking order is built from their
+    // registration order); each knows its slot, so removal swaps the last one into it.
     std::vector<RefPtr<EventListener>> _listeners;
+    // The listeners of each node, in the order added; from a pool of its own, so the index does not
+    // scatter the nodes and listeners.
+    std::pmr::unsynchronized_pool_resource _indexMemory;
+    std::pmr::unordered_map<const Node*, std::pmr::vector<EventListener*>> _byNode{&_indexMemory};
     std::map<int, std::shared_ptr<ActiveTouch>> _touches;
     uint64_t _nextOrder = 0;
     std::array<size_t, kKinds> _kindCount{};

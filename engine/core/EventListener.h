@@ -5,6 +5,7 @@
 //   getNode() / getFixedPriority() / isRegistered()
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/Ref.h"
@@ -37,6 +38,7 @@ private:
     int _fixedPriority = 0;
     uint64_t _frame = 0;   // registered in this frame: first asked in the next
     uint64_t _order = 0;   // registration order
+    size_t _slot = 0;      // its place in the dispatcher's list
 };
 
 }  // namespace engine

@@ -26,23 +26,29 @@ void Scheduler::addUpdate(Ref* target, const Node* owner, Callback fn, bool paus
     u->node = owner;
     u->fn = std::move(fn);
     u->frame = FrameClock::current();
+    _updateOf[target] = u;
     _updates.push_back(std::move(u));
     if (paused) _paused.insert(target);
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-    for (auto& u : _updates)
-        if (u->target == target) u->dead = true;
+    auto own = _updateOf.find(target);
+    if (own == _updateOf.end()) return;
+    own->second->dead = true;
+    _updateOf.erase(own);
+    ++_dead;
+    compactIfWorthIt();
 }
 
 bool Scheduler::hasUpdate(Ref* target) const {
-    return std::any_of(_updates.begin(), _updates.end(),
-                       [target](const std::shared_ptr<Update>& u) { return !u->dead && u->target == target; });
+    return _updateOf.count(target) != 0;
 }
 
 std::shared_ptr<Scheduler::Timer> Scheduler::findTimer(const std::string& key, Ref* target) const {
-    for (auto& t : _timers)
-        if (!t->dead && t->target == target && t->key == key) return t;
+    auto own = _timersOf.find(target);
+    if (own == _timersOf.end()) return nullptr;
+    for (auto& t : own->second)
+        if (t->key == key) return t;
     return nullptr;
 }
 
@@ -76,19 +82,41 @@ void Scheduler::addTimer(Callback fn, Ref* target, const Node* owner, float inte
     t->delay = std::max(0.0f, delay);
     t->repeat = repeat;
     t->frame = FrameClock::current();
+    _timersOf[target].push_back(t);
     _timers.push_back(std::move(t));
     if (paused) _paused.insert(target);
 }
 
+// A live timer dies: out of its target's list now, out of the run list at the next sweep.
+void Scheduler::kill(const std::shared_ptr<Timer>& t) {
+    if (t->dead) return;
+    t->dead = true;
+    ++_dead;
+    auto own = _timersOf.find(t->target);
+    if (own != _timersOf.end()) {
+        auto& timers = own->second;
+        auto at = std::find(timers.begin(), timers.end(), t);
+        if (at != timers.end()) timers.erase(at);
+        if (timers.empty()) _timersOf.erase(own);
+    }
+}
+
 void Scheduler::unschedule(const std::string& key, Ref* target) {
-    for (auto& t : _timers)
-        if (t->target == target && t->key == key) t->dead = true;
+    if (auto t = findTimer(key, target)) kill(t);
+    compactIfWorthIt();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    for (auto& t : _timers)
-        if (t->target == target) t->dead = true;
+    auto own = _timersOf.find(target);
+    if (own != _timersOf.end()) {
+        for (auto& t : own->second) {
+            t->dead = true;
+            ++_dead;
+        }
+        _timersOf.erase(own);
+    }
     unscheduleUpdate(target);
+    compactIfWorthIt();
 }
 
 bool Scheduler::isScheduled(const std::string& key, Ref* target) const { return findTimer(key, target) != nullptr; }
@@ -98,6 +126,7 @@ void Scheduler::resumeTarget(Ref* target) { _paused.erase(target); }
 bool Scheduler::isTargetPaused(Ref* target) const { return _paused.count(target) != 0; }
 
 void Scheduler::runUpdates(double dt) {
+    ++_running;
     const size_t count = _updates.size();  // those registered now wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Update> u = _updates[i];
@@ -106,10 +135,12 @@ void Scheduler::runUpdates(double dt) {
         Callback fn = u->fn;  // the callback may unschedule itself
         fn(static_cast<float>(dt));
     }
-    compact();
+    --_running;
+    if (_running == 0 && _dead > 0) compact();
 }
 
 void Scheduler::runTimers(double dt) {
+    ++_running;
     const size_t count = _timers.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Timer> t = _timers[i];
@@ -122,12 +153,18 @@ void Scheduler::runTimers(double dt) {
         ++t->fired;
         // repeat counts the fires after the first; a delayed timer's first fire is the delay's.
         const bool last = t->repeat != kRepeatForever && t->fired > t->repeat;
-        if (last) t->dead = true;
+        if (last) kill(t);
         RefGuard guard(t->target);
         Callback fn = t->fn;
         fn(static_cast<float>(due > 0 ? due : dt));
     }
-    compact();
+    --_running;
+    if (_running == 0 && _dead > 0) compact();
+}
+
+// Outside a run, once the dead are at least half of all: each removal pays a bounded share.
+void Scheduler::compactIfWorthIt() {
+    if (_running == 0 && _dead * 2 >= _timers.size() + _updates.size()) compact();
 }
 
 void Scheduler::compact() {
@@ -136,6 +173,7 @@ void Scheduler::compact() {
     _updates.erase(
         std::remove_if(_updates.begin(), _updates.end(), [](const std::shared_ptr<Update>& u) { return u->dead; }),
         _updates.end());
+    _dead = 0;
 }
 
 void Scheduler::forgetTarget(Ref* target) {
@@ -146,6 +184,8 @@ void Scheduler::forgetTarget(Ref* target) {
 void Scheduler::reset() {
     for (auto& t : _timers) t->dead = true;
     for (auto& u : _updates) u->dead = true;
+    _updateOf.clear();
+    _timersOf.clear();
     compact();
     _paused.clear();
 }

@@ -23,14 +23,18 @@
 // is already scheduled on the target keeps the one timer and only takes the new interval. Anything
 // scheduled during a frame first runs in the next frame. Removal from inside a callback is safe.
 // The scheduler does not retain targets: a target unschedules itself before it goes away (nodes
-// do so on clean-up and in their destructor).
+// do so on clean-up and in their destructor). Scheduling and unscheduling cost the same however
+// many targets are scheduled: each target's timers and update are indexed, and the dead ones are
+// swept out in bulk.
 #pragma once
 
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -116,10 +120,19 @@ private:
     void addUpdate(Ref* target, const Node* owner, Callback fn, bool paused);
     void addTimer(Callback fn, Ref* target, const Node* owner, float interval, unsigned repeat, float delay,
                   bool paused, const std::string& key);
+    void kill(const std::shared_ptr<Timer>& t);
+    void compactIfWorthIt();
     void compact();
 
     std::vector<std::shared_ptr<Timer>> _timers;    // in the order they were scheduled
     std::vector<std::shared_ptr<Update>> _updates;  // in the order they were registered
+    // What each target has scheduled and still live (timers in the order scheduled), from a pool of
+    // its own, so the index does not scatter the targets and timers that a frame walks.
+    std::pmr::unsynchronized_pool_resource _indexMemory;
+    std::pmr::unordered_map<const Ref*, std::shared_ptr<Update>> _updateOf{&_indexMemory};
+    std::pmr::unordered_map<const Ref*, std::pmr::vector<std::shared_ptr<Timer>>> _timersOf{&_indexMemory};
+    size_t _dead = 0;     // dead timers and updates not yet swept out
+    int _running = 0;     // inside runUpdates or runTimers: no sweep
     std::unordered_set<Ref*> _paused;  // of what is scheduled directly
 };
 

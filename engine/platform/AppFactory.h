@@ -2,7 +2,7 @@
 //
 //   createApplication()     a new application, owned by the caller (the host deletes it at the end)
 //
-// The game defines it once; a host built without the game falls back to EmptyApplication.
+// The game defines it once (Classes/AppFrame/AppEntry.cpp); a host linked without it does not link.
 #pragma once
 
 namespace engine {

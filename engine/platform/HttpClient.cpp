@@ -1,7 +1,7 @@
 #include "engine/platform/HttpClient.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 
 #include <algorithm>
 #include <chrono>

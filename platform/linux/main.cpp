@@ -18,14 +18,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppFactory.h"
-#include "engine/platform/EmptyApplication.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Host.h"
-#include "engine/platform/HostCommandLine.h"
-#include "engine/platform/HostScript.h"
 #include "platform/linux/DemoScript.h"
-
-// Defined by the game when it is built in; without it the host runs an empty scene.
-engine::Application* createApplication() __attribute__((weak));
+#include "platform/linux/HostCommandLine.h"
+#include "platform/linux/HostScript.h"
 
 namespace fs = std::filesystem;
 
@@ -154,7 +151,7 @@ int main(int argc, char** argv) {
     // Wall time follows the stepped frames, so a run is the same every time; a script starts from
     // today, the demo from a date of its own.
     engine::Clock::setFixed(options.script.empty() ? kDemoClockStart : engine::Clock::now());
-    std::unique_ptr<engine::Application> app(createApplication ? createApplication() : new engine::EmptyApplication());
+    std::unique_ptr<engine::Application> app(createApplication());
 
     int code = kExitOk;
     {

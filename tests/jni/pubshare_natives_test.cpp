@@ -5,7 +5,7 @@
 #include "AppFrame/JXAutoWarnVideo.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
 #include "jni/JavaStatic.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/HostCommandLine.h"
+#include "platform/linux/HostCommandLine.h"
 
 using engine::HostOptions;
 using engine::parseHostCommandLine;

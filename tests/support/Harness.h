@@ -25,7 +25,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/Host.h"
-#include "engine/platform/HostScript.h"
+#include "platform/linux/HostScript.h"
 #include "engine/render/Image.h"
 
 namespace engine {

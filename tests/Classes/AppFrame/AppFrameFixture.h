@@ -10,7 +10,7 @@
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "engine/base/Clock.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"

@@ -8,7 +8,7 @@
 #include "ConfigHttpServer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "support/TempDir.h"

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "AppFrameFixture.h"
@@ -165,24 +166,36 @@ TEST_F(GameApplicationTest, TheStartSceneComesFromItsSlotOnceFilled) {
     EXPECT_EQ(director()->getRunningScene(), made);
 }
 
-TEST_F(GameApplicationTest, EmptySlotsAreSkippedWithOneLogLineEach) {
-    // The lines are written once a process: the check runs in a child that re-runs only this test,
-    // so no earlier test has written them already.
+TEST_F(GameApplicationTest, AnEmptySlotIsAWiringFaultThatAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            AppFrameSeams::get() = AppFrameSeams();
-            launch();
-            awayFor(60);
-            awayFor(60);
-            step(30);
-            std::fprintf(stderr, "lines: %d %d %d, scene: %d\n", engine::Log::count("app frame: no shortcut offer yet"),
-                         engine::Log::count("app frame: no configuration refresh yet"),
-                         engine::Log::count("app frame: no start scene yet"), director()->getRunningScene() != nullptr);
-            TearDown();  // the child leaves by exit: its folder goes here
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "lines: 1 1 1, scene: 1");
+    struct Case {
+        const char* slot;
+        void (*empty)(AppFrameSeams&);
+        void (*call)();
+    };
+    const Case cases[] = {
+        {"start scene", [](AppFrameSeams& s) { s.startScene = nullptr; }, [] { AppFrameSeams::makeStartScene(); }},
+        {"shortcut offer", [](AppFrameSeams& s) { s.shortcutOffer = nullptr; }, [] { AppFrameSeams::offerShortcut(false); }},
+        {"configuration download", [](AppFrameSeams& s) { s.configStart = nullptr; },
+         [] { AppFrameSeams::startConfig("1.0"); }},
+        {"configuration refresh", [](AppFrameSeams& s) { s.configRefresh = nullptr; }, [] { AppFrameSeams::refreshConfig(); }},
+        {"installed-app checker", [](AppFrameSeams& s) { s.installedCheckerInstall = nullptr; },
+         [] { AppFrameSeams::installInstalledChecker(); }},
+        {"mini-game hub", [](AppFrameSeams& s) { s.miniGameHub = nullptr; }, [] { AppFrameSeams::makeMiniGameHub(4, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const AppFrameSeams saved = AppFrameSeams::get();
+        c.empty(AppFrameSeams::get());
+        EXPECT_DEATH(c.call(), std::string("app frame: the ") + c.slot + " slot is empty");
+        AppFrameSeams::get() = saved;
+    }
+}
+
+TEST_F(GameApplicationTest, ALaunchWithoutAStartSceneAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    AppFrameSeams::get().startScene = nullptr;
+    EXPECT_DEATH(launch(), "app frame: the start scene slot is empty");
 }
 
 TEST_F(GameApplicationTest, BackgroundStopsTheFramesButNotTheMusic) {

@@ -119,12 +119,10 @@ TEST_F(SceneKitTest, GiftButtonSilencesEffectsAndPushesTheHub) {
     EXPECT_EQ(gift->getParent()->getParent(), stage);
 }
 
-TEST_F(SceneKitTest, GiftButtonWithoutAHubStaysOnTheStage) {
+TEST_F(SceneKitTest, GiftButtonWithAnEmptyHubSlotAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     AppFrameSeams::get().miniGameHub = nullptr;
-    stage->showMiniGames(nullptr);
-    step();
-    EXPECT_EQ(director()->getSceneStackSize(), 1u);
-    EXPECT_EQ(engine::Log::count("app frame: no mini-game hub yet"), 1);
+    EXPECT_DEATH(stage->showMiniGames(nullptr), "app frame: the mini-game hub slot is empty");
 }
 
 TEST_F(SceneKitTest, BackgroundCoversTheWindow) {

@@ -236,6 +236,43 @@ TEST_F(ActionTimingTest, TagsStopAndFindActions) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
+// Stops in the middle of many nodes' actions keep the others in the order they were started.
+TEST_F(ActionTimingTest, StartOrderHoldsAcrossNodesAfterStopsInTheMiddle) {
+    std::vector<std::string> log;
+    auto every = [&log](const std::string& name, int tag) {
+        Action* a = RepeatForever::create(Sequence::create(CallFunc::create([&log, name] { log.push_back(name); })));
+        a->setTag(tag);
+        return a;
+    };
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    a->runAction(every("a1", 1));
+    b->runAction(every("b1", 1));
+    a->runAction(every("a2", 2));
+    c->runAction(every("c1", 1));
+    b->runAction(every("b2", 2));
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "a2", "c1", "b2"}));
+    a->stopActionByTag(1);
+    b->stopAllActions();
+    a->runAction(every("a3", 3));
+    EXPECT_EQ(a->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(a->getActionByTag(1), nullptr);
+    ASSERT_NE(a->getActionByTag(3), nullptr);
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a2", "c1", "a3"}));
+    // A stopped action runs again, last in the order.
+    Action* again = every("b1 again", 1);
+    b->runAction(again);
+    c->stopAction(c->getActionByTag(1));
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a2", "a3", "b1 again"}));
+}
+
 TEST_F(ActionTimingTest, BlinkEndsWithTheOriginalVisibility) {
     Node* n = addNode();
     n->runAction(Blink::create(0.25f, 5));
@@ -270,7 +307,38 @@ struct Recorder : ActionInterval {
     void update(float t) override { seen->push_back(t); }
     FiniteTimeAction* reverse() const override { return Recorder::create(getDuration(), seen); }
 };
+
+// An action that, once stopped, starts a follower on the node it ran on.
+struct HandsOnWhenStopped : DelayTime {
+    std::vector<std::string>* log = nullptr;
+    static HandsOnWhenStopped* create(std::vector<std::string>* log) {
+        auto* a = new HandsOnWhenStopped();
+        a->initWithDuration(10.0f);
+        a->log = log;
+        a->autorelease();
+        return a;
+    }
+    void stop() override {
+        Node* node = getOriginalTarget();
+        DelayTime::stop();
+        std::vector<std::string>* record = log;
+        node->runAction(Sequence::create(CallFunc::create([record] { record->push_back("follower"); })));
+    }
+};
 }  // namespace
+
+TEST_F(ActionTimingTest, ActionsStartedByStopsDuringStopAllRunAfterwards) {
+    std::vector<std::string> log;
+    Node* n = addNode();
+    n->runAction(HandsOnWhenStopped::create(&log));
+    n->runAction(HandsOnWhenStopped::create(&log));
+    step();
+    n->stopAllActions();
+    EXPECT_EQ(n->getNumberOfRunningActions(), 2u) << "the two followers";
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"follower", "follower"}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
 
 TEST_F(ActionTimingTest, TheManagerKeepsTargetsOfRunningActionsAlive) {
     Alive::count = 0;

@@ -7,7 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/scene/TransitionFade.h"
 
 using namespace engine;

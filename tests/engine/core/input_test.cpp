@@ -315,6 +315,37 @@ TEST_F(InputTest, SeveralListenersOnOneNodeAreAskedInTheOrderAdded) {
     EXPECT_EQ(log, (std::vector<std::string>{"tool began 1"}));
 }
 
+// Removals in the middle keep the rest in the order added, and each node counts only its own.
+TEST_F(InputTest, ListenersKeepTheirOrderAfterOthersAreRemoved) {
+    Node* tool = addNode(scene, "tool");
+    Node* other = addNode(scene, "other", -1);
+    std::vector<EventListenerTouchOneByOne*> mine;
+    auto add = [&](Node* node, const std::string& name) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this, name](Touch*, Event*) {
+            log.push_back(name);
+            return false;
+        };
+        events().addEventListenerWithSceneGraphPriority(l, node);
+        return l;
+    };
+    for (const char* name : {"1", "2", "3", "4", "5"}) mine.push_back(add(tool, name));
+    add(other, "other");
+    events().removeEventListener(mine[1]);
+    events().removeEventListener(mine[3]);
+    add(tool, "6");
+    EXPECT_EQ(events().countListenersFor(tool), 4u);
+    EXPECT_EQ(events().countListenersFor(other), 1u);
+    step();
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "3", "5", "6", "other"}));
+    events().removeEventListenersForTarget(tool);
+    EXPECT_EQ(events().countListenersFor(tool), 0u);
+    log.clear();
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"other"}));
+}
+
 TEST_F(InputTest, TouchesCarryPreviousStartAndViewLocations) {
     Node* n = addNode(scene, "n");
     std::vector<Vec2> seen;

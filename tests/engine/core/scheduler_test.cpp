@@ -138,6 +138,34 @@ TEST_F(SchedulerTest, UnschedulingFromInsideCallbacksIsSafe) {
     s->release();
 }
 
+// Unscheduling in the middle keeps the rest in the order scheduled; a key scheduled again goes last.
+TEST_F(SchedulerTest, TimersKeepTheirOrderAcrossUnschedulingAndSchedulingAgain) {
+    Service* s = new Service();
+    Service* t = new Service();
+    std::vector<std::string> order;
+    auto every = [&](Ref* target, const std::string& key) {
+        scheduler().schedule([&order, key](float) { order.push_back(key); }, target, 0.0f, false, key);
+    };
+    for (const char* key : {"a", "b", "c"}) every(s, key);
+    every(t, "x");
+    every(s, "d");
+    scheduler().unschedule("b", s);
+    EXPECT_FALSE(scheduler().isScheduled("b", s));
+    every(s, "b");
+    EXPECT_TRUE(scheduler().isScheduled("b", s));
+    step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "x", "d", "b"}));
+    scheduler().unscheduleAllForTarget(s);
+    EXPECT_FALSE(scheduler().isScheduled("a", s));
+    EXPECT_TRUE(scheduler().isScheduled("x", t));
+    order.clear();
+    step();
+    EXPECT_EQ(order, (std::vector<std::string>{"x"}));
+    scheduler().reset();
+    s->release();
+    t->release();
+}
+
 TEST_F(SchedulerTest, NodeTimersPauseWhileNotRunningButServiceTimersNever) {
     Scene* scene = runScene();
     Node* node = Node::create();

@@ -1,5 +1,5 @@
 #include "LocalHttpServer.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/platform/HttpClient.h"
 
 #include <chrono>

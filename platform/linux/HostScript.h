@@ -1,4 +1,5 @@
-// Scripts for the host: one command a line, read first as a whole, then played over a Host.
+// Scripts for the Linux host (its tooling library host_tools, which the tests share; not in
+// libgame.so): one command a line, read first as a whole, then played over a Host.
 //
 //   parseHostScript(text)      the commands, or the first line that cannot be read and why
 //   HostScriptRunner(host, shotsDir, frameCap)

@@ -1,10 +1,12 @@
-#include "engine/platform/HostScript.h"
+#include "platform/linux/HostScript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -50,7 +52,7 @@ bool isShotName(const std::string& name) {
 }
 
 struct Syntax {
-    const char* word;
+    std::string_view word;
     HostCommand::Kind kind;
     size_t arguments;
     const char* usage;
@@ -67,9 +69,12 @@ const Syntax kSyntax[] = {
     {"shot", HostCommand::Kind::Shot, 1, "shot NAME"},
 };
 
-// Fills `command` from the words after the command word; returns an error text, empty when fine.
-std::string readArguments(const Syntax& syntax, const std::vector<std::string>& args, HostCommand* command) {
-    if (args.size() != syntax.arguments) return std::string("expected '") + syntax.usage + "'";
+// Fills `command` from the `count` words of a line after its command word (`words[0]`); returns an
+// error text, empty when fine.
+std::string readArguments(const Syntax& syntax, const std::vector<std::string>& words, size_t count,
+                          HostCommand* command) {
+    if (count - 1 != syntax.arguments) return std::string("expected '") + syntax.usage + "'";
+    const std::string* args = words.data() + 1;
     double n[5] = {0, 0, 0, 0, 0};
     switch (syntax.kind) {
         case HostCommand::Kind::Wait:
@@ -86,7 +91,7 @@ std::string readArguments(const Syntax& syntax, const std::vector<std::string>& 
         case HostCommand::Kind::Tap:
         case HostCommand::Kind::Tilt:
         case HostCommand::Kind::Background:
-            for (size_t i = 0; i < args.size(); ++i)
+            for (size_t i = 0; i < syntax.arguments; ++i)
                 if (!toNumber(args[i], &n[i])) return "'" + args[i] + "' is not a number";
             if (syntax.kind == HostCommand::Kind::Tap) {
                 command->from = Vec2(static_cast<float>(n[0]), static_cast<float>(n[1]));
@@ -111,33 +116,52 @@ std::string readArguments(const Syntax& syntax, const std::vector<std::string>& 
     return {};
 }
 
+// The words of a line, split at blanks as a stream would, into `words` (whose strings are reused).
+void splitWords(const char* begin, const char* end, std::vector<std::string>* words, size_t* count) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    *count = 0;
+    for (const char* p = begin; p < end;) {
+        while (p < end && blank(*p)) ++p;
+        if (p == end) break;
+        const char* start = p;
+        while (p < end && !blank(*p)) ++p;
+        if (*count == words->size()) words->emplace_back();
+        (*words)[(*count)++].assign(start, p);
+    }
+}
+
 }  // namespace
 
 HostScript parseHostScript(const std::string& text) {
     HostScript script;
-    std::istringstream lines(text);
-    std::string line;
+    std::vector<std::string> words;
+    const char* const last = text.data() + text.size();
     int number = 0;
-    while (std::getline(lines, line)) {
+    // Line by line as getline reads them: a final newline ends the last line, it opens none.
+    for (const char* line = text.data(); line < last;) {
+        const char* end = std::find(line, last, '\n');
+        const char* next = end == last ? last : end + 1;
         ++number;
-        const size_t comment = line.find(kComment);
-        if (comment != std::string::npos) line.erase(comment);
-        std::istringstream words(line);
-        std::vector<std::string> tokens;
-        for (std::string w; words >> w;) tokens.push_back(w);
-        if (tokens.empty()) continue;
+        end = std::find(line, end, kComment);
+        size_t count = 0;
+        splitWords(line, end, &words, &count);
+        line = next;
+        if (count == 0) continue;
 
         const Syntax* syntax = nullptr;
         for (const Syntax& s : kSyntax)
-            if (tokens[0] == s.word) syntax = &s;
+            if (words[0] == s.word) {
+                syntax = &s;
+                break;
+            }
         HostCommand command;
         command.line = number;
         std::string error;
         if (!syntax) {
-            error = "unknown command '" + tokens[0] + "'";
+            error = "unknown command '" + words[0] + "'";
         } else {
             command.kind = syntax->kind;
-            error = readArguments(*syntax, std::vector<std::string>(tokens.begin() + 1, tokens.end()), &command);
+            error = readArguments(*syntax, words, count, &command);
         }
         if (!error.empty()) {
             script.commands.clear();
@@ -145,7 +169,7 @@ HostScript parseHostScript(const std::string& text) {
             script.error = error;
             return script;
         }
-        script.commands.push_back(command);
+        script.commands.push_back(std::move(command));
     }
     return script;
 }

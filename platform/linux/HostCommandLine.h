@@ -1,4 +1,4 @@
-// The Linux host's command line:
+// The Linux host's command line (its tooling library host_tools; not in libgame.so):
 //   game-linux [--size WxH] [--resources DIR] [--writable DIR] [--frames N] [--script FILE] [--shots DIR]
 //              [--shot N[,N...]]   (a screenshot "frame-N.png" after each of those frames)
 //              [--seed N]          (the random source's seed, 0 to 4294967295)

@@ -1,4 +1,4 @@
-#include "engine/platform/HostCommandLine.h"
+#include "platform/linux/HostCommandLine.h"
 
 #include <cerrno>
 #include <cstdint>

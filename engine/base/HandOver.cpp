@@ -1,4 +1,4 @@
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 
 namespace engine {
 
