@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/HandOver.h"
+#include "engine/base/HandOver.h"
 #include "engine/platform/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 
