@@ -4,6 +4,9 @@
 //   parseVersionDocument(text)           answered (non-empty, parses, not null) and the "ver" text
 //   parseAppConfig(text, record)         fills the record from "ads"; false leaves it as it was
 //   parseCustomCBConfig(text, list)      an array replaces the list (up to kMaxEntries); else false
+//   parseListAnswer(text, list)          a list answer or cached list: any document other than null
+//                                        gives true and its entries (none unless it is an array);
+//                                        false (list untouched) for empty, malformed or oversized text
 //   isSafeVersionText(text)              a version that may stand in an address
 //
 // Documents longer than kMaxDocumentBytes are refused as if they did not parse, so an oversized
@@ -33,6 +36,7 @@ struct VersionAnswer {
 VersionAnswer parseVersionDocument(const std::string& text);
 bool parseAppConfig(const std::string& text, AppConfigData& record);
 bool parseCustomCBConfig(const std::string& text, std::vector<CustomCBData>& list);
+bool parseListAnswer(const std::string& text, std::vector<CustomCBData>& list);
 bool isSafeVersionText(const std::string& text);
 
 }  // namespace appconfig
