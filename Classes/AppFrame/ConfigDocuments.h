@@ -10,8 +10,9 @@
 //   isSafeVersionText(text)              a version that may stand in an address
 //
 // Documents longer than kMaxDocumentBytes are refused as if they did not parse, so an oversized
-// answer is neither parsed nor cached (it has already been received whole by then: the cap does
-// not bound the download). Parsing is iterative, so nesting depth cannot exhaust the stack.
+// text is neither parsed nor cached (the requests stop a download one byte past the same cap;
+// this covers text from anywhere else). Parsing is iterative, so nesting depth cannot exhaust
+// the stack.
 #pragma once
 
 #include "AppFrame/AppConfigData.h"
