@@ -84,6 +84,7 @@ AppConfigData AppConfigAux::getLocalAppConfigData() {
 void AppConfigAux::setLocalAppConfigData(const AppConfigData& record, const std::string& raw) {
     Lock lock(_mutex);
     _config = record;
+    _configSettled = true;
     storeString(kConfigCacheKey, raw);
 }
 
@@ -95,6 +96,7 @@ AppConfigAux::CustomCBList AppConfigAux::getLocalCustomCBDatas() {
 void AppConfigAux::setLocalCustomCBDatas(const CustomCBList& list, const std::string& raw) {
     Lock lock(_mutex);
     _list = list;
+    _listSettled = true;
     dealLocked();
     // The list that arrived last is the one in use: a chosen entry it no longer holds is dropped
     // (the next read chooses from the new dealing); one it still holds is kept, as it now stands.
@@ -108,8 +110,12 @@ void AppConfigAux::setLocalCustomCBDatas(const CustomCBList& list, const std::st
     storeString(kListCacheKey, raw);
 }
 
+// Before the settings store has read its file (no writable folder yet) its cache is unknown: what
+// is found then serves, but is looked up again once the store is read, so the cache still wins.
 const AppConfigData& AppConfigAux::configLocked() {
-    if (_config) return _config;
+    if (_config && _configSettled) return _config;
+    const bool storeRead = engine::UserDefault::getInstance().isLoaded();
+    if (_config && !storeRead) return _config;
     AppConfigData record;
     const std::string cached = engine::UserDefault::getInstance().getStringForKey(kConfigCacheKey);
     bool parsed = !cached.empty() && parseAppConfig(cached, record);
@@ -118,19 +124,28 @@ const AppConfigData& AppConfigAux::configLocked() {
         if (shipped.empty()) handleError("getLocalAppConfigDataError");
         else parsed = parseAppConfig(shipped, record);
     }
-    if (parsed) _config = record;
+    if (parsed) {
+        _config = record;
+        _configSettled = storeRead;
+    }
     return _config;
 }
 
+// A cached list that is a document is the list, also when it holds no entries (an answer that
+// emptied it); the shipped one serves only while nothing usable is cached.
 AppConfigAux::CustomCBList& AppConfigAux::listLocked() {
-    if (!_list.empty()) return _list;
+    if (!_list.empty() && _listSettled) return _list;
+    const bool storeRead = engine::UserDefault::getInstance().isLoaded();
+    if (!_list.empty() && !storeRead) return _list;
     const std::string cached = engine::UserDefault::getInstance().getStringForKey(kListCacheKey);
-    bool parsed = !cached.empty() && parseCustomCBConfig(cached, _list);
-    if (!parsed) {
+    CustomCBList list;
+    if (!appconfig::parseListAnswer(cached, list)) {
         const std::string shipped = engine::FileUtils::getInstance().getStringFromFile(kListResource);
         if (shipped.empty()) handleError("getLocalCustomCBDatasError");
-        else parseCustomCBConfig(shipped, _list);
+        else parseCustomCBConfig(shipped, list);
     }
+    _list = std::move(list);
+    _listSettled = storeRead;
     dealLocked();
     return _list;
 }
@@ -326,9 +341,10 @@ void AppConfigAux::webCustomCBConfigCallback(HttpClient* client, HttpResponse* r
     ListCallback callback = takeCallback(_listCallbacks, response);
     const std::string body = getResponseResult(client, response);
     CustomCBList list;
-    // Only a list replaces the list in use; an error page or an object keeps the good one.
-    if (!parseCustomCBConfig(body, list)) {
-        if (!body.empty()) engine::log("config: list answer is not a list, keeping the list in use");
+    // Any document but null is the list now, also one with no entries (an empty array, an
+    // object): it empties the list in use. Text that does not parse keeps the good one.
+    if (!appconfig::parseListAnswer(body, list)) {
+        if (!body.empty()) engine::log("config: list answer does not parse, keeping the list in use");
         return;
     }
     if (callback) callback(list, body);
@@ -434,22 +450,4 @@ bool AppConfigAux::isMarkedShown(const std::string& bundleId) const {
 int AppConfigAux::getAttempts() const {
     Lock lock(_mutex);
     return _attempts;
-}
-
-void AppConfigAux::resetForTests() {
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-    Lock lock(_mutex);
-    _appVersion.clear();
-    _localVersion.clear();
-    _config = AppConfigData();
-    _list.clear();
-    _shown.clear();
-    _chosen.reset();
-    _versionCallbacks.clear();
-    _configCallbacks.clear();
-    _listCallbacks.clear();
-    _lastRequestTime = 0;
-    _attempts = 0;
-    _loggedUnconfigured = false;
-    setConfigHost(buildConfigHost());
 }

@@ -23,7 +23,6 @@
 //   setCurrentCustomCBShowed()                       mark it shown
 //   isMarkedShown(bundleId)
 //   handleError(message)                             hook for a missing local document; does nothing
-//   resetForTests()
 //
 // Threads: HTTP answers and timers run on the frame loop; the getters and the entry calls may come
 // from the Java layer's thread. One lock guards the record, the list, the marks, the chosen entry
@@ -117,12 +116,14 @@ public:
     bool isMarkedShown(const std::string& bundleId) const;
 
     int getAttempts() const;
-    void resetForTests();
 
 protected:
     AppConfigAux() = default;
 
 private:
+    // Tests reach the worker's state through a probe of their own.
+    friend struct AppConfigAuxProbe;
+
     // Called with the lock held.
     const AppConfigData& configLocked();
     CustomCBList& listLocked();
@@ -146,6 +147,9 @@ private:
     std::string _localVersion;
     AppConfigData _config;
     CustomCBList _list;
+    // Taken once the settings store had read its file (or stored since): not looked up again.
+    bool _configSettled = false;
+    bool _listSettled = false;
     std::map<std::string, bool> _shown;
     std::optional<CustomCBData> _chosen;
     std::map<engine::HttpRequest*, VersionCallback> _versionCallbacks;

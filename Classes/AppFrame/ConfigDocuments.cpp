@@ -109,11 +109,11 @@ bool parseAppConfig(const std::string& text, AppConfigData& record) {
     return true;
 }
 
-bool parseCustomCBConfig(const std::string& text, std::vector<CustomCBData>& list) {
-    rapidjson::Document doc;
-    if (!parseDocument(text, doc) || !doc.IsArray()) return false;
+namespace {
+// One entry per element, in order (an element that is not an object has none of the keys).
+std::vector<CustomCBData> entriesOf(const rapidjson::Value& array) {
     std::vector<CustomCBData> entries;
-    for (const auto& element : doc.GetArray()) {
+    for (const auto& element : array.GetArray()) {
         if (entries.size() == kMaxEntries) {
             engine::log("config: list cut to its first %zu entries", kMaxEntries);
             break;
@@ -128,7 +128,21 @@ bool parseCustomCBConfig(const std::string& text, std::vector<CustomCBData>& lis
         takeString(element, "storeURL", entry.storeURL);
         entries.push_back(std::move(entry));
     }
-    list = std::move(entries);
+    return entries;
+}
+}  // namespace
+
+bool parseCustomCBConfig(const std::string& text, std::vector<CustomCBData>& list) {
+    rapidjson::Document doc;
+    if (!parseDocument(text, doc) || !doc.IsArray()) return false;
+    list = entriesOf(doc);
+    return true;
+}
+
+bool parseListAnswer(const std::string& text, std::vector<CustomCBData>& list) {
+    rapidjson::Document doc;
+    if (!parseDocument(text, doc)) return false;
+    list = doc.IsArray() ? entriesOf(doc) : std::vector<CustomCBData>();
     return true;
 }
 

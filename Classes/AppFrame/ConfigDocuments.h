@@ -4,11 +4,15 @@
 //   parseVersionDocument(text)           answered (non-empty, parses, not null) and the "ver" text
 //   parseAppConfig(text, record)         fills the record from "ads"; false leaves it as it was
 //   parseCustomCBConfig(text, list)      an array replaces the list (up to kMaxEntries); else false
+//   parseListAnswer(text, list)          a list answer or cached list: any document other than null
+//                                        gives true and its entries (none unless it is an array);
+//                                        false (list untouched) for empty, malformed or oversized text
 //   isSafeVersionText(text)              a version that may stand in an address
 //
 // Documents longer than kMaxDocumentBytes are refused as if they did not parse, so an oversized
-// answer is neither parsed nor cached (it has already been received whole by then: the cap does
-// not bound the download). Parsing is iterative, so nesting depth cannot exhaust the stack.
+// text is neither parsed nor cached (the requests stop a download one byte past the same cap;
+// this covers text from anywhere else). Parsing is iterative, so nesting depth cannot exhaust
+// the stack.
 #pragma once
 
 #include "AppFrame/AppConfigData.h"
@@ -33,6 +37,7 @@ struct VersionAnswer {
 VersionAnswer parseVersionDocument(const std::string& text);
 bool parseAppConfig(const std::string& text, AppConfigData& record);
 bool parseCustomCBConfig(const std::string& text, std::vector<CustomCBData>& list);
+bool parseListAnswer(const std::string& text, std::vector<CustomCBData>& list);
 bool isSafeVersionText(const std::string& text);
 
 }  // namespace appconfig

@@ -79,34 +79,44 @@ void CustomCBImageDownload::send(const std::string& url) {
     // Pictures travel on the bulk lane so that they never hold up the configuration's documents.
     request->setMaxBodyBytes(kMaxPictureBytes);
     request->setLane(engine::HttpRequest::Lane::Bulk);
-    request->setResponseCallback(
-        [this](engine::HttpClient* client, engine::HttpResponse* response) { imageDownloadCallback(client, response); });
+    // Stored on the worker: a picture never waits in the hand-over nor costs a frame its write.
+    request->setWorkerStep([this, url](bool succeeded, long code, std::vector<char>& body) {
+        storePicture(url, succeeded, code, body);
+        body.clear();
+    });
     engine::HttpClient::getInstance()->send(request);
     request->release();
 }
 
 void CustomCBImageDownload::imageDownloadCallback(engine::HttpClient*, engine::HttpResponse* response) {
-    if (!response || !response->isSucceed() || response->getResponseCode() != kStatusOk) return;
-    const std::string url = response->getHttpRequest()->getUrl();
+    if (!response) return;
+    storePicture(response->getHttpRequest()->getUrl(), response->isSucceed(), response->getResponseCode(),
+                 response->getResponseBytes());
+}
+
+// The mark is cleared only once the picture is on disk, so no reader meanwhile asks for it again.
+void CustomCBImageDownload::storePicture(const std::string& url, bool succeeded, long code,
+                                         const std::vector<char>& body) {
+    if (!succeeded || code != kStatusOk) return;
+    auto clearMark = [&] {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _started.erase(url);
+    };
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_started.erase(url) == 0) return;
+        if (_started.count(url) == 0) return;
     }
-    const std::vector<char>& body = response->getResponseBytes();
-    if (body.empty()) return;
+    if (body.empty()) return clearMark();
     const std::string name = getSafeImageName(url);
-    auto keepStarted = [&](const char* why) {
-        engine::log("ccb: picture %s not stored: %s", url.c_str(), why);
-        std::lock_guard<std::mutex> lock(_mutex);
-        _started.insert(url);
-    };
-    if (name.empty()) return keepStarted("unsafe file name");
-    if (body.size() > kMaxPictureBytes) return keepStarted("too large");
-    if (!isPictureData(body.data(), body.size())) return keepStarted("not a PNG or JPEG");
+    auto refuse = [&](const char* why) { engine::log("ccb: picture %s not stored: %s", url.c_str(), why); };
+    if (name.empty()) return refuse("unsafe file name");
+    if (body.size() > kMaxPictureBytes) return refuse("too large");
+    if (!isPictureData(body.data(), body.size())) return refuse("not a PNG or JPEG");
     auto& files = engine::FileUtils::getInstance();
     const std::string folder = getImageFolder();
     files.createDirectory(folder);
-    if (!files.writeBytesToFile(body.data(), body.size(), folder + name)) keepStarted("write failed");
+    if (!files.writeBytesToFile(body.data(), body.size(), folder + name)) return refuse("write failed");
+    clearMark();
 }
 
 bool CustomCBImageDownload::isStarted(const std::string& url) const {

@@ -7,15 +7,17 @@
 //   isPictureData(bytes, n)     PNG or JPEG signature
 //   downloadImage(url)          any thread: marks the address started; the GET goes out from the
 //                               frame loop's next hand-over step. A started address is not asked again.
-//   imageDownloadCallback(client, response)   the frame loop: store a good picture, else nothing
+//   imageDownloadCallback(client, response)   store the picture a response carries, by the rules below
 //   isStarted(url) / reset()    tests
 //
-// Downloads run on the HTTP client's bulk lane and stop as soon as a body passes kMaxPictureBytes.
-// A picture is only written when the answer is 200, its body is a PNG or JPEG of at most
-// kMaxPictureBytes, and it went to a temporary file that was then renamed over the name, so a
-// half-written, foreign or oversized file never lands in the picture folder. The cap is checked on
-// an answer already received whole: it does not bound the download. A failed download stays marked started
-// (not retried while the app runs); an empty 200 body clears the mark so the next test asks again.
+// Downloads run on the HTTP client's bulk lane and stop as soon as a body passes kMaxPictureBytes,
+// so the cap bounds the download itself. A picture is stored on the worker that downloaded it,
+// before its answer is handed over: nothing of it waits for the frame loop while the game is in
+// the background, and no frame writes or syncs a picture. It is only written when the answer is
+// 200 and its body a PNG or JPEG of at most kMaxPictureBytes, to a temporary file that is then
+// renamed over the name, so a half-written, foreign or oversized file never lands in the picture
+// folder. A failed download stays marked started (not retried while the app runs); an empty 200
+// body clears the mark so the next test asks again.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -24,6 +26,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class HttpClient;
@@ -52,6 +55,8 @@ public:
 private:
     CustomCBImageDownload() = default;
     void send(const std::string& url);
+    // Any thread: the rules of a finished download.
+    void storePicture(const std::string& url, bool succeeded, long code, const std::vector<char>& body);
 
     mutable std::mutex _mutex;
     std::set<std::string> _started;

@@ -69,7 +69,8 @@ void Animate::update(float t) {
         return;
     }
     const unsigned loops = std::max(1u, _animation->getLoops());
-    float local = t * static_cast<float>(loops);
+    // A sequence's rounding can hand a part a progress a hair below 0: that is its start.
+    float local = std::max(0.0f, t) * static_cast<float>(loops);
     const unsigned loop = static_cast<unsigned>(std::floor(local));
     if (loop > _executedLoops) {
         _nextFrame = 0;

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -34,10 +37,46 @@ std::string defaultWritablePath() {
     return withSlash((base / ("engine-writable-" + std::to_string(::getpid()))).string());
 }
 
+constexpr const char* kTemporaryMark = ".tmp-";
+
 // A temporary name beside the target that no other writer in this process picks at once.
 std::string temporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// When this process began (near enough: when the library was loaded), to tell a temporary file
+// of ours from one left by an earlier process that had the same pid.
+const timespec kProcessStart = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's pid when `name` is one of our temporary names for `base` ("<base>.tmp-<pid>-<n>").
+bool writerOf(const std::string& name, const std::string& base, long long* pid) {
+    const std::string prefix = base + kTemporaryMark;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1)))
+        return false;
+    *pid = std::stoll(rest.substr(0, dash));
+    return true;
+}
+
+bool isAlive(long long pid) {
+    if (pid <= 0 || pid > INT32_MAX) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+bool before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 }  // namespace
 
@@ -48,12 +87,19 @@ FileUtils& FileUtils::getInstance() {
 
 FileUtils::FileUtils() { reset(); }
 
+FileUtils::~FileUtils() {
+    if (_madeDefault.empty()) return;
+    std::error_code ec;
+    fs::remove_all(_madeDefault, ec);
+}
+
 void FileUtils::reset() {
     std::lock_guard<std::mutex> lock(_mutex);
     _searchGeneration.fetch_add(1, std::memory_order_acq_rel);
     _resourceRoot.clear();
     _searchPaths = {""};
     _writablePath.clear();
+    _writableSet = false;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {
@@ -145,10 +191,15 @@ void FileUtils::setWritablePath(const std::string& dir) {
     if (!dir.empty()) {
         const fs::path absolute = fs::absolute(dir, ec);
         path = withSlash((ec ? fs::path(dir) : absolute).lexically_normal().string());
-        fs::create_directories(path, ec);
+        std::error_code made;
+        fs::create_directories(path, made);
+        if (made || !fs::is_directory(path, ec))
+            logError("writable folder %s cannot be created: %s", path.c_str(),
+                     (made ? made : std::make_error_code(std::errc::not_a_directory)).message().c_str());
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _writablePath = path;
+    _writableSet = !path.empty();
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -156,9 +207,14 @@ std::string FileUtils::getWritablePath() const {
     if (_writablePath.empty()) {
         _writablePath = defaultWritablePath();
         std::error_code ec;
-        fs::create_directories(_writablePath, ec);
+        if (fs::create_directories(_writablePath, ec)) _madeDefault = _writablePath;
     }
     return _writablePath;
+}
+
+bool FileUtils::hasWritablePath() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _writableSet;
 }
 
 std::string FileUtils::underWritable(const std::string& path) const {
@@ -215,6 +271,26 @@ bool FileUtils::createDirectory(const std::string& path) const {
     const std::string full = underWritable(path);
     fs::create_directories(full, ec);
     return fs::is_directory(full, ec);
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& path) const {
+    const fs::path target(underWritable(path));
+    const std::string base = target.filename().string();
+    if (base.empty()) return 0;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        long long pid = 0;
+        if (!writerOf(name, base, &pid)) continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Ours now only while this process may still be writing it; another live writer's is its own.
+        const bool stale = pid == ::getpid() ? before(st.st_mtim, kProcessStart) : !isAlive(pid);
+        if (stale && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) log("removed %d stale temporary file(s) of %s", removed, target.c_str());
+    return removed;
 }
 
 std::vector<std::string> FileUtils::listFiles(const std::string& dir) const {

@@ -12,14 +12,18 @@
 //   getStringFromFile(name) / getDataFromFile    the whole file; empty when it cannot be read
 //   setWritablePath(dir) / getWritablePath()     made absolute (against the working folder) when
 //                                                set; always ends in '/'
+//   hasWritablePath()                            a writable folder has been set (not the default)
 //   writeStringToFile(text, path) / writeDataToFile(bytes, path)   write a temp file, rename it over
 //   removeFile(path) / createDirectory(path) / listFiles(dir)
+//   removeStaleTemporaries(path)                 the temp files of writes of `path` by writers that
+//                                                are gone (dead, or this pid before this process)
 //
 // Lookup: an absolute name is returned as it is when the file exists. A relative name is tried
 // under each search path in order and finally under the resource root itself. Names may hold
 // folders and spaces. Relative paths given to the write, remove and directory calls are taken
 // under the writable folder. Until a writable folder is set, one of this process's own under the
-// system's temporary folder is used.
+// system's temporary folder is used; it is removed, with all in it, when the process exits. A
+// folder that cannot be created when it is set is logged.
 #pragma once
 
 #include <atomic>
@@ -49,6 +53,7 @@ public:
 
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;
+    bool hasWritablePath() const;
 
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool writeDataToFile(const std::vector<unsigned char>& bytes, const std::string& path) const;
@@ -57,9 +62,12 @@ public:
     bool createDirectory(const std::string& path) const;
     // Names of the entries of a folder, sorted; empty when it cannot be read.
     std::vector<std::string> listFiles(const std::string& dir) const;
+    // Returns how many were removed.
+    int removeStaleTemporaries(const std::string& path) const;
 
     // Tests: back to no root, the default search path and the default writable folder.
     void reset();
+    ~FileUtils();
 
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
@@ -73,6 +81,9 @@ private:
     std::vector<std::string> _searchPaths;
     mutable std::string _writablePath;
     std::atomic<uint64_t> _searchGeneration{0};
+    bool _writableSet = false;
+    // The default folder, once made: removed at exit.
+    mutable std::string _madeDefault;
 };
 
 }  // namespace engine

@@ -105,6 +105,7 @@ void HttpClient::send(HttpRequest* request) {
     job.lowSpeedBytes = _lowSpeedBytes;
     job.lowSpeedSeconds = _lowSpeedSeconds;
     job.maxBodyBytes = request->getMaxBodyBytes();
+    job.workerStep = request->getWorkerStep();
     _queues[lane].push_back(std::move(job));
     startWorkersLocked();
     _wake.notify_all();
@@ -196,6 +197,10 @@ void HttpClient::perform(Job job) {
 
     // At shutdown nobody waits for answers; the request is released here, no other thread uses it.
     if (stopping()) return;
+    if (job.workerStep) {
+        job.workerStep(result->succeeded, result->code, result->body);
+        if (result->body.empty()) std::vector<char>().swap(result->body);
+    }
     std::shared_ptr<Result> shared(std::move(result));
     HandOver::instance().post([shared = std::move(shared)] {
         HttpRequest* request = shared->request.get();

@@ -17,7 +17,8 @@
 //
 // Bounds: a body is taken only up to its request's limit; the byte that passes it stops the
 // transfer, and the response fails with code 0, no body and a reason (logged once). A request never
-// holds more than its limit plus curl's own receive buffer. Each lane (main, bulk) has its own
+// holds more than its limit plus curl's own receive buffer. A request's worker step runs on the
+// worker before the hand-over, so what waits there for the frame loop is what the step left. Each lane (main, bulk) has its own
 // queue and kWorkerCount workers, so slow bulk downloads never delay a main-lane request.
 #pragma once
 
@@ -67,6 +68,7 @@ private:
         long lowSpeedBytes = 0;
         long lowSpeedSeconds = 0;
         std::size_t maxBodyBytes = 0;
+        HttpRequest::WorkerStep workerStep;
     };
     struct Result;
 

@@ -11,6 +11,10 @@
 //                                     a longer answer is cut off and fails
 //   setLane / getLane                 Main (default) or Bulk: bulk downloads have workers of their
 //                                     own, so they never hold up the main lane's requests
+//   setWorkerStep(fn)                 fn(succeeded, code, body) runs on the worker when the transfer
+//                                     ends, before the answer is handed over; it may take the body
+//                                     (the response carries what it leaves), so large answers need
+//                                     not wait for the frame loop. It must not touch reference counts.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -18,6 +22,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +35,7 @@ public:
     enum class Lane { Main, Bulk };
     static constexpr std::size_t kDefaultMaxBodyBytes = 2u << 20;
     using Callback = std::function<void(HttpClient*, HttpResponse*)>;
+    using WorkerStep = std::function<void(bool succeeded, long code, std::vector<char>& body)>;
 
     HttpRequest() = default;
 
@@ -47,6 +53,8 @@ public:
     std::size_t getMaxBodyBytes() const { return _maxBodyBytes; }
     void setLane(Lane lane) { _lane = lane; }
     Lane getLane() const { return _lane; }
+    void setWorkerStep(WorkerStep step) { _workerStep = std::move(step); }
+    const WorkerStep& getWorkerStep() const { return _workerStep; }
 
 private:
     std::string _url;
@@ -56,6 +64,7 @@ private:
     void* _userData = nullptr;
     std::size_t _maxBodyBytes = kDefaultMaxBodyBytes;
     Lane _lane = Lane::Main;
+    WorkerStep _workerStep;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
@@ -70,44 +72,76 @@ UserDefault::UserDefault() = default;
 
 UserDefault::~UserDefault() {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_loaded && _dirty) writeLocked();
+    if (!_pending.empty() && ensureLoaded()) writeLocked();
 }
 
 // The store stays in the file it was first opened from: a later writable folder is only where
-// pictures go, and following it would leave every saved value behind.
-void UserDefault::ensureLoaded() {
-    if (_loaded) return;
-    _path = FileUtils::getInstance().getWritablePath() + kFileName;
-    load();
+// pictures go, and following it would leave every saved value behind. Until the platform has set
+// a writable folder there is no file to read: the default temporary folder would be thrown away.
+bool UserDefault::ensureLoaded() {
+    if (_read) return true;
+    if (_path.empty()) {
+        FileUtils& files = FileUtils::getInstance();
+        if (!files.hasWritablePath()) return false;
+        _path = files.getWritablePath() + kFileName;
+        files.removeStaleTemporaries(_path);
+    }
+    ValueMap values;
+    const ReadResult result = readFile(values);
+    if (result == ReadResult::Unreadable) return false;
+    _saved = std::move(values);
+    _read = true;
+    _loggedUnreadable = false;
+    return true;
 }
 
-void UserDefault::load() {
-    _values.clear();
-    _dirty = false;
-    _loaded = true;
-    if (!exists(_path)) return;
+UserDefault::ReadResult UserDefault::readFile(ValueMap& into) {
+    errno = 0;
+    FILE* f = std::fopen(_path.c_str(), "rb");
+    if (!f) {
+        if (errno == ENOENT) return ReadResult::Absent;
+        if (!_loggedUnreadable)
+            logError("settings store %s cannot be opened now (%s); left as it is, read again later", _path.c_str(),
+                     std::strerror(errno));
+        _loggedUnreadable = true;
+        return ReadResult::Unreadable;
+    }
     std::string text;
-    if (FILE* f = std::fopen(_path.c_str(), "rb")) {
-        char buffer[64 * 1024];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-        std::fclose(f);
+    char buffer[64 * 1024];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool readError = std::ferror(f) != 0;
+    const int readErrno = errno;
+    std::fclose(f);
+    if (readError) {
+        if (!_loggedUnreadable)
+            logError("settings store %s cannot be read now (%s); left as it is, read again later", _path.c_str(),
+                     std::strerror(readErrno));
+        _loggedUnreadable = true;
+        return ReadResult::Unreadable;
     }
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
+    doc.Parse(text.c_str(), text.size());
     std::string why;
     if (doc.HasParseError()) why = rapidjson::GetParseError_En(doc.GetParseError());
     else if (!doc.IsObject() || !doc.HasMember(kValuesKey) || !doc[kValuesKey].IsObject())
         why = "not a settings document";
     if (!why.empty()) {
         setAside(_path, why);
-        return;
+        return ReadResult::SetAside;
     }
     for (auto it = doc[kValuesKey].MemberBegin(); it != doc[kValuesKey].MemberEnd(); ++it)
-        _values[std::string(it->name.GetString(), it->name.GetStringLength())] = fromJson(it->value);
+        into[std::string(it->name.GetString(), it->name.GetStringLength())] = fromJson(it->value);
+    return ReadResult::Read;
 }
 
+// Called once the file has been read: the file's values with the pending ones laid over them.
 bool UserDefault::writeLocked() {
+    ValueMap merged = _saved;
+    for (const auto& entry : _pending) {
+        if (entry.second.isNull()) merged.erase(entry.first);
+        else merged[entry.first] = entry.second;
+    }
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     w.StartObject();
@@ -115,31 +149,32 @@ bool UserDefault::writeLocked() {
     w.Int(kFormatVersion);
     w.Key(kValuesKey);
     w.StartObject();
-    for (const auto& entry : _values) {
+    for (const auto& entry : merged) {
         w.Key(entry.first.data(), static_cast<rapidjson::SizeType>(entry.first.size()));
         toJson(w, entry.second);
     }
     w.EndObject();
     w.EndObject();
-    const bool ok = FileUtils::getInstance().writeBytesToFile(buffer.GetString(), buffer.GetSize(), _path);
-    if (ok) _dirty = false;
-    return ok;
+    if (!FileUtils::getInstance().writeBytesToFile(buffer.GetString(), buffer.GetSize(), _path)) return false;
+    _saved = std::move(merged);
+    _pending.clear();
+    return true;
 }
 
 void UserDefault::set(const std::string& key, Value value) {
     std::lock_guard<std::mutex> lock(_mutex);
     ensureLoaded();
-    _values[key] = std::move(value);
-    _dirty = true;
+    _pending[key] = std::move(value);
 }
 
 Value UserDefault::get(const std::string& key) {
     std::lock_guard<std::mutex> lock(_mutex);
     ensureLoaded();
-    auto it = _values.find(key);
-    return it == _values.end() ? Value() : it->second;
+    auto pending = _pending.find(key);
+    if (pending != _pending.end()) return pending->second;
+    auto it = _saved.find(key);
+    return it == _saved.end() ? Value() : it->second;
 }
-
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     const Value v = get(key);
     return v.isNull() ? defaultValue : v.asBool();
@@ -175,13 +210,18 @@ bool UserDefault::isKeyPresent(const std::string& key) { return !get(key).isNull
 void UserDefault::deleteValueForKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(_mutex);
     ensureLoaded();
-    if (_values.erase(key) > 0) _dirty = true;
+    // Null marks a deletion, laid over the file like a set; none is needed for a key nobody holds.
+    if (_pending.count(key) || !_read || _saved.count(key)) _pending[key] = Value();
 }
 
 bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(_mutex);
-    ensureLoaded();
-    return _dirty ? writeLocked() : true;
+    if (!ensureLoaded()) {
+        if (_path.empty() && !_pending.empty())
+            logError("settings store: no writable folder is set yet; %zu value(s) kept unsaved", _pending.size());
+        return _pending.empty();
+    }
+    return _pending.empty() ? true : writeLocked();
 }
 
 std::string UserDefault::getFilePath() {
@@ -190,12 +230,18 @@ std::string UserDefault::getFilePath() {
     return _path;
 }
 
+bool UserDefault::isLoaded() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return ensureLoaded();
+}
+
 void UserDefault::reloadFromDisk() {
     std::lock_guard<std::mutex> lock(_mutex);
-    _loaded = false;
-    _dirty = false;
-    _values.clear();
     _path.clear();
+    _read = false;
+    _saved.clear();
+    _pending.clear();
+    _loggedUnreadable = false;
 }
 
 }  // namespace engine

@@ -164,7 +164,8 @@ void Sprite::setTexture(Texture2D* texture) {
 
 void Sprite::setTexture(const std::string& file) {
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
-    if (!texture) {
+    // A placeholder stands in for a missing picture when a sprite is made; a swap to one changes nothing.
+    if (!texture || texture->isPlaceholder()) {
         logError("sprite: no picture %s to show", file.c_str());
         return;
     }

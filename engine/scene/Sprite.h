@@ -7,8 +7,8 @@
 // Init        init(); virtual initWithFile(file); initWithTexture(texture, rect, rotated);
 //             initWithSpriteFrame(frame)
 // Picture     setTexture(texture or file): the whole new picture becomes the rectangle and its size
-//             the content size (a missing file changes nothing); only setTextureRect or a sprite
-//             frame gives another size; getTexture; setTextureRect(rect[, rotated, untrimmedSize]) in points:
+//             the content size (a missing file changes nothing, placeholders on or off); only
+//             setTextureRect or a sprite frame gives another size; getTexture; setTextureRect(rect[, rotated, untrimmedSize]) in points:
 //             a rectangle larger than the picture repeats it where the texture wraps with Repeat;
 //             getTextureRect; isTextureRectRotated
 // Frames      setSpriteFrame(frame) / setDisplayFrame(frame); setSpriteFrame(name);

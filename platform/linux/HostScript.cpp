@@ -30,15 +30,21 @@ bool toNumber(const std::string& word, double* out) {
     return true;
 }
 
-bool toCount(const std::string& word, int* out) {
-    if (word.empty() || word[0] == '-' || word[0] == '+') return false;
+enum class Count { Ok, NotACount, TooLarge };
+
+Count toCount(const std::string& word, int* out) {
+    if (word.empty() || word[0] == '-' || word[0] == '+') return Count::NotACount;
     errno = 0;
     char* end = nullptr;
     const long long v = std::strtoll(word.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v > INT_MAX) return false;
+    if (*end != '\0' || end == word.c_str()) return Count::NotACount;
+    if (errno == ERANGE || v > INT_MAX) return Count::TooLarge;
+    if (errno != 0) return Count::NotACount;
     *out = static_cast<int>(v);
-    return true;
+    return Count::Ok;
 }
+
+const std::string kMostFrames = std::to_string(INT_MAX);
 
 // A screenshot name is one file in the shots folder: no folders, nothing hidden.
 bool isShotName(const std::string& name) {
@@ -78,12 +84,21 @@ std::string readArguments(const Syntax& syntax, const std::vector<std::string>& 
     double n[5] = {0, 0, 0, 0, 0};
     switch (syntax.kind) {
         case HostCommand::Kind::Wait:
-            if (!toCount(args[0], &command->frames)) return "wait needs a whole number of frames, not '" + args[0] + "'";
+            switch (toCount(args[0], &command->frames)) {
+                case Count::Ok: break;
+                case Count::TooLarge: return "wait needs at most " + kMostFrames + " frames, not '" + args[0] + "'";
+                case Count::NotACount: return "wait needs a whole number of frames, not '" + args[0] + "'";
+            }
             return {};
         case HostCommand::Kind::Drag:
             for (size_t i = 0; i < 4; ++i)
                 if (!toNumber(args[i], &n[i])) return "'" + args[i] + "' is not a number";
-            if (!toCount(args[4], &command->frames) || command->frames < 1)
+            switch (toCount(args[4], &command->frames)) {
+                case Count::Ok: break;
+                case Count::TooLarge: return "drag needs at most " + kMostFrames + " frames, not '" + args[4] + "'";
+                case Count::NotACount: command->frames = 0; break;
+            }
+            if (command->frames < 1)
                 return "drag needs a whole number of frames of at least 1, not '" + args[4] + "'";
             command->from = Vec2(static_cast<float>(n[0]), static_cast<float>(n[1]));
             command->to = Vec2(static_cast<float>(n[2]), static_cast<float>(n[3]));

@@ -88,9 +88,11 @@ bool prepareWritable(std::string* folder, std::string* why) {
         return false;
     }
     *folder = absolute.string();
-    fs::create_directories(absolute, ec);
+    // The reason is the making's: a second look would only say the folder is not there.
+    std::error_code made;
+    fs::create_directories(absolute, made);
     if (!fs::is_directory(absolute, ec)) {
-        *why = ec ? ec.message() : "not a folder";
+        *why = made ? made.message() : "not a folder";
         return false;
     }
     std::string probe = (absolute / ".game-linux-probe-XXXXXX").string();

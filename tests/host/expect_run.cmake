@@ -5,6 +5,7 @@
 #   -DEXPECT_FILES="a;b"     files that must exist after the run
 #   -DREJECT_OUTPUT=regex    what the output must not match
 #   -DSETTINGS=file -DEXPECT_TRUE_KEYS="a;b"   keys the settings store holds as true after the run
+#   -DEXPECT_EMPTY_DIR=dir   a folder that must hold nothing after the run
 foreach(dir IN LISTS FRESH_DIR)
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}")
@@ -44,3 +45,9 @@ foreach(file IN LISTS EXPECT_FILES)
     message(FATAL_ERROR "no ${file} after the run")
   endif()
 endforeach()
+if(DEFINED EXPECT_EMPTY_DIR)
+  file(GLOB left "${EXPECT_EMPTY_DIR}/*" "${EXPECT_EMPTY_DIR}/.*")
+  if(left)
+    message(FATAL_ERROR "left behind in ${EXPECT_EMPTY_DIR}:\n  ${left}")
+  endif()
+endif()

@@ -2,9 +2,12 @@
 // JNI names in the loaded game library, called from Java, also from Java threads of their own
 // while the native side replaces the configuration and the list.
 #include "AppFrame/AppConfigAux.h"
+#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/CustomCBImageDownload.h"
 #include "engine/base/Log.h"
+#include "engine/platform/EmptyApplication.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Host.h"
 #include "support/TempDir.h"
 #include "engine/platform/UserDefault.h"
 #include "jni/EmbeddedJvm.h"
@@ -112,7 +115,7 @@ struct AppConfigNativesTest : ::testing::Test {
         files.setResourceRoot(resources.path());
         files.setWritablePath(writable.path());
         engine::UserDefault::getInstance().reloadFromDisk();
-        aux->resetForTests();
+        AppConfigAuxProbe::reset(aux);
         CustomCBImageDownload::getInstance()->reset();
         CustomCBData::setInstalledChecker([](const CustomCBData&) { return false; });
         for (int id = 1; id <= 7; ++id)
@@ -120,7 +123,7 @@ struct AppConfigNativesTest : ::testing::Test {
 #endif
     }
     void TearDown() override {
-        aux->resetForTests();
+        AppConfigAuxProbe::reset(aux);
         CustomCBData::setInstalledChecker(nullptr);
         engine::UserDefault::getInstance().reloadFromDisk();
         FileUtils::getInstance().reset();
@@ -230,4 +233,37 @@ TEST_F(AppConfigNativesTest, ProgressStaysInOneStoreWhenJavaNamesAnotherWritable
     EXPECT_NE(file.find("UDK_HIGH_SCORE"), std::string::npos);
     EXPECT_FALSE(FileUtils::getInstance().isFileExist(other.path() + "pictures/" + engine::UserDefault::kFileName));
     FileUtils::getInstance().setWritablePath(writable.path());
+}
+
+// The Java layer may read a setting before the platform has set the writable folder (on a phone,
+// before the surface starts). That read must not settle the store anywhere: once the host starts,
+// the store is the writable folder's file, its cached configuration wins over the shipped one,
+// and what the launch saves lands beside the progress saved before.
+TEST_F(AppConfigNativesTest, AJavaReadBeforeStartLeavesTheStoreToTheWritableFolder) {
+    writable.write(engine::UserDefault::kFileName,
+                   R"({"version":1,"values":{"LEVEL_1_PASSED_1":true,)"
+                   R"("kAppConfigCache":"{\"ads\":{\"stickee\":true,\"HBannerShowTime\":9}}"}})");
+    resources.write(AppConfigAux::kConfigResource, R"({"ads":{"stickee":false,"HBannerShowTime":3}})");
+    FileUtils::getInstance().reset();
+    FileUtils::getInstance().setResourceRoot(resources.path());
+    engine::UserDefault::getInstance().reloadFromDisk();
+    AppConfigAuxProbe::reset(aux);
+
+    EXPECT_EQ(javaInt("getHBannerShowTime"), 3);  // only the shipped copy is known yet
+    EXPECT_FALSE(javaBool("getIsStickee"));
+    EXPECT_EQ(engine::UserDefault::getInstance().getFilePath(), "");
+
+    engine::EmptyApplication app;
+    engine::Host host;
+    ASSERT_TRUE(host.start(engine::Size(64, 96), resources.path(), writable.path(), &app));
+    EXPECT_EQ(javaInt("getHBannerShowTime"), 9);
+    EXPECT_TRUE(javaBool("getIsStickee"));
+    auto& store = engine::UserDefault::getInstance();
+    EXPECT_EQ(store.getFilePath(), writable / engine::UserDefault::kFileName);
+    store.setBoolForKey("LEVEL_2_PASSED_1", true);
+    host.end();
+
+    store.reloadFromDisk();
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_1_PASSED_1"));
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_2_PASSED_1"));
 }

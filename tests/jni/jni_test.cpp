@@ -7,7 +7,16 @@
 using engine::JniHelper;
 using engine::JniMethodInfo;
 
+// gcc says so with __SANITIZE_ADDRESS__, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define JNI_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JNI_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef JNI_TEST_ASAN
 // The JVM keeps allocations of its own to the end of the process; the leak checker should judge
 // only ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }

@@ -2,6 +2,7 @@
 // version download against a loopback server, installs the Java installed-app test, and a return
 // from the background refreshes the configuration 0.4 s later.
 #include "AppFrame/AppConfigAux.h"
+#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/CustomCBData.h"
 #include "AppFrame/CustomCBImageDownload.h"
 #include "AppFrame/GameApplication.h"
@@ -47,7 +48,7 @@ struct LaunchWiringTest : ::testing::Test {
         files.setResourceRoot(resources.path());
         files.setWritablePath(writable.path());
         engine::UserDefault::getInstance().reloadFromDisk();
-        AppConfigAux::getInstance()->resetForTests();
+        AppConfigAuxProbe::reset();
         CustomCBImageDownload::getInstance()->reset();
         CustomCBData::setInstalledChecker(nullptr);
         AppConfigAux::getInstance()->setConfigBaseURL(server.url("/cfg"));
@@ -59,7 +60,7 @@ struct LaunchWiringTest : ::testing::Test {
     void TearDown() override {
         engine::HttpClient::getInstance()->waitUntilIdle(kWaitLimit);
         engine::Director::getInstance()->reset();
-        AppConfigAux::getInstance()->resetForTests();
+        AppConfigAuxProbe::reset();
         CustomCBImageDownload::getInstance()->reset();
         CustomCBData::setInstalledChecker(nullptr);
         resetGameSharedState();

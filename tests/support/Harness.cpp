@@ -1,4 +1,5 @@
 #include "support/Harness.h"
+#include "support/AppConfigAuxProbe.h"
 #include "support/NodeCentre.h"
 
 #include "AppFrame/AppConfigAux.h"
@@ -33,7 +34,7 @@ constexpr double kRequestDrainSeconds = 10.0;
 
 void keepConfigurationOffline() {
     AppConfigAux* aux = AppConfigAux::getInstance();
-    aux->resetForTests();
+    AppConfigAuxProbe::reset(aux);
     aux->setConfigBaseURL(kOfflineConfigBase);
     aux->setListBaseURL(kOfflineConfigBase);
     CustomCBData::setInstalledChecker(nullptr);

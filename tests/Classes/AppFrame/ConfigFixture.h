@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppFrame/AppConfigAux.h"
+#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/CustomCBImageDownload.h"
 #include "ConfigHttpServer.h"
 #include "engine/base/Clock.h"
@@ -66,7 +67,7 @@ protected:
     }
 
     static void forgetState() {
-        AppConfigAux::getInstance()->resetForTests();
+        AppConfigAuxProbe::reset();
         CustomCBImageDownload::getInstance()->reset();
         CustomCBData::setInstalledChecker(nullptr);
     }

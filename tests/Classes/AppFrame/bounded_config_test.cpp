@@ -169,7 +169,7 @@ TEST_F(BoundedConfigTest, WithoutAHostNothingIsRequestedAndTheShippedCopiesServe
     ConfigFixture::SetUp();  // a store with no cache
     resources.write(AppConfigAux::kConfigResource, R"({"ads":{"HBannerShowTime":9}})");
     resources.write(AppConfigAux::kListResource, R"([{"id":3,"bundleId":"shipped"}])");
-    aux->resetForTests();
+    AppConfigAuxProbe::reset(aux);
     EXPECT_FALSE(aux->isConfigured());
     EXPECT_EQ(aux->getConfigHost(), "");
     Log::clear();

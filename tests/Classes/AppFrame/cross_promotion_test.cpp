@@ -3,6 +3,8 @@
 #include "ConfigFixture.h"
 #include "engine/base/Log.h"
 
+#include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -245,4 +247,30 @@ TEST_F(CrossPromotionTest, AFetchedListWithoutTheChosenEntryDropsItAndDealsAgain
         EXPECT_EQ(shown.id, 2) << "read " << read;
         EXPECT_EQ(shown.storeURL, "store2") << "read " << read;
     }
+}
+
+// While the game is in the background no frame runs, and answers wait for one. Pictures are
+// stored by the workers that fetched them, so nothing of them waits, and the first frame back
+// has nothing heavy left to do.
+TEST_F(CrossPromotionTest, PicturesAreStoredWhileNoFrameRuns) {
+    constexpr int kPictures = 16;
+    const std::string picture = pngBytes() + std::string(CustomCBImageDownload::kMaxPictureBytes - 15, 'p');
+    std::vector<CustomCBData> entries;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string path = "/img/big" + std::to_string(i) + ".png";
+        server.set(path, 200, picture);
+        entries.push_back(entry(i, "B" + std::to_string(i), server.url(path)));
+        EXPECT_EQ(entries.back().getLocalImagePath(), "");
+    }
+    step();  // the requests go out; the game goes to the background
+    ASSERT_TRUE(client->waitUntilIdle(kWaitLimit));
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_EQ(TempDir::read(picturePath("big" + std::to_string(i) + ".png")).size(), picture.size()) << i;
+
+    const auto start = std::chrono::steady_clock::now();
+    step();  // the first frame back
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, kFrame);
+    for (const CustomCBData& e : entries) EXPECT_FALSE(CustomCBImageDownload::getInstance()->isStarted(e.imageURL));
+    EXPECT_EQ(entries[0].getLocalImagePath(), picturePath("big0.png"));
 }

@@ -200,31 +200,38 @@ TEST_F(RemoteConfigTest, BadConfigurationKeepsTheLastGoodOne) {
     EXPECT_FLOAT_EQ(config->getHBannerShowTime(), 5.0f);
 }
 
-TEST_F(RemoteConfigTest, ListAnswerThatIsNoListKeepsTheListInUse) {
-    haveCache();
-    serveAll("1");
+// Any document but null is the list now: one with no entries (an empty array, an object, a
+// string) empties the list in use and is cached, also across a restart, where the shipped list
+// does not come back. Only what does not parse, null, an empty body, a failed request and an
+// answer over the limit keep the list and its cache.
+TEST_F(RemoteConfigTest, ListAnswerEmptiesTheListUnlessItIsNoDocument) {
+    resources.write(AppConfigAux::kListResource, "[" + entryJson(9, "shipped", "") + "]");
     std::string huge = "[" + entryJson(1, "huge", "") + ",\"" + std::string(2u << 20, 'x') + "\"]";
-    struct Case { int status; std::string body; } cases[] = {
-        {200, "{}"}, {200, R"({"error":"over quota"})"}, {200, "not json"}, {200, "[{\"id\":3,"},
-        {200, "null"}, {200, "\"[]\""}, {200, huge}, {404, "[]"}, {500, "[]"},
+    struct Case { int status; std::string body; bool empties; } cases[] = {
+        {200, "[]", true},          {200, "{}", true},         {200, R"({"error":"over quota"})", true},
+        {200, "\"[]\"", true},      {200, "0", true},          {200, "not json", false},
+        {200, "[{\"id\":3,", false}, {200, "null", false},      {200, "", false},
+        {200, huge, false},         {404, "[]", false},        {500, "[]", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.substr(0, 30) + " " + std::to_string(c.status));
+        haveCache();
         restartApp(kApp);
+        serveAll("1");
         server.set(listPath("1.5"), c.status, c.body);
         Clock::advance(AppConfigAux::kRefreshThrottleSeconds + 1);
         config->refreshConfig();
         pump();
-        expectListKept();
+        if (!c.empties) {
+            expectListKept();
+            continue;
+        }
+        EXPECT_TRUE(aux->getLocalCustomCBDatas().empty());
+        EXPECT_EQ(stored(AppConfigAux::kListCacheKey), c.body);
+        EXPECT_EQ(config->getCustomCBData().id, CustomCBData::kNoId);
+        restartApp(kApp);
+        EXPECT_TRUE(aux->getLocalCustomCBDatas().empty());
     }
-    // An empty list is a list: it empties the one in use and is cached.
-    restartApp(kApp);
-    server.set(listPath("1.5"), 200, "[]");
-    Clock::advance(AppConfigAux::kRefreshThrottleSeconds + 1);
-    config->refreshConfig();
-    pump();
-    EXPECT_EQ(stored(AppConfigAux::kListCacheKey), "[]");
-    EXPECT_TRUE(aux->getLocalCustomCBDatas().empty());
 }
 
 TEST_F(RemoteConfigTest, SlowServerPastTheTimeoutCountsAsFailed) {

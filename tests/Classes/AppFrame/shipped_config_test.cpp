@@ -1,6 +1,7 @@
 // The configuration and list copies shipped with the stand-in resources: with an empty settings
 // store the getters answer from them, as on a first launch without network.
 #include "AppFrame/AppConfig.h"
+#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/AppConfigAux.h"
 #include "AppFrame/ConfigDocuments.h"
 #include "AppFrameFixture.h"
@@ -22,11 +23,11 @@ class ShippedConfigTest : public AppFrameTest {
 protected:
     void SetUp() override {
         AppFrameTest::SetUp();
-        AppConfigAux::getInstance()->resetForTests();
+        AppConfigAuxProbe::reset();
         engine::FileUtils::getInstance().setResourceRoot(kStandIn);
     }
     void TearDown() override {
-        AppConfigAux::getInstance()->resetForTests();
+        AppConfigAuxProbe::reset();
         AppFrameTest::TearDown();
     }
 };

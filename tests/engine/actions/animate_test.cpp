@@ -68,3 +68,15 @@ TEST_F(AnimateTest, WithoutRestoreTheLastFrameStaysAndStoppingLeavesTheCurrentOn
     step(10);
     EXPECT_EQ(node->shown.get(), frames[1]);
 }
+
+// A part of a sequence can be brought to a progress a hair below 0 by rounding; the loops that
+// follow must still play every frame.
+TEST_F(AnimateTest, AProgressJustBelowZeroStillPlaysEveryLoop) {
+    Animation* a = Animation::createWithSpriteFrames({frames[0], frames[1], frames[2]}, 0.1f, 2);
+    RefPtr<Animate> animate(Animate::create(a));
+    animate->startWithTarget(node);
+    animate->progress(-1e-9);
+    for (double t : {0.1, 0.3, 0.45, 0.55, 0.7, 0.9}) animate->progress(t);
+    std::vector<Ref*> expected{frames[0], frames[1], frames[2], frames[0], frames[1], frames[2]};
+    EXPECT_EQ(node->history, expected);
+}

@@ -1,7 +1,11 @@
 #include "support/TempDir.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
@@ -113,4 +117,39 @@ TEST_F(FileUtilsTest, ARelativeWritableFolderIsMadeAbsoluteOnce) {
     ASSERT_TRUE(wrote);
     EXPECT_EQ(TempDir::read(writable / "wrel/UserDefault.json"), "saved");
     EXPECT_FALSE(std::filesystem::exists(writable / "wrel/wrel"));
+}
+
+// Run as a child of the next test: makes the default folder, writes in it, says where, and exits.
+TEST(FileUtilsDefaults, ChildMakesTheDefaultFolder) {
+    if (!std::getenv("FILE_UTILS_EXIT_CHILD")) GTEST_SKIP() << "only as the child of the exit test";
+    FileUtils::getInstance().reset();
+    const std::string folder = FileUtils::getInstance().getWritablePath();
+    ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("x", "ccb_images.txt"));
+    std::printf("default folder: %s\n", folder.c_str());
+}
+
+// A process that never set a writable folder leaves nothing in the system's temporary folder.
+TEST(FileUtilsDefaults, TheDefaultFolderIsRemovedAtExit) {
+    if (std::getenv("FILE_UTILS_EXIT_CHILD")) GTEST_SKIP();
+    TempDir temp;
+    const std::string command = "FILE_UTILS_EXIT_CHILD=1 TMPDIR='" + temp.path() +
+                                "' /proc/" + std::to_string(getpid()) +
+                                "/exe --gtest_filter=FileUtilsDefaults.ChildMakesTheDefaultFolder 2>&1";
+    FILE* child = popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, child)) > 0;) out.append(buffer, n);
+    ASSERT_EQ(pclose(child), 0) << out;
+    const std::string mark = "default folder: " + temp.path();
+    ASSERT_NE(out.find(mark), std::string::npos) << out;
+    EXPECT_TRUE(FileUtils::getInstance().listFiles(temp.path()).empty()) << out;
+}
+
+TEST_F(FileUtilsTest, AWritableFolderThatCannotBeMadeIsLogged) {
+    writable.write("a-file", "x");
+    engine::Log::clear();
+    files.setWritablePath(writable / "a-file/pictures");
+    EXPECT_TRUE(engine::Log::contains("writable folder " + writable.path() + "a-file/pictures/ cannot be created: Not a directory"))
+        << (engine::Log::lines().empty() ? std::string("nothing logged") : engine::Log::lines().back());
 }

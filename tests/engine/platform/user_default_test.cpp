@@ -3,8 +3,17 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
+#include <algorithm>
 #include <atomic>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 #include <rapidjson/document.h>
 #include <thread>
 
@@ -180,4 +189,153 @@ TEST_F(UserDefaultTest, TheStoreStaysInTheFileItWasFirstOpenedFrom) {
     const std::string saved = TempDir::read(storePath());
     EXPECT_NE(saved.find("My_Coins"), std::string::npos);
     EXPECT_NE(saved.find("UDK_PASS_1"), std::string::npos);
+}
+
+namespace {
+// Takes every free descriptor while it lives, as a process that has run out of them.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        getrlimit(RLIMIT_NOFILE, &_saved);
+        rlimit low = _saved;
+        low.rlim_cur = std::min<rlim_t>(_saved.rlim_cur, 256);
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::dup(0)) >= 0;) _held.push_back(fd);
+    }
+    ~NoDescriptorLeft() {
+        for (int fd : _held) ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &_saved);
+    }
+
+private:
+    rlimit _saved{};
+    std::vector<int> _held;
+};
+
+const std::string kSavedStore = R"({"version":1,"values":{"LEVEL_1_PASSED_1":true,"LEVEL_2_PASSED_1":true,"My_Coins":40}})";
+}  // namespace
+
+// A store that cannot be read for a moment is no corrupt store: it stays as it is, nothing is
+// written over it, and once it can be read, what was set meanwhile is laid over it.
+TEST_F(UserDefaultTest, AStoreThatCannotBeReadNowIsLeftAndReadBeforeAnyWrite) {
+    for (const char* what : {"no descriptor left", "a read error"}) {
+        SCOPED_TRACE(what);
+        const bool noDescriptor = std::string(what) == "no descriptor left";
+        std::filesystem::remove_all(storePath());
+        std::string heldStore;
+        if (noDescriptor) {
+            writable.write(UserDefault::kFileName, kSavedStore);
+        } else {
+            // A folder opens for reading and then fails the read (EISDIR); its file waits aside.
+            std::filesystem::create_directory(storePath());
+            heldStore = writable.write("held.json", kSavedStore);
+        }
+        store.reloadFromDisk();
+        Log::clear();
+        {
+            std::unique_ptr<NoDescriptorLeft> blocked;
+            if (noDescriptor) blocked = std::make_unique<NoDescriptorLeft>();
+            EXPECT_FALSE(store.getBoolForKey("LEVEL_1_PASSED_1"));
+            store.setBoolForKey("LEVEL_3_PASSED_1", true);
+            store.setIntegerForKey("My_Coins", 41);
+            EXPECT_FALSE(store.flush());
+            EXPECT_FALSE(store.isLoaded());
+        }
+        EXPECT_FALSE(std::filesystem::exists(storePath() + ".corrupt-1"));
+        if (noDescriptor) {
+            EXPECT_EQ(TempDir::read(storePath()), kSavedStore);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(storePath()));
+            std::filesystem::remove(storePath());
+            std::filesystem::rename(heldStore, storePath());
+        }
+        EXPECT_TRUE(store.getBoolForKey("LEVEL_1_PASSED_1"));
+        EXPECT_TRUE(store.getBoolForKey("LEVEL_3_PASSED_1"));
+        EXPECT_EQ(store.getIntegerForKey("My_Coins"), 41);
+        ASSERT_TRUE(store.flush());
+        store.reloadFromDisk();
+        for (const char* flag : {"LEVEL_1_PASSED_1", "LEVEL_2_PASSED_1", "LEVEL_3_PASSED_1"})
+            EXPECT_TRUE(store.getBoolForKey(flag)) << flag;
+        EXPECT_EQ(store.getIntegerForKey("My_Coins"), 41);
+    }
+}
+
+// The store's file is a folder for a while (works as root too, where modes refuse nothing): every
+// flush fails and says so, the values stay unsaved and in use, and the first flush that can
+// write saves them all.
+TEST_F(UserDefaultTest, AFailedWriteStaysFailedAndTheNextFlushWritesAgain) {
+    store.setBoolForKey("LEVEL_1_PASSED_1", true);
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(std::filesystem::remove(storePath()));
+    std::filesystem::create_directory(storePath());
+    store.setBoolForKey("LEVEL_2_PASSED_1", true);
+    EXPECT_FALSE(store.flush());
+    store.deleteValueForKey("LEVEL_1_PASSED_1");
+    store.setBoolForKey("LEVEL_3_PASSED_1", true);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_2_PASSED_1"));
+    EXPECT_TRUE(std::filesystem::is_directory(storePath()));
+    for (const auto& name : FileUtils::getInstance().listFiles(writable.path()))
+        EXPECT_EQ(name, UserDefault::kFileName) << "left behind";
+
+    std::filesystem::remove(storePath());
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(store.flush());  // nothing left to write
+    store.reloadFromDisk();
+    EXPECT_FALSE(store.isKeyPresent("LEVEL_1_PASSED_1"));
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_2_PASSED_1"));
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_3_PASSED_1"));
+}
+
+// Before a writable folder is set there is no store to read: nothing binds it elsewhere, and
+// what was set meanwhile lands in the folder's own file, over what it held.
+TEST_F(UserDefaultTest, UseBeforeAWritableFolderIsSetWaitsForTheFolder) {
+    writable.write(UserDefault::kFileName, kSavedStore);
+    FileUtils::getInstance().reset();
+    store.reloadFromDisk();
+    EXPECT_FALSE(store.getBoolForKey("LEVEL_1_PASSED_1"));
+    store.setBoolForKey("LEVEL_3_PASSED_1", true);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getFilePath(), "");
+    EXPECT_FALSE(store.isLoaded());
+
+    FileUtils::getInstance().setWritablePath(writable.path());
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_1_PASSED_1"));
+    EXPECT_EQ(store.getFilePath(), storePath());
+    ASSERT_TRUE(store.flush());
+    store.reloadFromDisk();
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_2_PASSED_1"));
+    EXPECT_TRUE(store.getBoolForKey("LEVEL_3_PASSED_1"));
+    EXPECT_EQ(store.getIntegerForKey("My_Coins"), 40);
+}
+
+// A killed writer leaves its temporary file; the first opening clears those of writers that are
+// gone (a dead pid, or this pid before this process began) and leaves every other file alone.
+TEST_F(UserDefaultTest, StaleTemporaryFilesOfTheStoreAreClearedAtOpening) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string self = std::to_string(getpid());
+    const std::string base = std::string(UserDefault::kFileName) + ".tmp-";
+    struct Case { std::string name; bool old; bool removed; } cases[] = {
+        {base + std::to_string(dead) + "-0", false, true},      // its writer is gone
+        {base + self + "-3", true, true},                        // this pid, an earlier process
+        {base + self + "-4", false, false},                      // this process, maybe writing now
+        {base + std::to_string(getppid()) + "-0", true, false},  // a live writer's
+        {base + "x-0", true, false},                             // not a name of ours
+        {"other.json.tmp-" + std::to_string(dead) + "-0", true, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = writable.write(c.name, "{\"values\":{\"half");
+        if (c.old) {
+            const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+            utimensat(AT_FDCWD, path.c_str(), times, 0);
+        }
+    }
+    store.reloadFromDisk();
+    store.getBoolForKey("LEVEL_1_PASSED_1");
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(writable / c.name), !c.removed) << c.name;
 }

@@ -127,13 +127,16 @@ TEST_F(SpriteTest, SetTextureShowsTheWholeNewPictureAndKeepsPositionAndScale) {
         EXPECT_TRUE(s->isFlippedX()) << k.what;
     }
 
-    // A missing picture changes nothing; an explicit rectangle still gives its own size.
+    // A missing picture changes nothing, placeholders on or off; an explicit rectangle still gives
+    // its own size.
     Sprite* s = Sprite::create("small.png");
-    TextureCache::getInstance()->setPlaceholdersEnabled(false);
-    s->setTexture("ghost.png");
-    TextureCache::getInstance()->setPlaceholdersEnabled(true);
-    EXPECT_EQ(s->getContentSize(), Size(10, 10));
-    EXPECT_EQ(s->getTexture(), TextureCache::getInstance()->addImage("small.png"));
+    for (bool placeholders : {false, true}) {
+        TextureCache::getInstance()->setPlaceholdersEnabled(placeholders);
+        s->setTexture("ghost.png");
+        TextureCache::getInstance()->setPlaceholdersEnabled(true);
+        EXPECT_EQ(s->getContentSize(), Size(10, 10)) << placeholders;
+        EXPECT_EQ(s->getTexture(), TextureCache::getInstance()->addImage("small.png")) << placeholders;
+    }
     s->setTexture("big.png");
     s->setTextureRect(Rect(0, 0, 8, 4));
     EXPECT_EQ(s->getContentSize(), Size(8, 4));
