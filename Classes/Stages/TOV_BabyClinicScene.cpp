@@ -350,15 +350,14 @@ void TOV_BabyClinicScene::didStartMovingSprite(KLTouchableSprite* tool) {
     tool->stopAllActions();
     tool->setScale(1);
     showPrompt(tool);
-    switch (toolIndex(tool)) {
-        case kThermometer: tool->setTexture(kTools[kThermometer].draggedPicture); break;
-        case kScale:
-            tool->setScale(kScaleDragged);
-            BirthStageKit::setPicture(tool, kTools[kScale].draggedPicture);
-            break;
-        case kBottle: BirthStageKit::setPicture(tool, kTools[kBottle].draggedPicture); break;
-        default: break;
-    }
+    const int i = toolIndex(tool);
+    if (i == kScale) tool->setScale(kScaleDragged);
+    if (i < 0 || !kTools[i].draggedPicture) return;  // a tool without one keeps its tray picture
+    // The thermometer takes the new texture alone; the others take its whole rectangle too.
+    if (i == kThermometer)
+        tool->setTexture(kTools[i].draggedPicture);
+    else
+        BirthStageKit::setPicture(tool, kTools[i].draggedPicture);
 }
 
 void TOV_BabyClinicScene::didMoveSprite(KLTouchableSprite* tool) {
