@@ -18,7 +18,7 @@ Sprite* picture(const char* file) {
 }
 
 void setPicture(Sprite* sprite, const char* file) {
-    if (!sprite) return;
+    if (!sprite || !file || !*file) return;  // no file: the sprite keeps the picture it has
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
     if (!texture) {
         logError("birth stage: missing picture %s", file);

@@ -3,7 +3,8 @@
 // screen, a frame animation from a list of files, and the drop test of a tool on a prompt.
 //
 //   BirthStageKit::picture(file)                 the sprite, or an empty one (logged) when missing
-//   BirthStageKit::setPicture(sprite, file)      the picture and its whole rectangle
+//   BirthStageKit::setPicture(sprite, file)      the picture and its whole rectangle; no file (null
+//                                                or empty) changes nothing
 //   BirthStageKit::moveKeepingPlace(node, parent, z)   re-parent without clean-up, same screen spot
 //   BirthStageKit::frames(files, seconds, loops) an Animate that stays on its last frame
 //   BirthStageKit::positionIn(node, space)       the node's position seen from another node's space

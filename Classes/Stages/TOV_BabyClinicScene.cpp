@@ -191,6 +191,15 @@ bool TOV_BabyClinicScene::init() {
     }
 
     initBody();
+    // Every tool is put on a twin, where an arrow shows it; without either the stage would stall.
+    if (!_boyFront || !_girlFront) {
+        logError("clinic: the twins' pictures are missing");
+        return false;
+    }
+    if (!TextureCache::getInstance()->addImage(kArrowPicture)) {
+        logError("clinic: the prompt arrow %s is missing", kArrowPicture);
+        return false;
+    }
     initTool();
     // The order of use runs through all six tools; without one of them the stage would stall.
     if (static_cast<int>(_tools.size()) != kToolCount) return false;
@@ -247,10 +256,9 @@ void TOV_BabyClinicScene::initBody() {
     _boyFront = addPicture(_contentLayer, kBoyFrontPicture, Vec2(kBoyAt.x, H - kBoyAt.y), kBodyZ);
     _girlBack = addPicture(_contentLayer, kGirlBackPicture, Vec2(kGirlAt.x, H - kGirlAt.y), kBodyZ);
     _girlFront = addPicture(_contentLayer, kGirlFrontPicture, Vec2(kGirlAt.x, H - kGirlAt.y), kBodyZ);
-    // A twin without its pictures cannot be treated: the stage would stall on it.
+    // A missing back picture is stood in for by the front one; init refuses a missing front one.
     if (!_boyBack) _boyBack = _boyFront;
     if (!_girlBack) _girlBack = _girlFront;
-    if (!_boyFront || !_girlFront) logError("clinic: the twins' pictures are missing; the stage cannot be played");
 
     // Both faces stand at the same height, measured on the boy's picture.
     const float boyHeight = _boyFront ? _boyFront->getContentSize().height : 0;
@@ -342,15 +350,14 @@ void TOV_BabyClinicScene::didStartMovingSprite(KLTouchableSprite* tool) {
     tool->stopAllActions();
     tool->setScale(1);
     showPrompt(tool);
-    switch (toolIndex(tool)) {
-        case kThermometer: tool->setTexture(kTools[kThermometer].draggedPicture); break;
-        case kScale:
-            tool->setScale(kScaleDragged);
-            BirthStageKit::setPicture(tool, kTools[kScale].draggedPicture);
-            break;
-        case kBottle: BirthStageKit::setPicture(tool, kTools[kBottle].draggedPicture); break;
-        default: break;
-    }
+    const int i = toolIndex(tool);
+    if (i == kScale) tool->setScale(kScaleDragged);
+    if (i < 0 || !kTools[i].draggedPicture) return;  // a tool without one keeps its tray picture
+    // The thermometer takes the new texture alone; the others take its whole rectangle too.
+    if (i == kThermometer)
+        tool->setTexture(kTools[i].draggedPicture);
+    else
+        BirthStageKit::setPicture(tool, kTools[i].draggedPicture);
 }
 
 void TOV_BabyClinicScene::didMoveSprite(KLTouchableSprite* tool) {

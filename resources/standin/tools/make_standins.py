@@ -324,14 +324,15 @@ hs_bz_2.png                  280 260 white
 zgbb_tool_c_5.png            300 100 steel
 zgbb_tool_np_2.png          70 150 white MILK
 zgbb_tool_twj_2.png         60 140 sky TEMP
-# the height tape lies over the twin and its weight count: a see-through ruler
-zgbb_tool_tzj.png            400 300 steel~ ^TAPE
+# the scale lies beneath the twin, who covers its middle: a pan seen on both sides of the twin
+# (in MORE_BLOCKS) and a base whose labelled corner is seen below the weight count, right of the legs
+zgbb_tool_tzj.png            400/212/0 300/260/0 steel SCALE
 zgbb_xzt_bz_1.png            150 110 white CHART
 zgbb_xzt_bz_2.png            150 110 white* CHART
-zgbb_xzt_c.png              180 110 steel SCALE
+zgbb_xzt_c.png              180 110 steel TAPE
 zgbb_xzt_np.png             60 130 white MILK
 zgbb_xzt_twj.png            60 140 sky TEMP
-zgbb_xzt_tzj.png             140 110 steel HEIGHT
+zgbb_xzt_tzj.png             140 110 steel SCALE
 zgbb_tool_sz_d.png          44/7  64 black .
 delivery_tool_number_11_19.png 20/3  30 white .
 zgbb_tool_sz_10.png          200 100 white
@@ -611,8 +612,11 @@ NUMBERED = [
 # drawn beside the row's own block. The twins' legs are narrower than their bodies, so the clinic's
 # weight count, which the code puts low on the body's right, is seen beside them.
 TWIN_LEGS = ((70, 310, 160, 470),)
+# The clinic's scale: its pan, and the left of its base under the twin's legs.
+SCALE_PAN_AND_BASE = ((0, 0, 400, 260), (0, 260, 212, 300))
 MORE_BLOCKS = {"body_boy_1.png": TWIN_LEGS, "body_boy_2.png": TWIN_LEGS,
-               "body_girl_1.png": TWIN_LEGS, "body_girl_2.png": TWIN_LEGS}
+               "body_girl_1.png": TWIN_LEGS, "body_girl_2.png": TWIN_LEGS,
+               "zgbb_tool_tzj.png": SCALE_PAN_AND_BASE}
 FISH_FRAMES = (11, 12, 1, 4)  # y<kind>_<frame>.png: the two bonus fish swim in four frames
 
 

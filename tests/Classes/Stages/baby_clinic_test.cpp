@@ -381,19 +381,56 @@ TEST_F(ClinicTest, TowelsWrapInOrderAndArePulledStraightUpBeforeTheBalloonsRiseO
     EXPECT_EQ(towel1->getParent(), content) << "the display shows the twins wrapped";
 }
 
-TEST_F(ClinicTest, AMissingToolPictureRefusesTheStageWithALogLine) {
-    std::filesystem::remove(_resources + "zgbb_xzt_np.png");
+// Each piece without which a child could not play the stage through: a tool of the tray, a twin
+// (where every tool goes) or the arrow that shows where a tool goes.
+TEST_F(ClinicTest, AMissingPieceRefusesTheStageWithALogLineAndTheMapComesInstead) {
+    struct Piece {
+        const char* file;
+        const char* line;
+    };
+    const Piece pieces[] = {
+        {"zgbb_xzt_np.png", "clinic: tool 3 (zgbb_xzt_np.png) could not be made"},
+        {"body_boy_1.png", "clinic: the twins' pictures are missing"},
+        {"body_girl_1.png", "clinic: the twins' pictures are missing"},
+        {"common/ui_jt.png", "clinic: the prompt arrow common/ui_jt.png is missing"},
+    };
     TextureCache* cache = TextureCache::getInstance();
     const bool placeholders = cache->arePlaceholdersEnabled();
     cache->setPlaceholdersEnabled(false);
-    Log::clear();
-    EXPECT_EQ(TOV_BabyClinicScene::create(), nullptr);
-    EXPECT_TRUE(Log::contains("clinic: tool 3 (zgbb_xzt_np.png) could not be made"));
-    Scene* scene = TOV_BabyClinicScene::createScene();  // the stage map's scene instead
-    ASSERT_NE(scene, nullptr);
-    EXPECT_TRUE(Log::contains("clinic stage: the stage could not be set up; back to the stage map"));
-    for (Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<TOV_BabyClinicScene*>(child), nullptr);
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.file);
+        clinic_fixture::writePictures([this](const std::string& n, int w, int h) { picture(n, w, h); });
+        std::filesystem::remove(_resources + piece.file);
+        cache->removeTextureForKey(piece.file);  // read by an earlier row
+        Log::clear();
+        EXPECT_EQ(TOV_BabyClinicScene::create(), nullptr);
+        EXPECT_TRUE(Log::contains(piece.line));
+        Scene* scene = TOV_BabyClinicScene::createScene();  // the stage map's scene instead
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(Log::contains("clinic stage: the stage could not be set up; back to the stage map"));
+        for (Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<TOV_BabyClinicScene*>(child), nullptr);
+    }
     cache->setPlaceholdersEnabled(placeholders);
+}
+
+// While held, a tool shows its dragged picture with that picture's whole size; a tool that has
+// none keeps its tray picture. Let go, each shows its tray picture again.
+TEST_F(ClinicTest, AHeldToolShowsItsDraggedPictureOrKeepsItsTrayPicture) {
+    TOV_BabyClinicSceneProbe s = open(true, true);
+    for (int i : {kThermometer, kTape, kScale, kBottle, kTowel1}) {
+        SCOPED_TRACE(kTools[i].picture);
+        ASSERT_TRUE(waitFor([&] { return onTray(s, i); }));
+        KLTouchableSprite* t = s->getTool(i);
+        const char* held = kTools[i].draggedPicture ? kTools[i].draggedPicture : kTools[i].picture;
+        touch(1, worldCentre(t), TouchPhase::Began);
+        step();
+        EXPECT_TRUE(shows(t, held));
+        EXPECT_EQ(t->getContentSize(), t->getTexture()->getContentSize());
+        touch(1, worldCentre(t), TouchPhase::Ended);
+        step(framesFor(TOV_BabyClinicScene::kReturnSeconds) + 2);
+        EXPECT_TRUE(shows(t, kTools[i].picture)) << "back on the tray";
+        if (i != kTowel1) useOnBoth(s, i);
+    }
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // Each of the six stages entered as a child enters it (the start screen, the map, the stage's intro
 // card, start) with a piece it cannot go on without unreadable: the mother's skeleton, or for the
-// clinic, which has no mother skeleton, a tool of its tray. Every one gives the stage map back,
-// with the back key answered there and nothing passed.
+// clinic, which has no mother skeleton, a tool of its tray, a twin or the arrow that shows where a
+// tool goes. Every one gives the stage map back, with the back key answered there and nothing passed.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -29,17 +29,20 @@ struct MissingPiece {
     const char* file;        // written unreadable over the stand-in of that name
     bool placeholdersOff;    // a picture that cannot be read is then missing, not a stand-in
     bool tapTheRoad;         // the ambulance meets her only once the child has tapped the road
+    const char* name;        // after the stage's number in the test's name, for a stage with more rows
 };
 
 void PrintTo(const MissingPiece& piece, std::ostream* out) { *out << "stage " << piece.stage << ", " << piece.file; }
 
 const MissingPiece kPieces[] = {
-    {1, kMotherSkeleton, false, false},
-    {2, kMotherSkeleton, false, false},
-    {3, kMotherSkeleton, false, false},
-    {4, kMotherSkeleton, false, true},
-    {5, kMotherSkeleton, false, false},
-    {6, "zgbb_xzt_tzj.png", true, false},  // the scales
+    {1, kMotherSkeleton, false, false, ""},
+    {2, kMotherSkeleton, false, false, ""},
+    {3, kMotherSkeleton, false, false, ""},
+    {4, kMotherSkeleton, false, true, ""},
+    {5, kMotherSkeleton, false, false, ""},
+    {6, "zgbb_xzt_tzj.png", true, false, ""},  // the scales
+    {6, "body_girl_1.png", true, false, "Twin"},
+    {6, "common/ui_jt.png", true, false, "Arrow"},
 };
 
 class MissingPieceScenario : public AppRoad, public ::testing::WithParamInterface<MissingPiece> {
@@ -99,5 +102,5 @@ TEST_P(MissingPieceScenario, TheStageGivesTheMapBackAndTheMapAnswersBack) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, MissingPieceScenario, ::testing::ValuesIn(kPieces),
                          [](const ::testing::TestParamInfo<MissingPiece>& info) {
-                             return "Stage" + std::to_string(info.param.stage);
+                             return "Stage" + std::to_string(info.param.stage) + info.param.name;
                          });
