@@ -51,7 +51,8 @@ public:
                 };
                 dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
             }
-            if (i < kTimers) node->schedule([node](float) { node->setRotation(node->getRotation() + 1); }, kTimerInterval, "tick");
+            if (i < kTimers)
+                node->schedule([node](float) { node->setRotation(node->getRotation() + 1); }, kTimerInterval, "tick");
         }
         _host.step();
     }

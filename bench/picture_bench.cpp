@@ -154,8 +154,8 @@ BENCHMARK(BM_HostScreenshot)->Unit(benchmark::kMillisecond);
 void BM_PhotoSaveFrames(benchmark::State& state) {
     screen();
     engine::Director* director = engine::Director::getInstance();
-    engine::RefPtr<engine::RenderTexture> photo =
-        engine::RenderTexture::create(static_cast<int>(kFrameSize.width), static_cast<int>(kFrameSize.height));
+    engine::RefPtr<engine::RenderTexture> photo = engine::RenderTexture::create(static_cast<int>(kFrameSize.width),
+                                                                                static_cast<int>(kFrameSize.height));
     photo->beginWithClear(engine::Color4B(20, 30, 40, 255));
     photo->visit(director->getRunningScene());
     photo->end();

@@ -47,8 +47,9 @@ std::string makeSkeletonJson() {
     }
     j << "},\"slots\":{";
     for (int s = 0; s < kSlots; ++s)
-        j << (s ? "," : "") << "\"s" << s << "\":{\"color\":[{\"time\":0,\"color\":\"ffffffff\"},{\"time\":"
-          << kLoopSeconds << ",\"color\":\"ff808080\"}]}";
+        j << (s ? "," : "") << "\"s" << s
+          << "\":{\"color\":[{\"time\":0,\"color\":\"ffffffff\"},{\"time\":" << kLoopSeconds
+          << ",\"color\":\"ff808080\"}]}";
     j << "}},";
     // One-shot: half the bones scale, with events along the way.
     j << "\"action\":{\"bones\":{";

@@ -303,8 +303,7 @@ void AppConfigAux::requestWebCustomCBConfig(const std::string& ccbVersion, ListC
         return;
     }
     Lock lock(_mutex);
-    _listCallbacks[send(getCustomCBConfigURL(ccbVersion), &AppConfigAux::webCustomCBConfigCallback)] =
-        std::move(callback);
+    _listCallbacks[send(getCustomCBConfigURL(ccbVersion), &AppConfigAux::webCustomCBConfigCallback)] = std::move(callback);
 }
 
 std::string AppConfigAux::getResponseResult(HttpClient*, HttpResponse* response) {

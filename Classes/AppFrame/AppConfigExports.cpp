@@ -76,8 +76,7 @@ JNIEXPORT jstring JNICALL Java_com_fennix_pellam_template_AppConfig_getCustomCBD
     return entryText(env, [](const CustomCBData& e) { return e.storeURL; });
 }
 
-JNIEXPORT jstring JNICALL Java_com_fennix_pellam_template_AppConfig_getCustomCBDataLocalImagePath(JNIEnv* env,
-                                                                                                   jclass) {
+JNIEXPORT jstring JNICALL Java_com_fennix_pellam_template_AppConfig_getCustomCBDataLocalImagePath(JNIEnv* env, jclass) {
     return entryText(env, [](const CustomCBData& e) { return e.getLocalImagePath(); });
 }
 

@@ -7,7 +7,7 @@
 namespace {
 enum Slot { kStartScene, kShortcutOffer, kConfigStart, kConfigRefresh, kInstalledChecker, kMiniGameHub, kSlotCount };
 
-const char* const kSlotNames[kSlotCount] = {"start scene", "shortcut offer", "configuration download",
+const char* const kSlotNames[kSlotCount] = {"start scene",           "shortcut offer",        "configuration download",
                                             "configuration refresh", "installed-app checker", "mini-game hub"};
 
 [[noreturn]] void emptySlot(Slot slot) {

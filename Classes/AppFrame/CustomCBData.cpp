@@ -54,9 +54,7 @@ std::string CustomCBData::getLocalImagePath() const {
     return std::string();
 }
 
-bool CustomCBData::isOfferable() const {
-    return id != kNoId && !getLocalImagePath().empty() && !isInstalled(*this);
-}
+bool CustomCBData::isOfferable() const { return id != kNoId && !getLocalImagePath().empty() && !isInstalled(*this); }
 
 bool CustomCBData::isAvailable() const {
     return isOfferable() && !AppConfigAux::getInstance()->isMarkedShown(bundleId);

@@ -1,7 +1,7 @@
 #include "AppFrame/CustomCBImageDownload.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/HandOver.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 
@@ -16,9 +16,7 @@ constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A
 constexpr unsigned char kJpegSignature[] = {0xFF, 0xD8, 0xFF};
 const char* const kPictureExtensions[] = {".png", ".jpg", ".jpeg"};
 
-bool isNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
-}
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-'; }
 
 bool hasPictureExtension(const std::string& name) {
     std::string lower(name);

@@ -109,7 +109,8 @@ void GameApplication::applicationWillEnterForeground() {
 void GameApplication::showAddShortcutDialog() {
     int64_t away = 0;
     const int64_t now = engine::Clock::time();
-    if (__builtin_sub_overflow(now, static_cast<int64_t>(_backgroundTime), &away)) away = now > 0 ? INT64_MAX : INT64_MIN;
+    if (__builtin_sub_overflow(now, static_cast<int64_t>(_backgroundTime), &away))
+        away = now > 0 ? INT64_MAX : INT64_MIN;
     if (away > kShortcutAbsenceSeconds) AppFrameSeams::offerShortcut(false);
 }
 

@@ -1,10 +1,10 @@
 #include "AppFrame/GameSharedService.h"
 
 #include "AppFrame/GameDataService.h"
+#include "engine/base/HandOver.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/core/Director.h"
-#include "engine/base/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/AudioEngine.h"
@@ -15,9 +15,9 @@ const char* const kNotificationVideoCompleted = "NOTIFICATION_VIDEO_COMPLETED";
 const char* const kNotificationMarlowUnlockFitness = "NOTIFICATION_MARLOW_UNLOCK_FITNESS";
 const char* const kNotificationUnityAdsUnlockItemSuccess = "NOTIFICATION_UNITYADS_UNLOCK_ITEM_SUCCESS";
 
-const char* const soundEffectFileNames[] = {
-    "chuifeng.mp3", "main_button.mp3", "penwu.mp3", "sub_button.mp3", "shower.mp3", "jianzi.mp3",
-    "cheer.mp3", "babycry.mp3", "icemaker.mp3", "xintiao.mp3", "pour_water.mp3", nullptr};
+const char* const soundEffectFileNames[] = {"chuifeng.mp3", "main_button.mp3", "penwu.mp3",      "sub_button.mp3",
+                                            "shower.mp3",   "jianzi.mp3",      "cheer.mp3",      "babycry.mp3",
+                                            "icemaker.mp3", "xintiao.mp3",     "pour_water.mp3", nullptr};
 
 namespace {
 const char* const kBackgroundMusic = "game.mp3";
@@ -146,9 +146,7 @@ void giveRewardCoins() {
 }
 }  // namespace
 
-void GameSharedService::addCoins() {
-    engine::HandOver::instance().post(giveRewardCoins);
-}
+void GameSharedService::addCoins() { engine::HandOver::instance().post(giveRewardCoins); }
 
 void GameSharedService::onUnityAdsVideoCompleted() {
     const int kind = _pendingRewardKind;

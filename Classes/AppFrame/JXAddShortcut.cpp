@@ -56,7 +56,9 @@ JXAddShortcut* JXAddShortcut::getInstance() {
     return instance;
 }
 
-bool JXAddShortcut::hasShortcut() const { return engine::UserDefault::getInstance().getBoolForKey(kKeyHasShortcut, false); }
+bool JXAddShortcut::hasShortcut() const {
+    return engine::UserDefault::getInstance().getBoolForKey(kKeyHasShortcut, false);
+}
 
 void JXAddShortcut::turnoffShortcut() { engine::UserDefault::getInstance().setBoolForKey(kKeyHasShortcut, true); }
 
@@ -112,7 +114,8 @@ bool JXAddShortcutLayer::init() {
     if (!engine::Layer::init()) return false;
     _winSize = engine::Director::getInstance()->getWinSize();
     engine::Sprite* frame = engine::Sprite::create(kFramePicture);
-    auto* close = engine::MenuItemImage::create(kClosePicture, kClosePicture, this, &JXAddShortcutLayer::menuCloseCallback);
+    auto* close = engine::MenuItemImage::create(kClosePicture, kClosePicture, this,
+                                                &JXAddShortcutLayer::menuCloseCallback);
     auto* done = engine::MenuItemImage::create(kDoneNormal, kDonePressed, this, &JXAddShortcutLayer::menuDoneCallback);
     if (!frame || !close || !done) return false;
 
@@ -167,7 +170,8 @@ JXAddShortcutSprite::~JXAddShortcutSprite() { engine::NotificationCenter::getIns
 
 bool JXAddShortcutSprite::init() {
     if (!engine::Node::init()) return false;
-    _button = engine::MenuItemImage::create(kButtonPicture, kButtonPicture, this, &JXAddShortcutSprite::openAddShortcutDiglog);
+    _button = engine::MenuItemImage::create(kButtonPicture, kButtonPicture, this,
+                                            &JXAddShortcutSprite::openAddShortcutDiglog);
     if (!_button) {
         engine::log("shortcut button: no picture %s", kButtonPicture);
         return true;

@@ -1,10 +1,10 @@
 #include "AppFrame/JXAutoWarnVideo.h"
 
 #include "AppFrame/VWAD.h"
-#include "engine/base/Log.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/base/HandOver.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 
@@ -70,14 +70,15 @@ void JXAutoWarnVideo::_showWarnVideo(float) {
     bar->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(-barSize.width, 0)));
     holder->addChild(bar);
 
-    addButton(bar, engine::MenuItemImage::create(kPlayNormal, kPlayPressed, this, &JXAutoWarnVideo::menuPlayVideoCallback),
+    addButton(bar,
+              engine::MenuItemImage::create(kPlayNormal, kPlayPressed, this, &JXAutoWarnVideo::menuPlayVideoCallback),
               engine::Vec2(barSize.width / 2 + kPlayButtonOffsetX, barSize.height / 2), true);
 
     if (engine::Sprite* glow = engine::Sprite::create(kGlowPicture)) {
         glow->setAnchorPoint(engine::Vec2::ZERO);
         glow->setPosition(engine::Vec2::ZERO);
-        glow->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeIn::create(kGlowFadeSeconds), engine::FadeOut::create(kGlowFadeSeconds))));
+        glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::FadeIn::create(kGlowFadeSeconds), engine::FadeOut::create(kGlowFadeSeconds))));
         bar->addChild(glow);
     }
 

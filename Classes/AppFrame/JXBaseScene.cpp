@@ -39,20 +39,18 @@ bool JXBaseScene::init() { return JXKeyPadScence::init(); }
 void JXBaseScene::runPulse(engine::Node* item) {
     if (!item) return;
     item->setScale(kPulseStartScale);
-    auto* beat = engine::Sequence::create(engine::ScaleTo::create(kPulseStepSeconds, kPulseBig),
-                                          engine::ScaleTo::create(kPulseStepSeconds, 1.0f),
-                                          engine::ScaleTo::create(kPulseStepSeconds, kPulseSmall),
-                                          engine::ScaleTo::create(kPulseStepSeconds, 1.0f),
-                                          engine::DelayTime::create(kPulseRestSeconds));
+    auto* beat = engine::Sequence::create(
+        engine::ScaleTo::create(kPulseStepSeconds, kPulseBig), engine::ScaleTo::create(kPulseStepSeconds, 1.0f),
+        engine::ScaleTo::create(kPulseStepSeconds, kPulseSmall), engine::ScaleTo::create(kPulseStepSeconds, 1.0f),
+        engine::DelayTime::create(kPulseRestSeconds));
     item->runAction(engine::RepeatForever::create(beat));
 }
 
 void JXBaseScene::showPrivacyPolicy() { VWSpread::showPrivacyPolicy(); }
 
 engine::MenuItemImage* JXBaseScene::addPrivacyPolicyButton(engine::Node* node) {
-    auto* item = engine::MenuItemImage::create(kPrivacyPicture, kPrivacyPicture, [this](engine::Ref*) {
-        showPrivacyPolicy();
-    });
+    auto* item = engine::MenuItemImage::create(kPrivacyPicture, kPrivacyPicture,
+                                               [this](engine::Ref*) { showPrivacyPolicy(); });
     addInMenu(node, item, true);
     return item;
 }

@@ -40,9 +40,7 @@ bool JXMoreAppsSprite::init() {
     return true;
 }
 
-engine::Size JXMoreAppsSprite::getContentSize() const {
-    return _button ? _button->getContentSize() : engine::Size();
-}
+engine::Size JXMoreAppsSprite::getContentSize() const { return _button ? _button->getContentSize() : engine::Size(); }
 
 void JXMoreAppsSprite::toMore(engine::Ref*) {
     engine::AudioEngine::getInstance().playEffect(kTapSound);

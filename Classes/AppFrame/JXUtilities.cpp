@@ -4,16 +4,16 @@
 #include <cstdio>
 
 #include "AppFrame/KLImageLabelSpriteFormated.h"
+#include "engine/base/HandOver.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/core/Director.h"
-#include "engine/base/HandOver.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderTexture.h"
 
 namespace {
 constexpr int kDigits = 10;
@@ -39,12 +39,10 @@ engine::Vec2 JXUtilities::getPointInParentNode(const engine::Touch* touch, const
 
 bool JXUtilities::isShowHighRetinaImages() {
     switch (platform()) {
-        case engine::Platform::Android:
-            return false;
+        case engine::Platform::Android: return false;
         case engine::Platform::iPhone:
             return engine::Director::getInstance()->getFrameSize().width > kNarrowScreenWidth;
-        default:
-            return true;
+        default: return true;
     }
 }
 
@@ -52,12 +50,9 @@ bool JXUtilities::isIpadShow() { return platform() == engine::Platform::iPad; }
 
 bool JXUtilities::shouldShowHighRetinaImages() {
     switch (platform()) {
-        case engine::Platform::iPad:
-            return true;
-        case engine::Platform::iPhone:
-            return engine::Director::getInstance()->getWinSize().width > kNarrowScreenWidth;
-        default:
-            return false;
+        case engine::Platform::iPad: return true;
+        case engine::Platform::iPhone: return engine::Director::getInstance()->getWinSize().width > kNarrowScreenWidth;
+        default: return false;
     }
 }
 

@@ -20,11 +20,11 @@ public:
     static constexpr int kLetterCount = 9;
     static constexpr float kDefaultRadius = 72.0f;
     static constexpr float kDefaultAnimStartDelay = 1.4f;
-    static constexpr float kLetterSpacing = 0.8f;   // share of a letter's width that its neighbour keeps
-    static constexpr float kLetterStagger = 0.1f;   // seconds between neighbouring letters' pulses
+    static constexpr float kLetterSpacing = 0.8f;  // share of a letter's width that its neighbour keeps
+    static constexpr float kLetterStagger = 0.1f;  // seconds between neighbouring letters' pulses
     static constexpr float kLetterPulseSeconds = 0.1f;
     static constexpr float kLetterPulseScale = 2.0f;
-    static constexpr float kWaveTail = 0.9f;        // the period is the start delay plus this plus the pulse
+    static constexpr float kWaveTail = 0.9f;  // the period is the start delay plus this plus the pulse
     static constexpr float kBadgeWaitSeconds = 1.0f;
     static constexpr float kBadgeGrowSeconds = 0.2f;
     static constexpr float kBadgeRestScale = 0.8f;

@@ -22,7 +22,9 @@ bool KLImageLabelSpriteFromTo::initWithDuration(float duration, int64_t start, i
     return true;
 }
 
-void KLImageLabelSpriteFromTo::startWithTarget(engine::Node* target) { engine::ActionInterval::startWithTarget(target); }
+void KLImageLabelSpriteFromTo::startWithTarget(engine::Node* target) {
+    engine::ActionInterval::startWithTarget(target);
+}
 
 void KLImageLabelSpriteFromTo::update(float progress) {
     auto* label = dynamic_cast<KLImageLabelSpriteFormated*>(getTarget());
@@ -31,6 +33,4 @@ void KLImageLabelSpriteFromTo::update(float progress) {
     label->displayString(engine::StringUtils::format("%lld", static_cast<long long>(value)));
 }
 
-engine::FiniteTimeAction* KLImageLabelSpriteFromTo::reverse() const {
-    return create(getDuration(), _end, _start);
-}
+engine::FiniteTimeAction* KLImageLabelSpriteFromTo::reverse() const { return create(getDuration(), _end, _start); }

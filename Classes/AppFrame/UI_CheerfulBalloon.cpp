@@ -64,7 +64,8 @@ void UI_CheerfulBalloon::launchBalloon(int index, float windowWidth, float windo
 
     // Up until its bottom edge reaches the top of the design area.
     const Vec2 gone(x, windowHeight + balloon->getContentSize().height);
-    balloon->runAction(Sequence::create(DelayTime::create(balloonPlan.delay), MoveTo::create(balloonPlan.riseSeconds, gone),
+    balloon->runAction(Sequence::create(DelayTime::create(balloonPlan.delay),
+                                        MoveTo::create(balloonPlan.riseSeconds, gone),
                                         CallFuncN::create(this, &UI_CheerfulBalloon::cheerfulBalloonActionEndCallback)));
 }
 

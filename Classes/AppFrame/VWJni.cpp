@@ -213,9 +213,7 @@ void cancelIssuedNotificationJNI(int id) { callVoid("cancelIssuedNotification", 
 std::string getAlbumPathJNI() { return callString("getAlbumPath", kTextResult); }
 bool isVoltcapOpenJNI() { return callBool("isVoltcapOpen", kBool); }
 void showVoltcapAlertJNI() { callVoid("showVoltcapAlert", kVoid); }
-bool isAppInstalledJNI(const char* bundleId) {
-    return callBool("isAppInstalled", "(Ljava/lang/String;)Z", bundleId);
-}
+bool isAppInstalledJNI(const char* bundleId) { return callBool("isAppInstalled", "(Ljava/lang/String;)Z", bundleId); }
 std::string getAppVersionJNI() { return callString("getAppVersion", kTextResult); }
 void showPrivacyPolicyJNI() { callVoid("showPrivacyPolicy", kVoid); }
 void openRewardUrlJNI(const char*, const char*, const char*, const char*, const char*) {}

@@ -75,8 +75,7 @@ bool isAppInstalledJNI(const char* bundleId);
 std::string getAppVersionJNI();
 void showPrivacyPolicyJNI();
 // Kept for the promotion facade; the Java layer has no such method.
-void openRewardUrlJNI(const char* url1, const char* url2, const char* url3, const char* url4,
-                      const char* url5);
+void openRewardUrlJNI(const char* url1, const char* url2, const char* url3, const char* url4, const char* url5);
 }
 
 #ifdef __clang__

@@ -66,9 +66,7 @@ bool WelcomeTalk::addBubble(bool firstFlag, bool secondFlag, const Look& look) {
     return true;
 }
 
-void WelcomeTalk::listenToTouches() {
-    PopUpTouches::listenBesideModal(this);
-}
+void WelcomeTalk::listenToTouches() { PopUpTouches::listenBesideModal(this); }
 
 void WelcomeTalk::afterWelcomePeopleMoveToTargetCallBack() {
     _bubble->runAction(Sequence::create(ScaleTo::create(kBubbleSeconds, 1),

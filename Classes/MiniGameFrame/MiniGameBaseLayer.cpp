@@ -2,8 +2,8 @@
 
 #include "AppFrame/VWJni.h"
 #include "MiniGameFrame/MiniGameUtil.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/scene/Scene.h"
 
 bool MiniGameBaseLayer::init() {
     if (!Layer::init()) return false;

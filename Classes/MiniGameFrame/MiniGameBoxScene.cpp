@@ -38,8 +38,7 @@ engine::Scene* MiniGameBoxScene::scene(int boxes) {
     if (!scene || !layer) return nullptr;
     if (boxes < kMinBoxes || boxes > kMaxBoxes) {
         // The bar has room for three boxes at most; fewer than one leaves nothing to open.
-        engine::logError("prize box: %d boxes asked for, showing %d", boxes,
-                         std::clamp(boxes, kMinBoxes, kMaxBoxes));
+        engine::logError("prize box: %d boxes asked for, showing %d", boxes, std::clamp(boxes, kMinBoxes, kMaxBoxes));
     }
     layer->_boxCount = std::clamp(boxes, kMinBoxes, kMaxBoxes);
     layer->InitBox();
@@ -147,8 +146,7 @@ void MiniGameBoxScene::update(float) {
                 _doneMenu->setEnabled(true);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

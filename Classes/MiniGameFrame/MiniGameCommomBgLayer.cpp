@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr float kBarDrop = 100;          // the bar hangs this far below the strip's top
+constexpr float kBarDrop = 100;  // the bar hangs this far below the strip's top
 constexpr float kPauseHeightShare = 0.6f;
-constexpr float kIconRowDrop = 147;      // clock and score icons, from the top
-constexpr float kDigitsDrop = 20;        // digits sit this far below their icon's centre
+constexpr float kIconRowDrop = 147;  // clock and score icons, from the top
+constexpr float kDigitsDrop = 20;    // digits sit this far below their icon's centre
 constexpr float kClockDigitsShare = 1.05f;
 constexpr float kScoreIconShare = 0.45f;
 constexpr float kScoreDigitsShare = 0.55f;
@@ -113,8 +113,8 @@ void MiniGameCommomBgLayer::initScore() {
     _scoreLabel = makeDigits();
     if (!_scoreLabel) return;
     _scoreLabel->setPosition(kScoreDigitsShare * _design.width, _design.height - kIconRowDrop - kDigitsDrop);
-    _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(MiniGameUtil::shownScore(_score)), 0, kMiniGameLabelFromFile,
-                                  kMiniGameLabelLeft);
+    _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(MiniGameUtil::shownScore(_score)), 0,
+                                  kMiniGameLabelFromFile, kMiniGameLabelLeft);
     _uiLayer->addChild(_scoreLabel);
 }
 
@@ -151,8 +151,8 @@ void MiniGameCommomBgLayer::update(float) {
         }
     }
     if (_scoreLabel) {
-        _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(MiniGameUtil::shownScore(_score)), 0, kMiniGameLabelFromFile,
-                                      kMiniGameLabelLeft);
+        _scoreLabel->setTextWithSpace(MiniGameUtil::convertIntToString(MiniGameUtil::shownScore(_score)), 0,
+                                      kMiniGameLabelFromFile, kMiniGameLabelLeft);
     }
 }
 

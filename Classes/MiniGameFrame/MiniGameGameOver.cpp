@@ -58,8 +58,8 @@ bool MiniGameGameOver::init() {
     menu->setPosition(engine::Vec2::ZERO);
     _panel->addChild(menu);
 
-    _panel->runAction(engine::Sequence::create(engine::DelayTime::create(kPanelDelay),
-                                               engine::ScaleTo::create(kPopSeconds, 1.0f)));
+    _panel->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kPanelDelay), engine::ScaleTo::create(kPopSeconds, 1.0f)));
     _popLayer->setOpacity(0);
     _popLayer->runAction(engine::FadeTo::create(kPopSeconds, kDimOpacity));
     scheduleOnce(&MiniGameGameOver::loadADInterstitial, kInterstitialDelay);

@@ -15,8 +15,8 @@ const int target[kMiniGameCount] = {40, 50, 80, 5500, 10000, 1300, 70, 80, 40};
 const int needLevel[kMiniGameCount] = {1, 3, 5, 6, 7, 8, 9, 10, 0};
 const float MinigameFullCoinScores[kMiniGameCount] = {120, 2200, 30000, 100, 70, 54, 56, 90, 8000};
 const int MinigameTargetScores[kMiniGameMothers * kMiniGameGateGames] = {
-    30, 1000, 20000, 70,    // mother 1
-    60, 1500, 20000, 70,    // mother 2
+    30,  1000, 20000, 70,   // mother 1
+    60,  1500, 20000, 70,   // mother 2
     120, 2500, 30000, 100,  // mother 3
 };
 

@@ -35,11 +35,11 @@ constexpr int kMiniGameUnlockQuit = 1;
 constexpr int kMiniGameUnlockWon = 2;
 
 // The play being handed from screen to screen.
-extern int globle_GameId;          // -1 until a play is started
-extern bool isMiniGamePractice;    // true from the hub, false for a stage challenge
-extern int targetScore;            // the score a challenge must reach
-extern int getCoin;                // coins of the last play, counted by the hub
-extern int miniGameUnlockState;    // kMiniGameUnlockNone / Quit / Won
+extern int globle_GameId;        // -1 until a play is started
+extern bool isMiniGamePractice;  // true from the hub, false for a stage challenge
+extern int targetScore;          // the score a challenge must reach
+extern int getCoin;              // coins of the last play, counted by the hub
+extern int miniGameUnlockState;  // kMiniGameUnlockNone / Quit / Won
 
 // Tables by game id - 1.
 extern const int target[kMiniGameCount];

@@ -149,17 +149,20 @@ void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
 
 int MiniGameMainPage::numberOfCellInScrollView(MiniGameScrollView*) { return _cellCount; }
 int MiniGameMainPage::numberOfCellInARow(MiniGameScrollView*) { return kCellsPerRow; }
-engine::Size MiniGameMainPage::sizeOfCellInScrollView(MiniGameScrollView*) { return engine::Size(kCellSide, kCellSide); }
+engine::Size MiniGameMainPage::sizeOfCellInScrollView(MiniGameScrollView*) {
+    return engine::Size(kCellSide, kCellSide);
+}
 
 engine::MenuItemImage* MiniGameMainPage::itemInScrollViewAtIndex(MiniGameScrollView*, int index) {
     const int id = index + 1;
-    engine::MenuItemImage* item = engine::MenuItemImage::create(
-        common("gbar1.png"), common("gbar2.png"), this, &MiniGameMainPage::selectCellInScrollItemMenuCallFunc);
+    engine::MenuItemImage* item = engine::MenuItemImage::create(common("gbar1.png"), common("gbar2.png"), this,
+                                                                &MiniGameMainPage::selectCellInScrollItemMenuCallFunc);
     if (!item) return nullptr;
     item->setTag(id);
     const engine::Size size = item->getContentSize();
     const engine::Vec2 centre(size.width / 2, size.height / 2);
-    if (engine::Sprite* icon = engine::Sprite::create(common(("game" + MiniGameUtil::convertIntToString(id) + ".png").c_str()))) {
+    if (engine::Sprite* icon = engine::Sprite::create(
+            common(("game" + MiniGameUtil::convertIntToString(id) + ".png").c_str()))) {
         icon->setPosition(centre);
         item->addChild(icon);
     }

@@ -9,9 +9,7 @@
 
 namespace MINIGAMEUI {
 
-MiniGamePopLayer* MiniGamePopLayer::create(engine::Node* child) {
-    return create(std::vector<engine::Node*>{child});
-}
+MiniGamePopLayer* MiniGamePopLayer::create(engine::Node* child) { return create(std::vector<engine::Node*>{child}); }
 
 MiniGamePopLayer* MiniGamePopLayer::create(const std::vector<engine::Node*>& children) {
     auto* layer = new (std::nothrow) MiniGamePopLayer();

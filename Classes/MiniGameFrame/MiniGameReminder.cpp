@@ -42,7 +42,8 @@ std::string numbered(const char* stem, int id) { return stem + MiniGameUtil::con
 engine::Scene* MiniGameReminder::scene(int) {
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return nullptr;
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(common("tsbg.png"))) scene->addChild(background, 0);
+    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(common("tsbg.png")))
+        scene->addChild(background, 0);
     MiniGameReminder* layer = create();
     if (!layer) return nullptr;
     scene->addChild(layer, 1);

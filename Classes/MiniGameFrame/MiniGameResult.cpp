@@ -3,8 +3,6 @@
 #include <new>
 
 #include "AppFrame/GameDataService.h"
-#include "engine/base/Log.h"
-#include "engine/core/NotificationCenter.h"
 #include "MiniGameFrame/MiniGameBoxScene.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameSceneFactory.h"
@@ -12,7 +10,9 @@
 #include "MiniGameFrame/MiniGameSound.h"
 #include "MiniGameFrame/MiniGameUtil.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 

@@ -7,8 +7,8 @@
 //   setPropInfoNode(info)          keeps one reference to info (null clears), drops the old one
 #pragma once
 
-#include "engine/base/Ref.h"
 #include "MiniGameFrame/MiniGamePropInfo.h"
+#include "engine/base/Ref.h"
 
 class MiniGameSharedService : public engine::Ref {
 public:

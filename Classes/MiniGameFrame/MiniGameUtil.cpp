@@ -14,9 +14,9 @@ namespace {
 constexpr const char* kUICommonFolder = "MiniGames/UICommon/";
 constexpr const char* kGetThingFolder = "MiniGames/GetThing/";
 constexpr const char* kGameFolders[kMiniGameCount] = {
-    "MiniGames/JumpLadder/", "MiniGames/BirdFly/",          "MiniGames/Jump/",
-    "MiniGames/BreakOut/",   "MiniGames/Fishing/",          "MiniGames/FindDifferences/",
-    "MiniGames/CardMemory/", "MiniGames/Sorting/",          "MiniGames/WhackBoo/",
+    "MiniGames/JumpLadder/", "MiniGames/BirdFly/", "MiniGames/Jump/",
+    "MiniGames/BreakOut/",   "MiniGames/Fishing/", "MiniGames/FindDifferences/",
+    "MiniGames/CardMemory/", "MiniGames/Sorting/", "MiniGames/WhackBoo/",
 };
 constexpr float kPhonePointWidth = 320.0f;
 constexpr float kPhoneRetinaHeight = 960.0f;

@@ -41,8 +41,7 @@ public:
     static void scaleLayerToRightTop(engine::Node* layer, const engine::Size& size);
     static void scaleLayerToRightbottom(engine::Node* layer, const engine::Size& size);
 
-    static engine::Vec2 getLocationByTouchesInNode(const std::vector<engine::Touch*>& touches,
-                                                   const engine::Node* node);
+    static engine::Vec2 getLocationByTouchesInNode(const std::vector<engine::Touch*>& touches, const engine::Node* node);
     static std::string convertIntToString(int value);
     // The digit pictures have no minus sign, and a play that ends below zero has earned nothing.
     static int shownScore(int score) { return score < 0 ? 0 : score; }

@@ -135,7 +135,8 @@ void JXScrollView::reloadData() {
     }
     setDirection(Direction::Vertical);
 
-    if (MenuItemImage* cancel = MenuItemImage::create(kCancelPicture, kCancelPicture, this, &JXScrollView::removeScrollView)) {
+    if (MenuItemImage* cancel = MenuItemImage::create(kCancelPicture, kCancelPicture, this,
+                                                      &JXScrollView::removeScrollView)) {
         if (JXMenu* cancelMenu = JXMenu::createWithArray({cancel})) {
             cancelMenu->setPosition(Vec2(W - cancel->getContentSize().width, titleAt.y));
             cancelMenu->alignItemsHorizontallyWithPadding(W / kCancelPaddingShare);

@@ -99,10 +99,8 @@ void KLPourOutAccelerateSprite::setAccelerometerEnabled(bool enabled) {
     if (enabled == _accelerometerEnabled) return;
     _accelerometerEnabled = enabled;
     if (!isRunning()) return;
-    if (enabled)
-        addAccelerationListener();
-    else
-        removeAccelerationListener();
+    if (enabled) addAccelerationListener();
+    else removeAccelerationListener();
 }
 
 void KLPourOutAccelerateSprite::setPourOutAngleRange(float start, float minimum, float maximum) {

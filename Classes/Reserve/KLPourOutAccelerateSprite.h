@@ -44,10 +44,10 @@ protected:
 
 class KLPourOutAccelerateSprite : public engine::Sprite {
 public:
-    static constexpr float kTurnStep = 2;           // degrees per reading
-    static constexpr float kTargetThreshold = 20;   // degrees the tilt must change to move the target
-    static constexpr float kTiltToDegrees = 300;    // x reading in g to degrees
-    static constexpr float kTouchTurnSpeed = 100;   // degrees a second when poured by touch
+    static constexpr float kTurnStep = 2;          // degrees per reading
+    static constexpr float kTargetThreshold = 20;  // degrees the tilt must change to move the target
+    static constexpr float kTiltToDegrees = 300;   // x reading in g to degrees
+    static constexpr float kTouchTurnSpeed = 100;  // degrees a second when poured by touch
     static constexpr int kTipSwingLimit = 40;
     static constexpr float kTipInterval = 0.01f;
     static constexpr int kTipZ = 15;
@@ -96,7 +96,7 @@ private:
     void startPouring();
 
     KLPourOutAccelerateSpriteDelegate* _delegate = nullptr;  // not owned
-    engine::RefPtr<engine::Sprite> _tip;  // held: it is not always added to a parent
+    engine::RefPtr<engine::Sprite> _tip;                     // held: it is not always added to a parent
     engine::RefPtr<engine::EventListener> _accelerationListener;
     bool _touchEnabled = false;
     bool _accelerometerEnabled = false;

@@ -40,8 +40,8 @@ protected:
 
 class KLShakeAccelerateSprite : public engine::Sprite {
 public:
-    static constexpr float kReadingScale = 100;   // g to reading units
-    static constexpr float kShakeLimit = 150;     // 1.5 g
+    static constexpr float kReadingScale = 100;  // g to reading units
+    static constexpr float kShakeLimit = 150;    // 1.5 g
     static constexpr int kTipBobLimit = 30;
     static constexpr float kTipInterval = 0.01f;
     static constexpr int kTipZ = 2;

@@ -155,12 +155,9 @@ void NV_BUltrasoundTestScene::diancipingmuCallback(Node* node) {
     node->stopAllActions();
     const float h = node->getContentSize().height;
     float from;
-    if (node->getPosition().y == 0)
-        from = 0;
-    else if (node->getPosition().y == -h)
-        from = h;
-    else
-        return;
+    if (node->getPosition().y == 0) from = 0;
+    else if (node->getPosition().y == -h) from = h;
+    else return;
     node->setPosition(Vec2(0, from));
     node->runAction(Sequence::create(MoveTo::create(kScanSeconds, Vec2(0, from - h)),
                                      CallFuncN::create(this, &NV_BUltrasoundTestScene::diancipingmuCallback)));
@@ -217,15 +214,11 @@ void NV_BUltrasoundTestScene::updateJingZiPosition(float) {
     const float dy = d.y > kKnobDeadZone ? kProbeStep : d.y < -kKnobDeadZone ? -kProbeStep : 0;
     Vec2 p = _probeTwin->getPosition() + Vec2(dx, dy);
     const float pw = _probeTwin->getContentSize().width;
-    if (p.x < kProbeLeftShare * pw + kProbeEdge)
-        p.x = kProbeLeftShare * pw + kProbeEdge;
-    else if (p.x > W - (kProbeRightShare * pw + kProbeEdge))
-        p.x = W - (kProbeRightShare * pw + kProbeEdge);
+    if (p.x < kProbeLeftShare * pw + kProbeEdge) p.x = kProbeLeftShare * pw + kProbeEdge;
+    else if (p.x > W - (kProbeRightShare * pw + kProbeEdge)) p.x = W - (kProbeRightShare * pw + kProbeEdge);
     // The lower bound goes by the twin's width, as the probe picture is drawn.
-    if (p.y < pw + kProbeEdge)
-        p.y = pw + kProbeEdge;
-    else if (p.y > H - kProbeTopLimit)
-        p.y = H - kProbeTopLimit;
+    if (p.y < pw + kProbeEdge) p.y = pw + kProbeEdge;
+    else if (p.y > H - kProbeTopLimit) p.y = H - kProbeTopLimit;
 
     if (_findPending && _probeTwin->getBoundingBox().intersectsRect(targetArea())) {
         _findPending = false;

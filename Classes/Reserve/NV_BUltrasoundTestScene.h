@@ -30,9 +30,9 @@ class Sprite;
 
 class NV_BUltrasoundTestScene : public JXBaseScene, public KLTouchableSpriteDelegate {
 public:
-    static constexpr float kProbeStep = 4;          // points a frame on each pushed axis
-    static constexpr float kKnobDeadZone = 7.75f;   // knob offset below which an axis stays
-    static constexpr float kKnobRadius = 20.5f;     // the knob never leaves this circle
+    static constexpr float kProbeStep = 4;         // points a frame on each pushed axis
+    static constexpr float kKnobDeadZone = 7.75f;  // knob offset below which an axis stays
+    static constexpr float kKnobRadius = 20.5f;    // the knob never leaves this circle
     static constexpr float kProbeInterval = 1.0f / 60.0f;
     static constexpr float kSoundInterval = 1.5f;
     static constexpr float kScanSeconds = 0.5f;

@@ -50,8 +50,7 @@ void addCloseButtonAndTitle(Layer* layer, std::function<void(Ref*)> onClose) {
         layer->addChild(menu, kBenchTopZ);
     }
     if (Label* title = Label::createWithTTF(kBenchTitle, kBenchTitleFont, kBenchTitleSize)) {
-        title->setPosition(Vec2(origin.x + visible.width / 2,
-                                origin.y + visible.height - title->getContentSize().height));
+        title->setPosition(Vec2(origin.x + visible.width / 2, origin.y + visible.height - title->getContentSize().height));
         layer->addChild(title, kBenchTopZ);
     }
 }

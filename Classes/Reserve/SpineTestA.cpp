@@ -19,7 +19,7 @@ struct Queued {
     float delay;
 };
 // The first entry is the jump that reports "jumped!".
-constexpr Queued kQueue[] = {{"jump", false, 3}, {"run", true, 0},  {"walk", false, 5}, {"run", false, 0},
+constexpr Queued kQueue[] = {{"jump", false, 3}, {"run", true, 0},   {"walk", false, 5}, {"run", false, 0},
                              {"jump", false, 0}, {"walk", false, 0}, {"run", true, 0}};
 constexpr const char* kMixPairs[][2] = {{"walk", "jump"}, {"jump", "run"}, {"run", "walk"},
                                         {"walk", "run"},  {"run", "jump"}, {"jump", "walk"}};

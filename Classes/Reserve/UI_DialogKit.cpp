@@ -25,8 +25,8 @@ void popIn(Node* board) {
 void playClick() { AudioEngine::getInstance().playEffect(kClickSound, false, 1.0f, 0.0f, 1.0f); }
 
 KLImageLabelSpriteFormated* numberedDigits(const char* prefix, const std::string& text, const Vec2& pictureAnchor) {
-    KLImageLabelSpriteFormated* label =
-        JXUtilities::digitPictureLabel(prefix, 1, kKLImageLabelFromFile, kKLImageLabelLeft, 0, 0);
+    KLImageLabelSpriteFormated* label = JXUtilities::digitPictureLabel(prefix, 1, kKLImageLabelFromFile,
+                                                                       kKLImageLabelLeft, 0, 0);
     if (!label) return nullptr;
     label->setAnchorPoint(pictureAnchor);
     label->setText(text);

@@ -5,8 +5,8 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXPopLayer.h"
-#include "AppFrame/ShadedModal.h"
 #include "AppFrame/JXUtilities.h"
+#include "AppFrame/ShadedModal.h"
 #include "AppFrame/VWSharers.h"
 #include "Reserve/UI_DialogKit.h"
 #include "engine/base/Log.h"

@@ -18,8 +18,8 @@ bool UI_PurchaseDialog::initPurchase(int price, const UI_PurchaseBoard::Layout& 
     ShadedModal::Modal modal = ShadedModal::create(UI_DialogKit::kShadeSeconds);
     if (!modal) return false;
     _modalLayer = modal.layer;
-    _parts = UI_PurchaseBoard::build(layout, _price, [this](Ref* s) { clickGetCoins(s); },
-                                     [this](Ref* s) { clickClose(s); });
+    _parts = UI_PurchaseBoard::build(
+        layout, _price, [this](Ref* s) { clickGetCoins(s); }, [this](Ref* s) { clickClose(s); });
     if (!_parts.board) return false;
     UI_DialogKit::popIn(_parts.board);
     _modalLayer->addChild(_parts.board);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <new>
 
-
 using namespace engine;
 
 namespace {
@@ -28,12 +27,11 @@ UI_PurchasePotionDialog* UI_PurchasePotionDialog::create(int price, bool kind) {
 bool UI_PurchasePotionDialog::initWithPrice(int price, bool kind) {
     _listener = nullptr;
     _kind = kind;
-    const UI_PurchaseBoard::Layout layout{kind ? kTitleOfKind : kTitleOtherwise, kPotionPicture, kPotionY,
-                                          kPotionScale, kCoinPoint};
+    const UI_PurchaseBoard::Layout layout{kind ? kTitleOfKind : kTitleOtherwise, kPotionPicture, kPotionY, kPotionScale,
+                                          kCoinPoint};
     return initPurchase(price, layout);
 }
 
 void UI_PurchasePotionDialog::clickGetCoins(Ref* sender) {
-    payFromBalance(sender,
-                   _listener ? std::function<void()>([this] { _listener->getPotionSucceeded(_kind); }) : nullptr);
+    payFromBalance(sender, _listener ? std::function<void()>([this] { _listener->getPotionSucceeded(_kind); }) : nullptr);
 }

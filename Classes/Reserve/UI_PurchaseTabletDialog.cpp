@@ -3,7 +3,6 @@
 #include <functional>
 #include <new>
 
-
 using namespace engine;
 
 namespace {

@@ -58,8 +58,8 @@ bool UI_UnlockToolDialog::initWithTool(Node* tool, int price, int level) {
     // This shade covers the design width at the window's aspect, not the whole window.
     const Size window = Director::getInstance()->getWinSize();
     const float shadeHeight = window.width > 0 ? kSizeDevice.width * window.height / window.width : 0;
-    ShadedModal::Modal modal =
-        ShadedModal::create(UI_DialogKit::kShadeSeconds, Size(kSizeDevice.width, shadeHeight), ShadedModal::bottom());
+    ShadedModal::Modal modal = ShadedModal::create(UI_DialogKit::kShadeSeconds, Size(kSizeDevice.width, shadeHeight),
+                                                   ShadedModal::bottom());
     if (!modal) return false;
     _modalLayer = modal.layer;
     _shade = modal.shade;

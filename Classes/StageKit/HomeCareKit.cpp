@@ -40,8 +40,7 @@ Action* dragHint(const Vec2& start, const Vec2& end) {
 
 Action* tapHint() {
     return RepeatForever::create(Sequence::create(RotateBy::create(kTapTiltSeconds, kHintTilt),
-                                                  DelayTime::create(kTapHold),
-                                                  RotateTo::create(kTapReturnSeconds, 0)));
+                                                  DelayTime::create(kTapHold), RotateTo::create(kTapReturnSeconds, 0)));
 }
 
 Vec2 fingerPoint(const Node* finger, const Vec2& point) {

@@ -18,16 +18,13 @@ constexpr int kMouthZ = 1;
 const Vec2 kMouthAnchor(1, 0);
 constexpr float kMouthX = 171;
 constexpr float kMouthBelowTop = 199;
-const WelcomeTalk::Look kLook{"ui_dhk.png",
-                              Vec2(214, 468),
-                              {"ui_dhnr3.png", 0.52f},
-                              {"ui_dhnr1.png", 0.53f},
-                              {"ui_dhnr2.png", 0.52f}};
+const WelcomeTalk::Look kLook{
+    "ui_dhk.png", Vec2(214, 468), {"ui_dhnr3.png", 0.52f}, {"ui_dhnr1.png", 0.53f}, {"ui_dhnr2.png", 0.52f}};
 
 }  // namespace
 
 TOV_WelcomePeopleTalk* TOV_WelcomePeopleTalk::greetAfterUnlock(Node* popUpLayer, int person,
-                                                              TOV_WelcomePeopleTalkDelegate* listener) {
+                                                               TOV_WelcomePeopleTalkDelegate* listener) {
     miniGameUnlockState = kMiniGameUnlockNone;
     if (!popUpLayer) return nullptr;
     TOV_WelcomePeopleTalk* doctor = create(person, true, true);

@@ -20,22 +20,22 @@ constexpr int kJawZ = -1;
 constexpr int kOnCordZ = 2;
 constexpr int kBackInTrayZ = 14;
 constexpr int kPlacedScissorsZ = 13;
-constexpr float kClampAX = 0.75f;        // of the prompt's x
-constexpr float kClampADrop = 0.38f;     // of the clamp's height
+constexpr float kClampAX = 0.75f;     // of the prompt's x
+constexpr float kClampADrop = 0.38f;  // of the clamp's height
 constexpr float kClampATurn = -10;
 constexpr float kJawATurn = -22;
-constexpr float kClampBRise = 0.4f;      // of the clamp's height
-constexpr float kClampBGirlRight = 1.5f; // of the clamp's width
+constexpr float kClampBRise = 0.4f;       // of the clamp's height
+constexpr float kClampBGirlRight = 1.5f;  // of the clamp's width
 constexpr float kClampBTurn[2] = {-18, -30};
 constexpr float kJawBTurn[2] = {146, 190};
 constexpr float kClampBRest[2] = {150, 194};
-constexpr float kScissorsBoyDrop = 0.05f;  // of the scissors' height
+constexpr float kScissorsBoyDrop = 0.05f;    // of the scissors' height
 constexpr float kScissorsGirlRight = 0.35f;  // of the prompt's width
 constexpr float kScissorsGirlDrop = 0.3f;    // of the prompt's height
 constexpr float kScissorsTurn[2] = {-80, 120};
 constexpr float kBladeTurn[2] = {75, 115};
 constexpr float kFallenTurn = -88.5f;
-constexpr float kFallTo = -0.6f;  // of the height
+constexpr float kFallTo = -0.6f;        // of the height
 const Vec2 kClampBParked(0.1f, -0.4f);  // of the design size
 constexpr float kScissorsGone = -1.3f;  // of the window's width
 
@@ -64,8 +64,9 @@ void PEX_NewBornScene::moveForcepSp(KLTouchableSprite* clamp) {
         turn = kClampBTurn[girl ? kGirl : kBoy];
     }
     Vec2 to = clamp->getParent()->convertToNodeSpace(target->getParent()->convertToWorldSpace(onTarget));
-    clamp->runAction(Sequence::create(Spawn::create(RotateTo::create(kMoveSeconds, turn), MoveTo::create(kMoveSeconds, to)),
-                                      CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
+    clamp->runAction(
+        Sequence::create(Spawn::create(RotateTo::create(kMoveSeconds, turn), MoveTo::create(kMoveSeconds, to)),
+                         CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
     changePrompt(0, target);
 }
 
@@ -103,10 +104,9 @@ void PEX_NewBornScene::moveScissorSp(KLTouchableSprite* scissors) {
     if (_cutCount > 1 || !hitsPrompt(scissors, target)) return;
     scissors->setTouchEnabled(false);
     Vec2 p = target->getPosition();
-    Vec2 onTarget = _cutCount == 0
-                        ? Vec2(p.x, p.y - kScissorsBoyDrop * scissors->getContentSize().height)
-                        : Vec2(p.x + kScissorsGirlRight * target->getContentSize().width,
-                               p.y - kScissorsGirlDrop * target->getContentSize().height);
+    Vec2 onTarget = _cutCount == 0 ? Vec2(p.x, p.y - kScissorsBoyDrop * scissors->getContentSize().height)
+                                   : Vec2(p.x + kScissorsGirlRight * target->getContentSize().width,
+                                          p.y - kScissorsGirlDrop * target->getContentSize().height);
     Vec2 to = scissors->getParent()->convertToNodeSpace(target->getParent()->convertToWorldSpace(onTarget));
     scissors->runAction(Sequence::create(
         Spawn::create(RotateTo::create(kMoveSeconds, kScissorsTurn[_cutCount]), MoveTo::create(kMoveSeconds, to)),
@@ -156,8 +156,9 @@ bool PEX_NewBornScene::cutNavel(const Vec2& point) {
             part.node->setScale(1);
         }
     }
-    piece->runAction(Sequence::create(MoveTo::create(kMoveSeconds, Vec2(piece->getPositionX(), kFallTo * _designSize.height)),
-                                      CallFuncN::create(this, &PEX_NewBornScene::afterCutNavel)));
+    piece->runAction(
+        Sequence::create(MoveTo::create(kMoveSeconds, Vec2(piece->getPositionX(), kFallTo * _designSize.height)),
+                         CallFuncN::create(this, &PEX_NewBornScene::afterCutNavel)));
     return true;
 }
 

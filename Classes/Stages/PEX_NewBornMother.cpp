@@ -23,8 +23,8 @@ constexpr const char* kMaskAnimations[2] = {"SC_1_huxiji_1", "SC_1_huxiji_3"};
 constexpr const char* kClothAnimations[2] = {"SC_2_gb_1", "SC_2_gb_3"};
 constexpr int kCareTrack = 1;
 constexpr int kPlacings = 2;
-constexpr float kMaskRest = 0.35f;  // of the mask's width, right of the prompt
-constexpr float kMaskDrop = 0.3f;   // of its height, below
+constexpr float kMaskRest = 0.35f;   // of the mask's width, right of the prompt
+constexpr float kMaskDrop = 0.3f;    // of its height, below
 constexpr float kDropBelow = -1.3f;  // of the window's height
 constexpr float kReappearSeconds = 0.1f;
 constexpr float kCoverSeconds = 0.5f;
@@ -95,17 +95,15 @@ void PEX_NewBornScene::afterMotherCare(Node* node) {
     if (uses < kPlacings) {
         _busy[i] = false;
         _promptFlags[i] = true;
-        tool->runAction(Sequence::create(
-            MoveTo::create(kMoveSeconds, Vec2(tool->getPositionX(), kDropBelow * _windowSize.height)),
-            FadeIn::create(kReappearSeconds), MoveTo::create(kMoveSeconds, _homeSpots[i]),
-            CallFuncN::create(this, &PEX_NewBornScene::setToolTouchEnable)));
+        tool->runAction(
+            Sequence::create(MoveTo::create(kMoveSeconds, Vec2(tool->getPositionX(), kDropBelow * _windowSize.height)),
+                             FadeIn::create(kReappearSeconds), MoveTo::create(kMoveSeconds, _homeSpots[i]),
+                             CallFuncN::create(this, &PEX_NewBornScene::setToolTouchEnable)));
         return;
     }
     removeIconPicture();
-    if (i == kMask)
-        afterMovetooTarget(tool);
-    else
-        initClock();
+    if (i == kMask) afterMovetooTarget(tool);
+    else initClock();
 }
 
 void PEX_NewBornScene::initClock() {

@@ -11,9 +11,9 @@
 #include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameRules.h"
-#include "Stages/BirthStageKit.h"
 #include "StageKit/StagePopUpKit.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "Stages/BirthStageKit.h"
 #include "Story/StoryKit.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
@@ -195,9 +195,9 @@ void PEX_NewBornScene::addDoneButton() {
     _doneArrow->setAnchorPoint(Vec2(0.5f, 1));
     _doneArrow->setPosition(d.width / 2, 0);
     _doneItem->addChild(_doneArrow, kDoneArrowZ);
-    _doneArrow->runAction(RepeatForever::create(Sequence::create(
-        MoveBy::create(kDoneArrowStep, Vec2(0, -kDoneArrowBob)), DelayTime::create(kDoneArrowStep),
-        MoveBy::create(kDoneArrowStep, Vec2(0, kDoneArrowBob)), DelayTime::create(kDoneArrowStep))));
+    _doneArrow->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(kDoneArrowStep, Vec2(0, -kDoneArrowBob)), DelayTime::create(kDoneArrowStep),
+                         MoveBy::create(kDoneArrowStep, Vec2(0, kDoneArrowBob)), DelayTime::create(kDoneArrowStep))));
 }
 
 // --- the tray
@@ -261,10 +261,8 @@ void PEX_NewBornScene::playToolAnimation(Sprite* tool) {
     tool->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, kPulseHigh),
                                                            DelayTime::create(kPulseHold),
                                                            ScaleTo::create(kPulseSeconds, kPulseLow))));
-    if (tool == getTool(kTowelA))
-        CentredSparkle::addTo(tool, kTowelSparkleTag);
-    else
-        CentredSparkle::addTo(tool);
+    if (tool == getTool(kTowelA)) CentredSparkle::addTo(tool, kTowelSparkleTag);
+    else CentredSparkle::addTo(tool);
 }
 
 // Each step runs once; the clamp and scissors rows run again for the girl once their flags clear.
@@ -477,9 +475,7 @@ void PEX_NewBornScene::showPrompt(int kind) {
                 into(_prompts[2], _girlCord2, Vec2(cordWidth - 428, 302));
             }
             break;
-        case kScissors:
-            into(_prompts[1], currentBody(), boy ? Vec2(cordWidth - 328, 212) : Vec2(208, 212));
-            break;
+        case kScissors: into(_prompts[1], currentBody(), boy ? Vec2(cordWidth - 328, 212) : Vec2(208, 212)); break;
         case kGauzeA:
         case kTowelA: into(_prompts[1], _boyBody, kWrapPromptPlace); break;
         case kGauzeB:

@@ -22,7 +22,7 @@ constexpr int kGauzeOnBodyZ = 3;
 constexpr int kTowelOnBodyZ = -1;
 constexpr int kWrapOverlayZ = 2;
 constexpr float kBodyScale = 0.85f;
-constexpr float kOutside = 1.5f;   // of the width, either side
+constexpr float kOutside = 1.5f;    // of the width, either side
 constexpr float kArrivalY = 0.18f;  // of the height
 constexpr float kRestY = 0.5f;
 constexpr float kBoyX = 0.3f;
@@ -38,8 +38,8 @@ constexpr float kBlinkFrame = 0.2f;
 constexpr float kWrapFrame = 0.2f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kGauzeScale = 0.8f;
-constexpr float kGauzeRight = 0.3f;   // of the gauze's width, from the stump
-constexpr float kGauzeDown = 0.27f;   // of its height
+constexpr float kGauzeRight = 0.3f;  // of the gauze's width, from the stump
+constexpr float kGauzeDown = 0.27f;  // of its height
 constexpr float kTowelAScale = 0.8f;
 constexpr float kTowelBScale = 1.0f;
 constexpr int kShortestBlink = 2;
@@ -115,11 +115,11 @@ void PEX_NewBornScene::playBoyKu() {
 void PEX_NewBornScene::playDaKuAnimation(bool boy) {
     Sprite* face = boy ? _boyFace : _girlFace;
     if (!face) return;
-    Animate* crying = boy ? frames({"body_boy_bqk_2.png", "body_boy_bqk_3.png", "body_boy_bqk_4.png", "body_boy_bqk_5.png"},
-                                   kBoyCryFrame)
-                          : frames({"body_girl_bqk_2.png", "body_girl_bqk_3.png", "body_girl_bqk_4.png",
-                                    "body_girl_bqk_5.png"},
-                                   kGirlCryFrame);
+    Animate* crying =
+        boy ? frames({"body_boy_bqk_2.png", "body_boy_bqk_3.png", "body_boy_bqk_4.png", "body_boy_bqk_5.png"},
+                     kBoyCryFrame)
+            : frames({"body_girl_bqk_2.png", "body_girl_bqk_3.png", "body_girl_bqk_4.png", "body_girl_bqk_5.png"},
+                     kGirlCryFrame);
     face->runAction(RepeatForever::create(crying));
 }
 
@@ -147,8 +147,9 @@ void PEX_NewBornScene::playZhaYanAnimation(float) {
     if (!face) return;
     face->stopAllActions();
     stopCrySeries(_calmBoy);
-    face->runAction(_calmBoy ? frames({"body_boy_bqzy_1.png", "body_boy_bqzy_2.png", "body_boy_bqzy_3.png"}, kBlinkFrame)
-                             : frames({"body_girl_bqzy_1.png", "body_girl_bqzy_2.png", "body_girl_bqzy_3.png"}, kBlinkFrame));
+    face->runAction(_calmBoy
+                        ? frames({"body_boy_bqzy_1.png", "body_boy_bqzy_2.png", "body_boy_bqzy_3.png"}, kBlinkFrame)
+                        : frames({"body_girl_bqzy_1.png", "body_girl_bqzy_2.png", "body_girl_bqzy_3.png"}, kBlinkFrame));
 }
 
 // --- gauzes
@@ -166,8 +167,9 @@ void PEX_NewBornScene::moveEtamineSp(KLTouchableSprite* gauze) {
     Size g = gauze->getContentSize();
     Vec2 onBody = stump->getPosition() + Vec2(kGauzeRight * g.width, -kGauzeDown * g.height);
     Vec2 to = gauze->getParent()->convertToNodeSpace(body->convertToWorldSpace(onBody));
-    gauze->runAction(Sequence::create(Spawn::create(MoveTo::create(kMoveSeconds, to), ScaleTo::create(kMoveSeconds, kGauzeScale)),
-                                      CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
+    gauze->runAction(
+        Sequence::create(Spawn::create(MoveTo::create(kMoveSeconds, to), ScaleTo::create(kMoveSeconds, kGauzeScale)),
+                         CallFuncN::create(this, &PEX_NewBornScene::afterMoveToTarget)));
     changePrompt(0, target);
 }
 
@@ -179,10 +181,8 @@ void PEX_NewBornScene::afterGauzePlaced(Node* node) {
     gauze->removeAllChildrenWithCleanup(true);
     moveKeepingPlace(gauze, i == kGauzeA ? _boyBody : _girlBody, kGauzeOnBodyZ);
     _busy[i] = false;
-    if (i == kGauzeA)
-        getTool(kGauzeB)->runAction(MoveTo::create(kMoveSeconds, _homeSpots[kGauzeB]));
-    else
-        afterMovetooTarget(gauze);
+    if (i == kGauzeA) getTool(kGauzeB)->runAction(MoveTo::create(kMoveSeconds, _homeSpots[kGauzeB]));
+    else afterMovetooTarget(gauze);
 }
 
 // --- towels
@@ -271,9 +271,13 @@ void PEX_NewBornScene::playXinTiaoSound() {
     schedule(&PEX_NewBornScene::scheduleXinDianSound2, kHeartbeatRepeat);
 }
 
-void PEX_NewBornScene::scheduleXinDianSound2(float) { _heartbeatA = AudioEngine::getInstance().playEffect(kHeartbeatSound); }
+void PEX_NewBornScene::scheduleXinDianSound2(float) {
+    _heartbeatA = AudioEngine::getInstance().playEffect(kHeartbeatSound);
+}
 
-void PEX_NewBornScene::scheduleXinDianSound(float) { _heartbeatB = AudioEngine::getInstance().playEffect(kHeartbeatSound); }
+void PEX_NewBornScene::scheduleXinDianSound(float) {
+    _heartbeatB = AudioEngine::getInstance().playEffect(kHeartbeatSound);
+}
 
 void PEX_NewBornScene::playBoyZhaYanAnimation(float) {
     if (!_boyFace) return;

@@ -83,8 +83,7 @@ const TrayTool kTray[TOV_AmbulanceScene::kToolCount] = {
     {TOV_AmbulanceScene::kRespiratorTag, "jhc_xzt_hxj.png", 0.15f, "JHC_1_huxiji_1", "JHC_1_huxiji_2", nullptr},
     {TOV_AmbulanceScene::kDripTag, "jhc_xzt_zt.png", 0.3f, "JHC_2_diaozhen_1", "JHC_2_diaozhen_2", nullptr},
     {TOV_AmbulanceScene::kMonitorTag, "jhc_xzt_txkcy.png", 0.5f, "JHC_3_xindiantu_1", "JHC_3_xindiantu_2", nullptr},
-    {TOV_AmbulanceScene::kThermometerTag, "jhc_xzt_twj.png", 0.65f, "JHC_4_wendu_1", "JHC_4_wendu_2",
-     kThermometerSlot},
+    {TOV_AmbulanceScene::kThermometerTag, "jhc_xzt_twj.png", 0.65f, "JHC_4_wendu_1", "JHC_4_wendu_2", kThermometerSlot},
     {TOV_AmbulanceScene::kClothTag, "jhc_xzt_sj.png", 0.85f, "JHC_5_han_1", nullptr, kClothSlot},
 };
 constexpr int kRespiratorIndex = 0;
@@ -186,7 +185,8 @@ bool TOV_AmbulanceScene::init() {
                 MoveBy::create(kDoneArrowStep, Vec2(0, kDoneArrowBob)), DelayTime::create(kDoneArrowStep))));
         }
     }
-    NotificationCenter::getInstance()->addObserver(this, &TOV_AmbulanceScene::videoUnlockSportTool, kNotificationVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_AmbulanceScene::videoUnlockSportTool,
+                                                   kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }
@@ -307,10 +307,9 @@ bool TOV_AmbulanceScene::onTouchBegan(Touch* touch, Event*) {
         }
         _cover = blackLayer();
         _popUpLayer->addChild(_cover);
-        _cover->runAction(Sequence::create(FadeTo::create(kFadeSeconds, 255),
-                                           CallFunc::create(this, &TOV_AmbulanceScene::OnDressingBoyAndGirl),
-                                           FadeTo::create(kFadeSeconds, 0),
-                                           CallFuncN::create(this, &TOV_AmbulanceScene::removPassLayer)));
+        _cover->runAction(Sequence::create(
+            FadeTo::create(kFadeSeconds, 255), CallFunc::create(this, &TOV_AmbulanceScene::OnDressingBoyAndGirl),
+            FadeTo::create(kFadeSeconds, 0), CallFuncN::create(this, &TOV_AmbulanceScene::removPassLayer)));
         return true;
     }
     if (!_inside || _popUpOpen || !_lockBadge) return true;
@@ -369,8 +368,7 @@ void TOV_AmbulanceScene::OnDressingBoyAndGirl() {
     _mother->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
     _mother->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
     _mother->setCompleteListener([this](int track, int loops) { SkeletonAnimationCompleteListener(track, loops); });
-    _mother->setEventListener(
-        [this](int track, const skeleton::Event& e) { SkeletonAnimationEventListener(track, e); });
+    _mother->setEventListener([this](int track, const skeleton::Event& e) { SkeletonAnimationEventListener(track, e); });
     _mother->setAnimation(0, kIdle, true);
     _mother->scheduleUpdate();
     _mother->advance(0);
@@ -436,8 +434,9 @@ void TOV_AmbulanceScene::intTools() {
 void TOV_AmbulanceScene::playToolAnimation(Node* sprite) {
     if (!sprite) return;
     float s = sprite->getScale();
-    sprite->runAction(RepeatForever::create(Sequence::create(
-        ScaleTo::create(kPulseSeconds, s), DelayTime::create(kPulseHold), ScaleTo::create(kPulseSeconds, s - kPulseDrop))));
+    sprite->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, s), DelayTime::create(kPulseHold),
+                                               ScaleTo::create(kPulseSeconds, s - kPulseDrop))));
     CentredSparkle::addTo(sprite);
 }
 
@@ -624,10 +623,9 @@ void TOV_AmbulanceScene::SkeletonAnimationEventListener(int track, const skeleto
             _mother->pause();
             LayerColor* flash = blackLayer();
             _popUpLayer->addChild(flash);
-            flash->runAction(Sequence::create(FadeTo::create(kCutSeconds, 255),
-                                              CallFuncN::create(this, &TOV_AmbulanceScene::TurnPeopleCallback),
-                                              FadeTo::create(kCutSeconds, 0),
-                                              CallFuncN::create(this, &TOV_AmbulanceScene::removLightLayer)));
+            flash->runAction(Sequence::create(
+                FadeTo::create(kCutSeconds, 255), CallFuncN::create(this, &TOV_AmbulanceScene::TurnPeopleCallback),
+                FadeTo::create(kCutSeconds, 0), CallFuncN::create(this, &TOV_AmbulanceScene::removLightLayer)));
             if (_currentIndex == kMonitorIndex) ShowXinTiao_02();
         }
     }

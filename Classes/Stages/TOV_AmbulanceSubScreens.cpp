@@ -179,11 +179,11 @@ void TOV_AmbulanceScene::popUpHit(KLTouchableSprite* tool, int index) {
     Vec2 spot = tool->getParent()->convertToNodeSpace(_arm->convertToWorldSpace(_swabMark->getPosition()));
     if (index == kSwabIndex) {
         _swabMark->runAction(Sequence::create(DelayTime::create(kMarkWait), FadeIn::create(kMarkFadeSeconds)));
-        tool->runAction(Sequence::create(
-            MoveTo::create(kToSpotSeconds, spot), MoveBy::create(kScrubSeconds, kScrub),
-            MoveBy::create(kScrubBackSeconds, Vec2(-2 * kScrub.x, -2 * kScrub.y)), MoveBy::create(kScrubSeconds, kScrub),
-            MoveTo::create(kToSpotSeconds, _popUpHomes[index]),
-            CallFuncN::create(this, &TOV_AmbulanceScene::tx_toolMoveBackDesk)));
+        tool->runAction(Sequence::create(MoveTo::create(kToSpotSeconds, spot), MoveBy::create(kScrubSeconds, kScrub),
+                                         MoveBy::create(kScrubBackSeconds, Vec2(-2 * kScrub.x, -2 * kScrub.y)),
+                                         MoveBy::create(kScrubSeconds, kScrub),
+                                         MoveTo::create(kToSpotSeconds, _popUpHomes[index]),
+                                         CallFuncN::create(this, &TOV_AmbulanceScene::tx_toolMoveBackDesk)));
     } else if (index == kNeedleIndex) {
         tool->setVisible(false);
         if (Sprite* tube = Sprite::create(kTube)) {
@@ -327,9 +327,8 @@ void TOV_AmbulanceScene::ShowTiwenji() {
     float w = _thermometerBoard->getContentSize().width;
     _thermometerBoard->setPosition(thermometerBoardStart(_thermometerBoard));
     addChild(_thermometerBoard);
-    _thermometerBoard->runAction(
-        Sequence::create(MoveBy::create(kBoardSlideSeconds, Vec2(_phase == 1 ? w : -w, 0)),
-                         CallFuncN::create(this, &TOV_AmbulanceScene::ShowTiwenjiCallback)));
+    _thermometerBoard->runAction(Sequence::create(MoveBy::create(kBoardSlideSeconds, Vec2(_phase == 1 ? w : -w, 0)),
+                                                  CallFuncN::create(this, &TOV_AmbulanceScene::ShowTiwenjiCallback)));
 }
 
 void TOV_AmbulanceScene::ShowTiwenjiCallback(Node* board) {

@@ -9,10 +9,10 @@
 #include "AppFrame/VWAD.h"
 #include "AppFrame/VideoLockKit.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
-#include "Stages/BirthStageKit.h"
 #include "StageKit/StagePopUpKit.h"
-#include "Stages/TOV_PromptSp.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "Stages/BirthStageKit.h"
+#include "Stages/TOV_PromptSp.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"
@@ -80,7 +80,7 @@ constexpr const char* kArrowPicture = "common/ui_jt.png";
 constexpr const char* kFingerPicture = "ui_finger.png";
 constexpr const char* kButtonSound = "sub_button.mp3";
 
-const Vec2 kBackdropAt(348, 604);        // y measured down from the top
+const Vec2 kBackdropAt(348, 604);  // y measured down from the top
 const Vec2 kFrontBackdropAt(384, 880);
 const Vec2 kBoyAt(152.5f, 582.5f);
 const Vec2 kGirlAt(481, 589);
@@ -165,9 +165,8 @@ bool TOV_BabyClinicScene::init() {
     _twinsLayer = Layer::create();
     _popUpLayer = Layer::create();
     _backgroundLayer = JXBgLayer::layerWithFile(kBackground);
-    for (Node* layer : {static_cast<Node*>(_topLayer), static_cast<Node*>(_trayLayer),
-                        static_cast<Node*>(_twinsLayer), static_cast<Node*>(_popUpLayer),
-                        static_cast<Node*>(_backgroundLayer)})
+    for (Node* layer : {static_cast<Node*>(_topLayer), static_cast<Node*>(_trayLayer), static_cast<Node*>(_twinsLayer),
+                        static_cast<Node*>(_popUpLayer), static_cast<Node*>(_backgroundLayer)})
         if (layer) _heldLayers.pushBack(layer);
     miniGameUnlockState = kMiniGameUnlockNone;
     _winSize = Director::getInstance()->getWinSize();
@@ -232,7 +231,8 @@ bool TOV_BabyClinicScene::init() {
         }
     }
 
-    NotificationCenter::getInstance()->addObserver(this, &TOV_BabyClinicScene::afterPlayVideo, kNotificationVideoCompleted);
+    NotificationCenter::getInstance()->addObserver(this, &TOV_BabyClinicScene::afterPlayVideo,
+                                                   kNotificationVideoCompleted);
     addMiniGameTipLayer();
     return true;
 }
@@ -336,9 +336,8 @@ void TOV_BabyClinicScene::setToolStatus(KLTouchableSprite* tool) {
 void TOV_BabyClinicScene::playSweatSuitAnimation(KLTouchableSprite* tool) {
     if (!tool) return;
     const float s = tool->getScale();
-    tool->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, s),
-                                                           DelayTime::create(kPulseHold),
-                                                           ScaleTo::create(kPulseSeconds, kPulseLow * s))));
+    tool->runAction(RepeatForever::create(Sequence::create(
+        ScaleTo::create(kPulseSeconds, s), DelayTime::create(kPulseHold), ScaleTo::create(kPulseSeconds, kPulseLow * s))));
     CentredSparkle::addTo(tool);
 }
 
@@ -354,16 +353,15 @@ void TOV_BabyClinicScene::didStartMovingSprite(KLTouchableSprite* tool) {
     if (i == kScale) tool->setScale(kScaleDragged);
     if (i < 0 || !kTools[i].draggedPicture) return;  // a tool without one keeps its tray picture
     // The thermometer takes the new texture alone; the others take its whole rectangle too.
-    if (i == kThermometer)
-        tool->setTexture(kTools[i].draggedPicture);
-    else
-        BirthStageKit::setPicture(tool, kTools[i].draggedPicture);
+    if (i == kThermometer) tool->setTexture(kTools[i].draggedPicture);
+    else BirthStageKit::setPicture(tool, kTools[i].draggedPicture);
 }
 
 void TOV_BabyClinicScene::didMoveSprite(KLTouchableSprite* tool) {
     static const HitTest kHitTests[kToolCount] = {
-        &TOV_BabyClinicScene::moveWenDuJi,  &TOV_BabyClinicScene::moveJuanChi,     &TOV_BabyClinicScene::moveWeight,
-        &TOV_BabyClinicScene::moveNaiPing, &TOV_BabyClinicScene::moveBathTowelSp, &TOV_BabyClinicScene::moveBathTowelSpR,
+        &TOV_BabyClinicScene::moveWenDuJi,     &TOV_BabyClinicScene::moveJuanChi,
+        &TOV_BabyClinicScene::moveWeight,      &TOV_BabyClinicScene::moveNaiPing,
+        &TOV_BabyClinicScene::moveBathTowelSp, &TOV_BabyClinicScene::moveBathTowelSpR,
     };
     const int i = toolIndex(tool);
     if (i >= 0) (this->*kHitTests[i])(tool);
@@ -447,7 +445,8 @@ void TOV_BabyClinicScene::changePrompt() {
 
 bool TOV_BabyClinicScene::boxHits(KLTouchableSprite* tool, TOV_PromptSp* prompt) const {
     if (!tool || !prompt || !tool->getParent() || !prompt->getParent()) return false;
-    const Vec2 target = tool->getParent()->convertToNodeSpace(prompt->getParent()->convertToWorldSpace(prompt->getPosition()));
+    const Vec2 target = tool->getParent()->convertToNodeSpace(
+        prompt->getParent()->convertToWorldSpace(prompt->getPosition()));
     return tool->getBoundingBox().containsPoint(target);
 }
 
@@ -759,7 +758,8 @@ void TOV_BabyClinicScene::unlockStageSucceeded() {
 // ---- helpers
 
 void TOV_BabyClinicScene::moveToLayer(Node* tool, Node* layer, int z) {
-    if (tool && tool->getParent() != layer) BirthStageKit::moveKeepingPlace(tool, layer, z);  // already there: keep its order
+    if (tool && tool->getParent() != layer)
+        BirthStageKit::moveKeepingPlace(tool, layer, z);  // already there: keep its order
 }
 
 Vec2 TOV_BabyClinicScene::bodyToNode(int twin, const Vec2& bodyPoint, const Node* space, bool back) const {

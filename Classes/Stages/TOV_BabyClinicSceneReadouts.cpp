@@ -80,9 +80,9 @@ void TOV_BabyClinicScene::readoutToolArrived(KLTouchableSprite* tool, int index)
     _busy = false;
     switch (index) {
         case kThermometer:
-            _temperatureValue =
-                kTemperatureStart +
-                Random::randomInt(kTemperatureStartTenthsMin, kTemperatureStartTenthsMax) * kTemperatureTenth;
+            _temperatureValue = kTemperatureStart +
+                                Random::randomInt(kTemperatureStartTenthsMin, kTemperatureStartTenthsMax) *
+                                    kTemperatureTenth;
             _temperatureStep = kTemperatureTenth;
             _temperatureCounting = true;
             initWenDuJiXianShiBan();
@@ -115,7 +115,8 @@ void TOV_BabyClinicScene::readoutToolArrived(KLTouchableSprite* tool, int index)
             break;
         }
         case kBottle:
-            if ((_currentTwin == kBoy && _boyDone) || (_currentTwin == kGirl && _girlDone)) startFace(_currentTwin, true);
+            if ((_currentTwin == kBoy && _boyDone) || (_currentTwin == kGirl && _girlDone))
+                startFace(_currentTwin, true);
             tool->runAction(Sequence::create(DelayTime::create(kDrinkSeconds),
                                              CallFuncN::create(this, &TOV_BabyClinicScene::afterMoveToolCallBack)));
             break;
@@ -150,16 +151,17 @@ void TOV_BabyClinicScene::afterMoveToolCallBack(Node* node) {
             tool->runAction(Sequence::create(DelayTime::create(kTapeRestBeforeHome),
                                              CallFuncN::create(this, &TOV_BabyClinicScene::suitMoveBackDesk)));
         } else {
-            tool->runAction(Sequence::create(
-                DelayTime::create(kTapeRestBeforeHome),
-                MoveTo::create(kReturnSeconds, trayToNode(_homeSpots[kTape], tool->getParent())),
-                CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
+            tool->runAction(
+                Sequence::create(DelayTime::create(kTapeRestBeforeHome),
+                                 MoveTo::create(kReturnSeconds, trayToNode(_homeSpots[kTape], tool->getParent())),
+                                 CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
         }
     } else if (index == kBottle) {
         if ((_currentTwin == kBoy && _boyDone) || (_currentTwin == kGirl && _girlDone)) startFace(_currentTwin, false);
         _toolDone[kBottle] = true;
-        tool->runAction(Sequence::create(MoveTo::create(kReturnSeconds, trayToNode(_homeSpots[kBottle], tool->getParent())),
-                                         CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
+        tool->runAction(
+            Sequence::create(MoveTo::create(kReturnSeconds, trayToNode(_homeSpots[kBottle], tool->getParent())),
+                             CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
     }
 }
 
@@ -209,10 +211,10 @@ void TOV_BabyClinicScene::updateTiWenCeshi(float) {
         if (KLTouchableSprite* thermometer = getTool(kThermometer)) {
             thermometer->setTouchEnabled(false);
             const Vec2 home(kTools[kThermometer].home.x * _winSize.width, kTools[kThermometer].home.y);
-            thermometer->runAction(Sequence::create(
-                DelayTime::create(kThermometerRestBeforeHome),
-                MoveTo::create(kReturnSeconds, trayToNode(home, thermometer->getParent())),
-                CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
+            thermometer->runAction(
+                Sequence::create(DelayTime::create(kThermometerRestBeforeHome),
+                                 MoveTo::create(kReturnSeconds, trayToNode(home, thermometer->getParent())),
+                                 CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
         }
     }
     _readoutText = formatted(_temperatureValue);
@@ -240,12 +242,14 @@ void TOV_BabyClinicScene::updateTemperature(float) {
         shown = _weightTarget;
         unschedule(&TOV_BabyClinicScene::updateTemperature);
         if (KLTouchableSprite* scale = getTool(kScale))
-            scale->runAction(Sequence::create(DelayTime::create(kScaleRestBeforeHome),
-                                              MoveTo::create(kReturnSeconds, trayToNode(_homeSpots[kScale], scale->getParent())),
-                                              CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
+            scale->runAction(
+                Sequence::create(DelayTime::create(kScaleRestBeforeHome),
+                                 MoveTo::create(kReturnSeconds, trayToNode(_homeSpots[kScale], scale->getParent())),
+                                 CallFuncN::create(this, &TOV_BabyClinicScene::spriteEndMoveChangeTexture)));
     }
     _readoutText = formatted(shown);
-    if (_weightLabel) _weightLabel->setTextWithSpace(_readoutText, kWeightSpace, kKLImageLabelFromFile, kKLImageLabelLeft);
+    if (_weightLabel)
+        _weightLabel->setTextWithSpace(_readoutText, kWeightSpace, kKLImageLabelFromFile, kKLImageLabelLeft);
 }
 
 // ---- the faces

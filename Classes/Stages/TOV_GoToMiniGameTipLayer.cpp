@@ -129,9 +129,7 @@ bool TOV_GoToMiniGameTipLayer::buildBoard() {
     return true;
 }
 
-void TOV_GoToMiniGameTipLayer::listenToTouches() {
-    PopUpTouches::listenBesideModal(this);
-}
+void TOV_GoToMiniGameTipLayer::listenToTouches() { PopUpTouches::listenBesideModal(this); }
 
 void TOV_GoToMiniGameTipLayer::onEnter() {
     JXBaseScene::onEnter();
@@ -211,10 +209,10 @@ void TOV_GoToMiniGameTipLayer::playUnlockAnimation() {
     _lock->setTexture(kLockOpen);
     // The open lock shows whole, whatever its size beside the closed one.
     if (Texture2D* open = _lock->getTexture()) _lock->setTextureRect(Rect(Vec2::ZERO, open->getContentSize()));
-    _lock->runAction(Sequence::create(
-        DelayTime::create(kLockOpenWait),
-        Spawn::create(ScaleTo::create(kLockVanishSeconds, 0), FadeOut::create(kLockVanishSeconds)),
-        CallFunc::create(this, &TOV_GoToMiniGameTipLayer::lockDisapareCallBack)));
+    _lock->runAction(
+        Sequence::create(DelayTime::create(kLockOpenWait),
+                         Spawn::create(ScaleTo::create(kLockVanishSeconds, 0), FadeOut::create(kLockVanishSeconds)),
+                         CallFunc::create(this, &TOV_GoToMiniGameTipLayer::lockDisapareCallBack)));
 }
 
 void TOV_GoToMiniGameTipLayer::lockDisapareCallBack() { removeSp(nullptr); }

@@ -237,7 +237,8 @@ void TOV_PregnentAccidentsScene::buildStreet() {
     const Size s = _street->getContentSize();
     _street->setScaleX(_winSize.width / s.width);
     _street->setScaleY(_winSize.height / s.height);
-    if (Sprite* front = addSprite(_street, kStreetFront)) front->setPosition(Vec2(kStreetFrontX, s.height - kStreetFrontFromTop));
+    if (Sprite* front = addSprite(_street, kStreetFront))
+        front->setPosition(Vec2(kStreetFrontX, s.height - kStreetFrontFromTop));
     _firstMarker = addSprite(_street, kMarker);
     if (_firstMarker) _firstMarker->setPosition(kFirstMarkerAt);
     if (Sprite* second = addSprite(_street, kMarker)) second->setPosition(kSecondMarkerAt);
@@ -306,7 +307,8 @@ void TOV_PregnentAccidentsScene::initBody() {
         _mother->setEndListener([this](int track) { ManSkeletonAnEndListener(track); });
         _mother->setCompleteListener(
             [](int track, int loops) { log("street: mother completes track %d (%d)", track, loops); });
-        _mother->setEventListener([](int track, const skeleton::Event&) { log("street: mother event on track %d", track); });
+        _mother->setEventListener(
+            [](int track, const skeleton::Event&) { log("street: mother event on track %d", track); });
         _walkEntry = _mother->setAnimation(kActionTrack, kWalk, true);
         _mother->update(0);
         _mother->scheduleUpdate();
@@ -319,8 +321,8 @@ void TOV_PregnentAccidentsScene::initBody() {
         _arrow->setPosition(kArrowStart);
         _arrow->setOpacity(kArrowDim);
         _arrow->setScale(1);
-        _arrow->runAction(RepeatForever::create(
-            Sequence::create(FadeTo::create(kArrowFadeSeconds, kArrowBright), FadeTo::create(kArrowFadeSeconds, kArrowDim))));
+        _arrow->runAction(RepeatForever::create(Sequence::create(FadeTo::create(kArrowFadeSeconds, kArrowBright),
+                                                                 FadeTo::create(kArrowFadeSeconds, kArrowDim))));
         _arrow->setVisible(false);
     }
 }
@@ -380,8 +382,7 @@ void TOV_PregnentAccidentsScene::ManSkeletonAnEndListener(int track) {
         _mother->setAnimation(kPoseTrack, kOnThePhone, true);
         if (TOV_DialNumberLayer* pad = TOV_DialNumberLayer::create(this))
             _popUpLayer->addChild(pad, StagePopUpKit::kPopUpZ);
-        else
-            logError("street: the dial pad could not be made; the stage waits for a call");
+        else logError("street: the dial pad could not be made; the stage waits for a call");
     } else if (ended == kCallMade) {
         _mother->setAnimation(kPoseTrack, kAfterSecondWipe, true);
         _mother->setAttachment(kPhoneSlot, "");
@@ -684,8 +685,8 @@ void TOV_PregnentAccidentsScene::blackFlash(FiniteTimeAction* middle) {
     LayerColor* black = LayerColor::create(Color4B(0, 0, 0, 255), _winSize.width, _winSize.height);
     black->setOpacity(0);
     _doneLayer->addChild(black);
-    black->runAction(Sequence::create(FadeTo::create(kBlackFadeSeconds, 255), middle, DelayTime::create(kBlackHoldSeconds),
-                                      FadeTo::create(kBlackFadeSeconds, 0),
+    black->runAction(Sequence::create(FadeTo::create(kBlackFadeSeconds, 255), middle,
+                                      DelayTime::create(kBlackHoldSeconds), FadeTo::create(kBlackFadeSeconds, 0),
                                       CallFuncN::create(this, &TOV_PregnentAccidentsScene::removPhotoLightLayer)));
 }
 

@@ -31,9 +31,9 @@
 #include "AppFrame/JXBaseScene.h"
 #include "AppFrame/KLTouchableSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -186,6 +186,6 @@ private:
     engine::RefPtr<engine::skeleton::TrackEntry> _walkEntry;
     int _wipeCount = -1;
     engine::MenuItemImage* _doneItem = nullptr;
-    int _touchState = 0;  // nothing in the story sets the state that lets a tap on the car cheer
+    int _touchState = 0;               // nothing in the story sets the state that lets a tap on the car cheer
     engine::Sprite* _prompts[2] = {};  // never made by the stage; HomeChangePrompt removes the first
 };

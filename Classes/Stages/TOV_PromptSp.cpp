@@ -17,9 +17,9 @@ TOV_PromptSp* TOV_PromptSp::spriteWithFileName(const char* file) {
 }
 
 void TOV_PromptSp::promptPlayBlinkAnimation() {
-    runAction(RepeatForever::create(Sequence::create(FadeIn::create(kBlinkInSeconds), DelayTime::create(kBlinkHoldSeconds),
-                                                     FadeOut::create(kBlinkOutSeconds),
-                                                     DelayTime::create(kBlinkRestSeconds))));
+    runAction(RepeatForever::create(
+        Sequence::create(FadeIn::create(kBlinkInSeconds), DelayTime::create(kBlinkHoldSeconds),
+                         FadeOut::create(kBlinkOutSeconds), DelayTime::create(kBlinkRestSeconds))));
 }
 
 void TOV_PromptSp::promptPlayMoveAnimaton(const Vec2& from, const Vec2& to) {

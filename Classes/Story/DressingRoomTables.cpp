@@ -60,15 +60,12 @@ const ArrowPlaces kArrowPlaces[kCategoryCount] = {
 };
 
 const char* const kDressChoiceParts[kDressChoicePartCount] = {
-    "TOV_DRESSED_UNLCOK_SHANGYI_NV_L_",   "TOV_DRESSED_UNLCOK_SHANGYI_NV_R_",
-    "TOV_DRESSED_UNLCOK_LIANYIQUN_NV_L_", "TOV_DRESSED_UNLCOK_LIANYIQUN_NV_R_",
-    "TOV_DRESSED_UNLCOK_KUZI_NV_L_",      "TOV_DRESSED_UNLCOK_KUZI_NV_R_",
+    "TOV_DRESSED_UNLCOK_SHANGYI_NV_L_",   "TOV_DRESSED_UNLCOK_SHANGYI_NV_R_", "TOV_DRESSED_UNLCOK_LIANYIQUN_NV_L_",
+    "TOV_DRESSED_UNLCOK_LIANYIQUN_NV_R_", "TOV_DRESSED_UNLCOK_KUZI_NV_L_",    "TOV_DRESSED_UNLCOK_KUZI_NV_R_",
     "TOV_DRESSED_UNLCOK_XIEZI_NV_L_",     "TOV_DRESSED_UNLCOK_XIEZI_NV_R_",
 };
 
-const CategoryInfo* category(int index) {
-    return index >= 0 && index < kCategoryCount ? &kCategories[index] : nullptr;
-}
+const CategoryInfo* category(int index) { return index >= 0 && index < kCategoryCount ? &kCategories[index] : nullptr; }
 
 const FigureNames* figure(int hitFigure) {
     if (hitFigure == kLeftFigure) return &kFigures[0];

@@ -40,10 +40,10 @@ struct CategoryInfo {
     const char* buttonSelected;
     // Button position: x = side ? W - 0.55 w : 0.55 w; y = H / 2 + up * 0.65 h.
     bool onRightSide;
-    int up;  // +1 above the middle, -1 below
+    int up;                   // +1 above the middle, -1 below
     const char* itemPicture;  // printf pattern of the item number 1..5
     int baseTag;
-    bool customAnchor;        // trousers and shoes sit on a slightly raised anchor
+    bool customAnchor;  // trousers and shoes sit on a slightly raised anchor
     const char* unlockPrefix;
 };
 
@@ -55,10 +55,10 @@ extern const CategoryInfo kCategories[kCategoryCount];
 
 // A figure's names for every role the dressing rules touch.
 struct FigureNames {
-    const char* partLetter;            // "L_" or "R_"
-    const char* startingClothes[4];    // hidden by alpha 0 once anything but shoes is put on
-    const char* startingShoes[2];      // cleared by the first shoes
-    const char* inner1;                // slot and attachment of the same name
+    const char* partLetter;          // "L_" or "R_"
+    const char* startingClothes[4];  // hidden by alpha 0 once anything but shoes is put on
+    const char* startingShoes[2];    // cleared by the first shoes
+    const char* inner1;              // slot and attachment of the same name
     const char* inner2;
     const char* dress;
     const char* dressSleeves[2];

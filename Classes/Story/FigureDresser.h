@@ -32,8 +32,7 @@ struct DressingStep {
 class FigureDresser {
 public:
     // n is the item number 1 to 5; hitFigure 1 is the left figure, 2 the right.
-    static DressingStep putOn(engine::SkeletonAnimation& skeleton, WornFlags& worn, int category, int hitFigure,
-                              int n);
+    static DressingStep putOn(engine::SkeletonAnimation& skeleton, WornFlags& worn, int category, int hitFigure, int n);
 
     // Hidden: alpha 0, the attachment stays. Cleared: no attachment. Set: the attachment by name.
     static void hideSlot(engine::SkeletonAnimation& skeleton, const char* slot);

@@ -27,8 +27,7 @@ bool silenceOne(engine::Node* node) {
         return true;
     }
     if (auto* layer = dynamic_cast<engine::Layer*>(node)) {
-        const bool listening =
-            layer->isTouchEnabled() || layer->isKeyboardEnabled() || layer->isAccelerometerEnabled();
+        const bool listening = layer->isTouchEnabled() || layer->isKeyboardEnabled() || layer->isAccelerometerEnabled();
         layer->setTouchEnabled(false);
         layer->setKeyboardEnabled(false);
         layer->setAccelerometerEnabled(false);

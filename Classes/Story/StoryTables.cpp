@@ -22,8 +22,7 @@ struct DisplayBackground {
     const char* picture;
 };
 constexpr DisplayBackground kDisplayBackgrounds[] = {
-    {1, "ui_bg_1.jpg"}, {2, "ui_bg_4.jpg"}, {3, "ui_bg_3.jpg"},
-    {4, ""},            {5, "ui_bg_2.jpg"}, {6, "hs_bg_2.jpg"},
+    {1, "ui_bg_1.jpg"}, {2, "ui_bg_4.jpg"}, {3, "ui_bg_3.jpg"}, {4, ""}, {5, "ui_bg_2.jpg"}, {6, "hs_bg_2.jpg"},
 };
 constexpr const char* kDefaultDisplayBackground = "BJ000.jpg";
 

@@ -21,8 +21,8 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 
@@ -198,8 +198,8 @@ std::string TOV_DisplayScene::getPicturePath() const {
 void TOV_DisplayScene::fbSharePictureDidFailed() { VWSharers::hideActivity(); }
 void TOV_DisplayScene::fbSharePictureDidFinish() { VWSharers::hideActivity(); }
 void TOV_DisplayScene::fbLoginDidFailed(const std::string&) { VWSharers::hideActivity(); }
-void TOV_DisplayScene::fbLoginDidFinish(const std::string&, const std::string&, const std::string&,
-                                        const std::string&, const std::string&, double) {}
+void TOV_DisplayScene::fbLoginDidFinish(const std::string&, const std::string&, const std::string&, const std::string&,
+                                        const std::string&, double) {}
 void TOV_DisplayScene::clickDrawButton() { StoryKit::playClick(StoryKit::kMainButtonSound); }
 
 void TOV_DisplayScene::screenshotsClickCallBack(Ref*) {
@@ -229,11 +229,11 @@ void TOV_DisplayScene::addStar() {
     star->setOpacity(0);
     star->setScale(0);
     _starLayer->addChild(star);
-    star->runAction(Sequence::create(
-        Spawn::create(ScaleTo::create(Random::rand01(), 1.0f), FadeIn::create(Random::rand01())),
-        DelayTime::create(kStarHoldSeconds),
-        Spawn::create(ScaleTo::create(Random::rand01(), 0.0f), FadeOut::create(Random::rand01())),
-        CallFuncN::create(this, &TOV_DisplayScene::removeStarCallFunc)));
+    star->runAction(
+        Sequence::create(Spawn::create(ScaleTo::create(Random::rand01(), 1.0f), FadeIn::create(Random::rand01())),
+                         DelayTime::create(kStarHoldSeconds),
+                         Spawn::create(ScaleTo::create(Random::rand01(), 0.0f), FadeOut::create(Random::rand01())),
+                         CallFuncN::create(this, &TOV_DisplayScene::removeStarCallFunc)));
 }
 
 // Moves a node under a new parent without stopping what it runs.

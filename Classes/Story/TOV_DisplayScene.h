@@ -46,8 +46,8 @@ public:
     static constexpr float kInterstitialDelay = 1.2f;
     static constexpr float kBurstDelay = 1.0f;
     static constexpr int kStickeePosition = 2;
-    static constexpr float kCornerInset = 80;     // share button and portal badge from the corners
-    static constexpr float kDoneRaise = 0.7f;     // of the done button's own height
+    static constexpr float kCornerInset = 80;  // share button and portal badge from the corners
+    static constexpr float kDoneRaise = 0.7f;  // of the done button's own height
     static constexpr float kShortcutBelowBadge = 140;
     static constexpr int kContentZ = 1;
     static constexpr int kExtraZ = 5;

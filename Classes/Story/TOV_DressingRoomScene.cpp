@@ -66,8 +66,8 @@ constexpr float kButtonGapBelowStrip = 20;
 constexpr float kRedoOfWidth = 0.13f;
 constexpr float kMiniGameButtonOfWidth = 0.88f;
 constexpr float kMiniGameButtonY = 220;
-constexpr float kOutOnTheRight = 1.5f;   // new items wait beyond the right edge
-constexpr float kOutOnTheLeft = -1.2f;   // put-away items wait beyond the left edge
+constexpr float kOutOnTheRight = 1.5f;  // new items wait beyond the right edge
+constexpr float kOutOnTheLeft = -1.2f;  // put-away items wait beyond the left edge
 constexpr float kRiseFromBelow = -0.15f;
 constexpr float kBadgeX = 0.8f, kBadgeY = 0.2f;
 
@@ -605,11 +605,10 @@ void TOV_DressingRoomScene::WalkEnd() {
     cover->setPosition(Vec2::ZERO);
     _flashLayer->addChild(cover);
     // Under the black the walk's street and walker make way, so the dressing starts in a clean room.
-    cover->runAction(Sequence::create(DelayTime::create(kWalkCoverHold),
-                                      CallFunc::create(this, &TOV_DressingRoomScene::clearWalk),
-                                      CallFunc::create(this, &TOV_DressingRoomScene::BeginDressing),
-                                      FadeOut::create(kWalkCoverFadeSeconds),
-                                      CallFunc::create(this, &TOV_DressingRoomScene::WalkEndCallback)));
+    cover->runAction(Sequence::create(
+        DelayTime::create(kWalkCoverHold), CallFunc::create(this, &TOV_DressingRoomScene::clearWalk),
+        CallFunc::create(this, &TOV_DressingRoomScene::BeginDressing), FadeOut::create(kWalkCoverFadeSeconds),
+        CallFunc::create(this, &TOV_DressingRoomScene::WalkEndCallback)));
 }
 
 // The dressing that follows builds figures and category buttons anew; none may be left twice.

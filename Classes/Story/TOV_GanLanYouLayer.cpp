@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "AppFrame/JXPopLayer.h"
-#include "AppFrame/ShadedModal.h"
 #include "AppFrame/JXUtilities.h"
+#include "AppFrame/ShadedModal.h"
 #include "StageKit/HomeCareKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -181,9 +181,9 @@ void TOV_GanLanYouLayer::HomeShowPrompt(Node* sprite) {
     _finger->setAnchorPoint(Vec2(0, 1));
     _finger->setPosition(at);
     _frameSprite->addChild(_finger, kFingerZ);
-    _finger->runAction(RepeatForever::create(Sequence::create(
-        MoveBy::create(kRubLeftSeconds, Vec2(-p.width, 0)), DelayTime::create(kRubPause),
-        MoveBy::create(kRubRightSeconds, Vec2(p.width, 0)), DelayTime::create(kRubRest))));
+    _finger->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(kRubLeftSeconds, Vec2(-p.width, 0)), DelayTime::create(kRubPause),
+                         MoveBy::create(kRubRightSeconds, Vec2(p.width, 0)), DelayTime::create(kRubRest))));
 }
 
 void TOV_GanLanYouLayer::HomeChangePrompt() {
@@ -223,9 +223,10 @@ void TOV_GanLanYouLayer::ganLanYouMoveToTargetCallBack() {
         drop->setOpacity(0);
         drop->setPosition(_frameSprite->convertToNodeSpace(_oilBottle->convertToWorldSpace(kDropSpout)));
         _frameSprite->addChild(drop, kDropZ);
-        drop->runAction(Repeat::create(Sequence::create(FadeIn::create(kDropStep), MoveBy::create(kDropStep, Vec2(0, -kDropFall)),
-                                                        FadeOut::create(kDropStep), MoveBy::create(kDropReset, Vec2(0, kDropFall))),
-                                       kDrops));
+        drop->runAction(
+            Repeat::create(Sequence::create(FadeIn::create(kDropStep), MoveBy::create(kDropStep, Vec2(0, -kDropFall)),
+                                            FadeOut::create(kDropStep), MoveBy::create(kDropReset, Vec2(0, kDropFall))),
+                           kDrops));
     }
     if (!_pictureSprite) return;
     _oilPuddle = Sprite::create(kPuddle);
@@ -246,8 +247,7 @@ void TOV_GanLanYouLayer::ganLanYouMoveToTargetCallBack() {
 
 void TOV_GanLanYouLayer::diGanLanYouFinishCallBack() {
     Vec2 exit = _frameSprite->convertToNodeSpace(convertToWorldSpace(kBottleExit));
-    _oilBottle->runAction(Sequence::create(DelayTime::create(kBottleLeaveWait),
-                                           RotateTo::create(kBottleUprightSeconds, 0),
+    _oilBottle->runAction(Sequence::create(DelayTime::create(kBottleLeaveWait), RotateTo::create(kBottleUprightSeconds, 0),
                                            MoveTo::create(kBottleLeaveSeconds, exit)));
     HomeShowPrompt(_oilPuddle);
     _rubbingEnabled = true;

@@ -8,12 +8,9 @@
 namespace HomeCare {
 
 const TrayTool kTray[kToolCount] = {
-    {kPearTag, "zbjm_xzt_li.png", 0.2f},
-    {kJuicerTag, "zbjm_xzt_zzj.png", 0.5f},
-    {kFirstCupTag, "zbjm_xzt_juice.png", 0.2f},
-    {kSecondCupTag, "zbjm_xzt_juice.png", 0.5f},
-    {kHeadphonesTag, "zbjm_xzt_ej.png", 0.8f},
-    {kOilBottleTag, "zbjm_xzt_jy.png", 0.3f},
+    {kPearTag, "zbjm_xzt_li.png", 0.2f},        {kJuicerTag, "zbjm_xzt_zzj.png", 0.5f},
+    {kFirstCupTag, "zbjm_xzt_juice.png", 0.2f}, {kSecondCupTag, "zbjm_xzt_juice.png", 0.5f},
+    {kHeadphonesTag, "zbjm_xzt_ej.png", 0.8f},  {kOilBottleTag, "zbjm_xzt_jy.png", 0.3f},
     {kFanTag, "zbjm_xzt_fs.png", 0.7f},
 };
 
@@ -72,7 +69,10 @@ const std::vector<FollowUp>& followUps() {
         {"home_4_erji_3", {play(kOverTrack, "home_4_erji_4", kOnce), {StepKind::PrenatalMusic}}},
         {"home_4_erji_4", {play(kMainTrack, "home_4_erji_5", kOnce), {StepKind::GameMusic}}},
         {"home_4_erji_5",
-         {idle(), markDone(kHeadphonesTag), advance(kHeadphonesTag, kHeadphonesAdvanceDelay), resetUseCount(),
+         {idle(),
+          markDone(kHeadphonesTag),
+          advance(kHeadphonesTag, kHeadphonesAdvanceDelay),
+          resetUseCount(),
           {StepKind::SlideInLateTools}}},
         {"home_5_you_1", {openOil(1)}},
         {"home_5_you_3", {openOil(2)}},

@@ -61,17 +61,17 @@ struct ToolCare {
 const ToolCare* careOf(int tag);
 
 enum class StepKind {
-    Idle,           // the idle loop, a moment later
+    Idle,  // the idle loop, a moment later
     BuildTray,
-    BringBack,      // the tool rises back into the tray (with a new picture when one is given)
+    BringBack,  // the tool rises back into the tray (with a new picture when one is given)
     MarkDone,
-    Advance,        // the tray moves on from the tool, after `delay`
+    Advance,  // the tray moves on from the tool, after `delay`
     ResetUseCount,
-    Play,           // an animation on a track
+    Play,  // an animation on a track
     PrenatalMusic,
     GameMusic,
     SlideInLateTools,  // oil bottle and fan come into the tray
-    OpenOilPopup,   // with picture number `number`
+    OpenOilPopup,      // with picture number `number`
 };
 
 struct Step {

@@ -110,8 +110,9 @@ bool TOV_HomeScene::init() {
     _backgroundLayer = JXBgLayer::layerWithFile(kBackground);
     if (!_backgroundLayer) return false;
     _backgroundLayer->setVisible(false);
-    for (Node* n : {static_cast<Node*>(_doneLayer), static_cast<Node*>(_overlayLayer), static_cast<Node*>(_toolsLayer),
-                    static_cast<Node*>(_stageLayer), static_cast<Node*>(_popupLayer), static_cast<Node*>(_backgroundLayer)})
+    for (Node* n :
+         {static_cast<Node*>(_doneLayer), static_cast<Node*>(_overlayLayer), static_cast<Node*>(_toolsLayer),
+          static_cast<Node*>(_stageLayer), static_cast<Node*>(_popupLayer), static_cast<Node*>(_backgroundLayer)})
         _heldLayers.pushBack(n);
     _winSize = Director::getInstance()->getWinSize();
 
@@ -138,10 +139,9 @@ bool TOV_HomeScene::init() {
         _titleCard->setPosition(0.5f * _winSize.width, 0.5f * _winSize.height);
         _stageLayer->addChild(_titleCard);
     }
-    runAction(Sequence::create(DelayTime::create(kIntroWait),
-                               CallFunc::create(this, &TOV_HomeScene::DonnotTouchBlackInfoLayer),
-                               DelayTime::create(kIntroRest),
-                               CallFunc::create(this, &TOV_HomeScene::showAfterPressAction)));
+    runAction(Sequence::create(
+        DelayTime::create(kIntroWait), CallFunc::create(this, &TOV_HomeScene::DonnotTouchBlackInfoLayer),
+        DelayTime::create(kIntroRest), CallFunc::create(this, &TOV_HomeScene::showAfterPressAction)));
     NotificationCenter::getInstance()->addObserver(this, &TOV_HomeScene::afterPlayVideo, kNotificationVideoCompleted);
     return true;
 }
@@ -215,8 +215,8 @@ void TOV_HomeScene::addPromptArrow() {
     _promptArrow->setPosition(kArrowPlace);
     _promptArrow->setOpacity(kArrowDim);
     _promptArrow->setScale(1);
-    _promptArrow->runAction(RepeatForever::create(Sequence::create(FadeTo::create(kArrowFadeSeconds, 255),
-                                                                   FadeTo::create(kArrowFadeSeconds, kArrowDim))));
+    _promptArrow->runAction(RepeatForever::create(
+        Sequence::create(FadeTo::create(kArrowFadeSeconds, 255), FadeTo::create(kArrowFadeSeconds, kArrowDim))));
     _promptArrow->setVisible(false);
     _mother->addChild(_promptArrow, kArrowZ);
 }
@@ -470,8 +470,7 @@ void TOV_HomeScene::careAdvance(int tag, float delay) {
         suitMoveBackDesk(tool);
         return;
     }
-    tool->runAction(Sequence::create(DelayTime::create(delay),
-                                     CallFuncN::create(this, &TOV_HomeScene::suitMoveBackDesk)));
+    tool->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create(this, &TOV_HomeScene::suitMoveBackDesk)));
 }
 
 void TOV_HomeScene::careSlideInLateTools() {

@@ -206,7 +206,9 @@ void TOV_MakeOrageLayer::HomeShowPrompt(Node* tool) {
     if (_finger || !_targetMarker || !_jar) return;
     Vec2 from, marker;
     bool tap = false;
-    auto centre = [this](Node* n) { return inPanel(n, Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2)); };
+    auto centre = [this](Node* n) {
+        return inPanel(n, Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
+    };
     if (tool && tool == _fruit) {
         if (_done[kFruitDone]) return;
         from = centre(_fruit);
@@ -344,9 +346,9 @@ void TOV_MakeOrageLayer::toStart(Ref*) {
     if (_fruit) _fruit->runAction(FadeOut::create(kFadeSeconds));
     if (_juice) {
         _juice->runAction(FadeIn::create(kFadeSeconds));
-        _juice->runAction(RepeatForever::create(frames({"zbjm_zz_tool_zz_1.png", "zbjm_zz_tool_zz_2.png",
-                                                        "zbjm_zz_tool_zz_3.png", "zbjm_zz_tool_zz_4.png",
-                                                        "zbjm_zz_tool_zz_5.png"})));
+        _juice->runAction(
+            RepeatForever::create(frames({"zbjm_zz_tool_zz_1.png", "zbjm_zz_tool_zz_2.png", "zbjm_zz_tool_zz_3.png",
+                                          "zbjm_zz_tool_zz_4.png", "zbjm_zz_tool_zz_5.png"})));
     }
     runAction(Sequence::create(DelayTime::create(kMachineSeconds),
                                CallFunc::create(this, &TOV_MakeOrageLayer::zhaZhiFinishCallBack)));

@@ -137,9 +137,7 @@ void TOV_SelectLevelTipLayer::clickStart(Ref* item) {
     StoryKit::playClick(StoryKit::kSubButtonSound);
 }
 
-void TOV_SelectLevelTipLayer::goStart(float) {
-    Director::getInstance()->replaceScene(StoryStageScenes::make(_stage));
-}
+void TOV_SelectLevelTipLayer::goStart(float) { Director::getInstance()->replaceScene(StoryStageScenes::make(_stage)); }
 
 void TOV_SelectLevelTipLayer::goBack(Ref*) {
     StoryKit::playClick(StoryKit::kSubButtonSound);

@@ -118,13 +118,12 @@ void TOV_StartScene::addPlayButton() {
     _playItem->setPosition(Vec2(kPlayStartX * kSizeDevice.width, kPlayStartY));
     _playLayer->addChild(StoryKit::menuAtOrigin(_playItem), kPlayMenuZ);
     _playItem->runAction(Sequence::create(
-        DelayTime::create(kPlayDelay),
-        MoveTo::create(kPlaySlideSeconds, Vec2(kPlayEndX * kSizeDevice.width, kPlayEndY))));
+        DelayTime::create(kPlayDelay), MoveTo::create(kPlaySlideSeconds, Vec2(kPlayEndX * kSizeDevice.width, kPlayEndY))));
 }
 
 void TOV_StartScene::addMusicSwitch() {
-    const char* const* pictures =
-        GameSharedService::getGameInstance()->getIsPlayMusic() ? kMusicOnPictures : kMusicOffPictures;
+    const char* const* pictures = GameSharedService::getGameInstance()->getIsPlayMusic() ? kMusicOnPictures
+                                                                                         : kMusicOffPictures;
     _musicItem = MenuItemImage::create(pictures[0], pictures[1], this, &TOV_StartScene::toMusic);
     if (!_musicItem) return;
     _musicLayer->addChild(StoryKit::menuAtOrigin(_musicItem), kMusicMenuZ);
@@ -145,8 +144,7 @@ void TOV_StartScene::addShellWidgets() {
     if (_portalBadge) {
         addChild(_portalBadge);
         const float miniGameHeight = _miniGameItem ? _miniGameItem->getContentSize().height : 0.0f;
-        _portalBadge->setPosition(
-            Vec2(kSizeDevice.width - _portalBadge->getContentSize().width / 2, miniGameHeight / 2));
+        _portalBadge->setPosition(Vec2(kSizeDevice.width - _portalBadge->getContentSize().width / 2, miniGameHeight / 2));
     }
     const Vec2 badgeAt = _portalBadge ? _portalBadge->getPosition() : Vec2(kSizeDevice.width, 0);
     _shortcutButton = JXAddShortcutSprite::create();

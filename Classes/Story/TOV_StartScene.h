@@ -26,18 +26,18 @@ class JXzantoSprite;
 
 class TOV_StartScene : public JXBaseScene {
 public:
-    static constexpr float kTitleTop = 0.94f;       // of the window height
+    static constexpr float kTitleTop = 0.94f;  // of the window height
     static constexpr float kTitleStartScale = 0.01f;
     static constexpr float kTitleSeconds = 1.0f;
-    static constexpr float kPlayStartX = 1.2f;       // of the window width: off the right edge
+    static constexpr float kPlayStartX = 1.2f;  // of the window width: off the right edge
     static constexpr float kPlayStartY = 360;
     static constexpr float kPlayEndX = 0.65f;
     static constexpr float kPlayEndY = 390;
     static constexpr float kPlayDelay = 0.3f;
     static constexpr float kPlaySlideSeconds = 0.5f;
-    static constexpr float kMusicInset = 0.7f;       // of the switch's own size, from the corner
+    static constexpr float kMusicInset = 0.7f;  // of the switch's own size, from the corner
     static constexpr int kHubGameCount = 4;
-    static constexpr float kMoreAppsDrop = 1.5f;     // of the button's own height, from the top
+    static constexpr float kMoreAppsDrop = 1.5f;  // of the button's own height, from the top
     static constexpr float kShortcutLeftOfBadge = 140;
 
     static engine::Scene* scene();

@@ -43,12 +43,12 @@ public:
 
 private:
     struct Entry {
-        Node* target = nullptr;  // retained while the entry lives
+        Node* target = nullptr;    // retained while the entry lives
         Action* action = nullptr;  // retained while the entry lives
         uint64_t frame = 0;
         bool removed = false;
         bool stepping = false;
-        bool startPending = false;  // run again inside its own step: starts when that step ends
+        bool startPending = false;     // run again inside its own step: starts when that step ends
         const Entry* outer = nullptr;  // while stepped: the entry whose step this one is inside
     };
     using EntryPtr = std::shared_ptr<Entry>;
@@ -65,7 +65,7 @@ private:
     std::pmr::unordered_map<const Node*, std::pmr::vector<EntryPtr>> _byTarget{&_indexMemory};  // live, in order started
     std::pmr::unordered_map<const Action*, EntryPtr> _byAction{&_indexMemory};  // the one live entry of an action
     const Entry* _stepping = nullptr;  // the entry being stepped now; nested steps chain through `outer`
-    size_t _removed = 0;              // removed entries still in _entries
+    size_t _removed = 0;               // removed entries still in _entries
     int _updating = 0;
 };
 

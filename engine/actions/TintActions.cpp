@@ -57,11 +57,13 @@ void TintBy::startWithTarget(Node* target) {
 }
 
 void TintBy::update(float t) {
-    if (_target) _target->setColor(Color3B(channel(_from.r, _dr, t), channel(_from.g, _dg, t), channel(_from.b, _db, t)));
+    if (_target)
+        _target->setColor(Color3B(channel(_from.r, _dr, t), channel(_from.g, _dg, t), channel(_from.b, _db, t)));
 }
 
 FiniteTimeAction* TintBy::reverse() const {
-    return TintBy::create(getDuration(), static_cast<int16_t>(-_dr), static_cast<int16_t>(-_dg), static_cast<int16_t>(-_db));
+    return TintBy::create(getDuration(), static_cast<int16_t>(-_dr), static_cast<int16_t>(-_dg),
+                          static_cast<int16_t>(-_db));
 }
 
 }  // namespace engine

@@ -24,7 +24,9 @@ public:
     using const_iterator = typename std::map<std::string, T*>::const_iterator;
 
     Map() = default;
-    Map(const Map& o) : _items(o._items) { for (auto& kv : _items) kv.second->retain(); }
+    Map(const Map& o) : _items(o._items) {
+        for (auto& kv : _items) kv.second->retain();
+    }
     Map& operator=(const Map& o) {
         if (this != &o) {
             Map copy(o);

@@ -53,14 +53,37 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }
+    RefPtr(T* p) : _p(p) {
+        if (_p) _p->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o._p) {}
     RefPtr(RefPtr&& o) noexcept : _p(o._p) { o._p = nullptr; }
-    ~RefPtr() { if (_p) _p->release(); }
-    RefPtr& operator=(const RefPtr& o) { reset(o._p); return *this; }
-    RefPtr& operator=(RefPtr&& o) noexcept { if (this != &o) { T* old = _p; _p = o._p; o._p = nullptr; if (old) old->release(); } return *this; }
-    RefPtr& operator=(T* p) { reset(p); return *this; }
-    void reset(T* p = nullptr) { if (p) p->retain(); T* old = _p; _p = p; if (old) old->release(); }
+    ~RefPtr() {
+        if (_p) _p->release();
+    }
+    RefPtr& operator=(const RefPtr& o) {
+        reset(o._p);
+        return *this;
+    }
+    RefPtr& operator=(RefPtr&& o) noexcept {
+        if (this != &o) {
+            T* old = _p;
+            _p = o._p;
+            o._p = nullptr;
+            if (old) old->release();
+        }
+        return *this;
+    }
+    RefPtr& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
+    void reset(T* p = nullptr) {
+        if (p) p->retain();
+        T* old = _p;
+        _p = p;
+        if (old) old->release();
+    }
     T* get() const { return _p; }
     T* operator->() const { return _p; }
     T& operator*() const { return *_p; }
@@ -75,10 +98,15 @@ private:
 // Keeps an object alive for the length of a scope: the engine wraps every call into game code in one.
 class RefGuard {
 public:
-    explicit RefGuard(Ref* r) : _r(r) { if (_r) _r->retain(); }
-    ~RefGuard() { if (_r) _r->release(); }
+    explicit RefGuard(Ref* r) : _r(r) {
+        if (_r) _r->retain();
+    }
+    ~RefGuard() {
+        if (_r) _r->release();
+    }
     RefGuard(const RefGuard&) = delete;
     RefGuard& operator=(const RefGuard&) = delete;
+
 private:
     Ref* _r;
 };
@@ -86,13 +114,13 @@ private:
 }  // namespace engine
 
 // The usual factory: `static T* create()` that runs `bool init()`.
-#define ENGINE_CREATE_FUNC(T)                              \
-    static T* create() {                                   \
-        T* p = new (std::nothrow) T();                     \
-        if (p && p->init()) {                              \
-            p->autorelease();                              \
-            return p;                                      \
-        }                                                  \
-        delete p;                                          \
-        return nullptr;                                    \
+#define ENGINE_CREATE_FUNC(T)          \
+    static T* create() {               \
+        T* p = new (std::nothrow) T(); \
+        if (p && p->init()) {          \
+            p->autorelease();          \
+            return p;                  \
+        }                              \
+        delete p;                      \
+        return nullptr;                \
     }

@@ -19,9 +19,7 @@ public:
     static std::u16string utf8ToUtf16(const std::string& text);
     static std::u32string utf8ToCodePoints(const std::string& text);
     static std::string utf16ToUtf8(const char16_t* units, size_t count);
-    static std::string utf16ToUtf8(const std::u16string& units) {
-        return utf16ToUtf8(units.data(), units.size());
-    }
+    static std::string utf16ToUtf8(const std::u16string& units) { return utf16ToUtf8(units.data(), units.size()); }
 };
 
 }  // namespace engine

@@ -22,8 +22,7 @@ std::string shortestNumber(double v, int maxDigits, bool isFloat) {
     char buf[64];
     for (int digits = 1; digits <= maxDigits; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-        const bool same = isFloat ? std::strtof(buf, nullptr) == static_cast<float>(v)
-                                  : std::strtod(buf, nullptr) == v;
+        const bool same = isFloat ? std::strtof(buf, nullptr) == static_cast<float>(v) : std::strtod(buf, nullptr) == v;
         if (same) break;
     }
     return buf;
@@ -51,8 +50,11 @@ Value::Value(ValueMap v) : _type(Type::MAP), _map(new ValueMap(std::move(v))) {}
 Value::Value(const Value& other) { copyFrom(other); }
 
 Value::Value(Value&& other) noexcept
-    : _type(other._type), _n(other._n), _s(std::move(other._s)),
-      _vector(std::move(other._vector)), _map(std::move(other._map)) {
+    : _type(other._type),
+      _n(other._n),
+      _s(std::move(other._s)),
+      _vector(std::move(other._vector)),
+      _map(std::move(other._map)) {
     other._type = Type::NONE;
 }
 
@@ -202,8 +204,7 @@ void Value::describe(std::string& out, int depth) const {
             // Sorted so that a description is stable between runs.
             std::vector<const ValueMap::value_type*> entries;
             for (const auto& e : *_map) entries.push_back(&e);
-            std::sort(entries.begin(), entries.end(),
-                      [](const auto* a, const auto* b) { return a->first < b->first; });
+            std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
             out += "{\n";
             for (const auto* e : entries) {
                 out += indent + e->first + ": ";

@@ -27,7 +27,9 @@ public:
     using const_iterator = typename std::vector<T*>::const_iterator;
 
     Vector() = default;
-    Vector(std::initializer_list<T*> items) { for (T* p : items) pushBack(p); }
+    Vector(std::initializer_list<T*> items) {
+        for (T* p : items) pushBack(p);
+    }
     Vector(const Vector& o) : _items(o._items) { retainAll(); }
     Vector(Vector&& o) noexcept : _items(std::move(o._items)) { o._items.clear(); }
     ~Vector() { clear(); }
@@ -95,7 +97,9 @@ public:
     const_iterator end() const { return _items.end(); }
 
 private:
-    void retainAll() { for (T* p : _items) p->retain(); }
+    void retainAll() {
+        for (T* p : _items) p->retain();
+    }
     std::vector<T*> _items;
 };
 

@@ -4,10 +4,10 @@
 #include <cassert>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/HandOver.h"
 #include "engine/base/Log.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/FrameClock.h"
-#include "engine/base/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/GLView.h"
@@ -143,12 +143,8 @@ void Director::dropTop() {
 
 void Director::checkSceneInvariants(bool settled) const {
     switch (_phase) {
-        case ScenePhase::Empty:
-            assert(!_running && !_transition);
-            break;
-        case ScenePhase::Showing:
-            assert(_running && !_transition);
-            break;
+        case ScenePhase::Empty: assert(!_running && !_transition); break;
+        case ScenePhase::Showing: assert(_running && !_transition); break;
         case ScenePhase::Fading:
             assert(_running && _transition);
             assert(_transition->getInScene() == _running.get() && _transition->getOutScene());
@@ -220,9 +216,7 @@ void Director::popScene() {
     dropTop();
 }
 
-Scene* Director::getShownScene() const {
-    return _transition ? _transition->getShownScene() : _running.get();
-}
+Scene* Director::getShownScene() const { return _transition ? _transition->getShownScene() : _running.get(); }
 
 void Director::setNotificationNode(Node* node) {
     _notificationNode = node;
@@ -306,12 +300,8 @@ void Director::dispatchInput() {
                 if (_transition) break;  // touches are ignored while a fade runs
                 _eventDispatcher->dispatchTouch(e.touchId, e.phase, convertToGL(e.viewPoint), e.viewPoint);
                 break;
-            case InputEvent::Kind::Key:
-                _eventDispatcher->dispatchKey(e.keyCode);
-                break;
-            case InputEvent::Kind::Acceleration:
-                _eventDispatcher->dispatchAcceleration(e.acceleration);
-                break;
+            case InputEvent::Kind::Key: _eventDispatcher->dispatchKey(e.keyCode); break;
+            case InputEvent::Kind::Acceleration: _eventDispatcher->dispatchAcceleration(e.acceleration); break;
         }
     }
 }
@@ -321,14 +311,14 @@ void Director::mainLoop(double dt) {
     FrameClock::advance();
     ++_totalFrames;
     _time += dt;
-    dispatchInput();                       // 1
-    _actionManager->update(dt);            // 2
-    _scheduler->runUpdates(dt);            // 3
-    _scheduler->runTimers(dt);             // 4
-    HandOver::instance().runPending();     // 5
+    dispatchInput();                    // 1
+    _actionManager->update(dt);         // 2
+    _scheduler->runUpdates(dt);         // 3
+    _scheduler->runTimers(dt);          // 4
+    HandOver::instance().runPending();  // 5
     if (_phase == ScenePhase::Fading && _transition->advance(dt)) finishTransition();
-    applySceneChange();                    // 6
-    if (_drawRequested) {                  // 7
+    applySceneChange();    // 6
+    if (_drawRequested) {  // 7
         _drawRequested = false;
         if (_drawHook) {
             auto hook = _drawHook;
@@ -339,7 +329,7 @@ void Director::mainLoop(double dt) {
         work.swap(_drawWork);
         for (auto& fn : work) fn();
     }
-    _leaving.clear();                      // 8
+    _leaving.clear();  // 8
     AutoreleasePool::instance().drain();
 }
 

@@ -159,13 +159,13 @@ private:
     // The scene change: the phase and what it moves between.
     ScenePhase _phase = ScenePhase::Empty;
     std::vector<RefPtr<Scene>> _stack;
-    RefPtr<Scene> _running;                  // Empty: null; otherwise shown or faded to
-    RefPtr<TransitionFade> _transition;      // non-null exactly while Fading
+    RefPtr<Scene> _running;                     // Empty: null; otherwise shown or faded to
+    RefPtr<TransitionFade> _transition;         // non-null exactly while Fading
     RefPtr<TransitionFade> _pendingTransition;  // asked for with the top scene, not yet begun
-    std::vector<RefPtr<Scene>> _dropped;     // left the stack, not yet cleaned up
-    std::vector<RefPtr<Scene>> _leaving;     // kept alive until the frame ends
+    std::vector<RefPtr<Scene>> _dropped;        // left the stack, not yet cleaned up
+    std::vector<RefPtr<Scene>> _leaving;        // kept alive until the frame ends
     uint64_t _sceneChanges = 0;
-    uint64_t _stackRequests = 0;             // replace, push and pop so far
+    uint64_t _stackRequests = 0;  // replace, push and pop so far
     RefPtr<Node> _notificationNode;
 
     std::function<void()> _drawHook;

@@ -108,8 +108,7 @@ std::shared_ptr<const EventDispatcher::Order> EventDispatcher::ordered(EventList
     const uint64_t tree = Node::getTreeRevision();
     const uint64_t scenes = director->getSceneChangeCount();
     const Node* note = director->getNotificationNode();
-    if (!cached.order || cached.treeRevision != tree || cached.sceneChanges != scenes ||
-        cached.notificationNode != note) {
+    if (!cached.order || cached.treeRevision != tree || cached.sceneChanges != scenes || cached.notificationNode != note) {
         cached.order = std::make_shared<const Order>(buildOrder(kind));
         cached.treeRevision = tree;
         cached.sceneChanges = scenes;
@@ -127,8 +126,8 @@ EventDispatcher::Order EventDispatcher::buildOrder(EventListener::Kind kind) con
 
     struct Item {
         RefPtr<EventListener> l;
-        int band;      // 0 fixed < 0, 1 scene graph, 2 fixed > 0
-        long long key; // priority or rank
+        int band;       // 0 fixed < 0, 1 scene graph, 2 fixed > 0
+        long long key;  // priority or rank
         uint64_t order;
     };
     std::vector<Item> items;

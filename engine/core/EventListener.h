@@ -36,9 +36,9 @@ private:
     bool _registered = false;
     Node* _node = nullptr;
     int _fixedPriority = 0;
-    uint64_t _frame = 0;   // registered in this frame: first asked in the next
-    uint64_t _order = 0;   // registration order
-    size_t _slot = 0;      // its place in the dispatcher's list
+    uint64_t _frame = 0;  // registered in this frame: first asked in the next
+    uint64_t _order = 0;  // registration order
+    size_t _slot = 0;     // its place in the dispatcher's list
 };
 
 }  // namespace engine

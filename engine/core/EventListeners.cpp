@@ -22,7 +22,9 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     return autoreleased(new (std::nothrow) EventListenerTouchAllAtOnce());
 }
 
-EventListenerKeyboard* EventListenerKeyboard::create() { return autoreleased(new (std::nothrow) EventListenerKeyboard()); }
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    return autoreleased(new (std::nothrow) EventListenerKeyboard());
+}
 
 EventListenerAcceleration* EventListenerAcceleration::create(Handler fn) {
     EventListenerAcceleration* l = autoreleased(new (std::nothrow) EventListenerAcceleration());

@@ -28,7 +28,8 @@ public:
     void addObserver(Ref* target, Callback fn, const std::string& name, Ref* sender = nullptr);
     template <class T>
     void addObserver(T* target, void (T::*method)(Ref*), const std::string& name, Ref* sender = nullptr) {
-        addObserver(target, [target, method](Ref* object) { (target->*method)(object); }, name, sender);
+        addObserver(
+            target, [target, method](Ref* object) { (target->*method)(object); }, name, sender);
     }
     void removeObserver(Ref* target, const std::string& name);
     int removeAllObservers(Ref* target);

@@ -12,7 +12,9 @@ bool Scheduler::waits(Ref* target, const Node* node) const {
     return node ? !node->isActive() : _paused.count(target) != 0;
 }
 
-void Scheduler::scheduleUpdate(Ref* target, Callback fn, bool paused) { addUpdate(target, nullptr, std::move(fn), paused); }
+void Scheduler::scheduleUpdate(Ref* target, Callback fn, bool paused) {
+    addUpdate(target, nullptr, std::move(fn), paused);
+}
 
 void Scheduler::scheduleUpdateOf(const Node* node, Callback fn) {
     addUpdate(const_cast<Node*>(node), node, std::move(fn), false);
@@ -40,9 +42,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
     compactIfWorthIt();
 }
 
-bool Scheduler::hasUpdate(Ref* target) const {
-    return _updateOf.count(target) != 0;
-}
+bool Scheduler::hasUpdate(Ref* target) const { return _updateOf.count(target) != 0; }
 
 std::shared_ptr<Scheduler::Timer> Scheduler::findTimer(const std::string& key, Ref* target) const {
     auto own = _timersOf.find(target);

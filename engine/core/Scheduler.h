@@ -53,8 +53,7 @@ public:
 
     void scheduleUpdate(Ref* target, Callback fn, bool paused);
     void scheduleUpdateOf(const Node* node, Callback fn);
-    void scheduleOf(const Node* node, Callback fn, float interval, unsigned repeat, float delay,
-                    const std::string& key);
+    void scheduleOf(const Node* node, Callback fn, float interval, unsigned repeat, float delay, const std::string& key);
     void unscheduleUpdate(Ref* target);
     bool hasUpdate(Ref* target) const;
 
@@ -67,10 +66,9 @@ public:
         schedule(std::move(fn), target, 0.0f, 0, delay, false, key);
     }
     template <class T>
-    void schedule(void (T::*member)(float), T* target, float interval, unsigned repeat, float delay,
-                  bool paused) {
-        schedule([target, member](float dt) { (target->*member)(dt); }, target, interval, repeat, delay,
-                 paused, selectorKey(member));
+    void schedule(void (T::*member)(float), T* target, float interval, unsigned repeat, float delay, bool paused) {
+        schedule([target, member](float dt) { (target->*member)(dt); }, target, interval, repeat, delay, paused,
+                 selectorKey(member));
     }
     void unschedule(const std::string& key, Ref* target);
     template <class T>
@@ -131,8 +129,8 @@ private:
     std::pmr::unsynchronized_pool_resource _indexMemory;
     std::pmr::unordered_map<const Ref*, std::shared_ptr<Update>> _updateOf{&_indexMemory};
     std::pmr::unordered_map<const Ref*, std::pmr::vector<std::shared_ptr<Timer>>> _timersOf{&_indexMemory};
-    size_t _dead = 0;     // dead timers and updates not yet swept out
-    int _running = 0;     // inside runUpdates or runTimers: no sweep
+    size_t _dead = 0;                  // dead timers and updates not yet swept out
+    int _running = 0;                  // inside runUpdates or runTimers: no sweep
     std::unordered_set<Ref*> _paused;  // of what is scheduled directly
 };
 

@@ -12,8 +12,7 @@ std::atomic<LanguageType> gLanguage{LanguageType::English};
 std::atomic<bool> gEnded{false};
 
 // Two-letter codes, in the order of LanguageType.
-const char* const kLanguageCodes[] = {"en", "zh", "fr", "it", "de", "es", "nl",
-                                      "ru", "ko", "ja", "hu", "pt", "ar"};
+const char* const kLanguageCodes[] = {"en", "zh", "fr", "it", "de", "es", "nl", "ru", "ko", "ja", "hu", "pt", "ar"};
 }  // namespace
 
 Application* Application::getInstance() { return gInstance.load(); }
@@ -33,9 +32,7 @@ void Application::initGLContextAttrs() { GLView::setGLContextAttrs(GLContextAttr
 Platform Application::getTargetPlatform() const { return gPlatform.load(); }
 LanguageType Application::getCurrentLanguage() const { return gLanguage.load(); }
 
-std::string Application::getCurrentLanguageCode() const {
-    return kLanguageCodes[static_cast<int>(gLanguage.load())];
-}
+std::string Application::getCurrentLanguageCode() const { return kLanguageCodes[static_cast<int>(gLanguage.load())]; }
 
 void Application::end() { gEnded.store(true); }
 bool Application::isEnded() const { return gEnded.load(); }

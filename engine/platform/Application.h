@@ -18,8 +18,19 @@ namespace engine {
 enum class Platform { Linux = 0, Windows = 1, Mac = 2, Android = 3, iPhone = 4, iPad = 5 };
 
 enum class LanguageType {
-    English = 0, Chinese = 1, French = 2, Italian = 3, German = 4, Spanish = 5, Dutch = 6,
-    Russian = 7, Korean = 8, Japanese = 9, Hungarian = 10, Portuguese = 11, Arabic = 12
+    English = 0,
+    Chinese = 1,
+    French = 2,
+    Italian = 3,
+    German = 4,
+    Spanish = 5,
+    Dutch = 6,
+    Russian = 7,
+    Korean = 8,
+    Japanese = 9,
+    Hungarian = 10,
+    Portuguese = 11,
+    Arabic = 12
 };
 
 class Application {

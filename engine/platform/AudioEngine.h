@@ -28,9 +28,18 @@ namespace engine {
 class AudioEngine {
 public:
     enum class EventKind {
-        PreloadMusic, PlayMusic, StopMusic, PauseMusic, ResumeMusic,
-        PreloadEffect, PlayEffect, StopEffect, StopAllEffects, UnloadEffect,
-        PauseAll, ResumeAll
+        PreloadMusic,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        PreloadEffect,
+        PlayEffect,
+        StopEffect,
+        StopAllEffects,
+        UnloadEffect,
+        PauseAll,
+        ResumeAll
     };
     struct Event {
         EventKind kind;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -151,9 +151,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return std::string();
 }
 
-bool FileUtils::isFileExist(const std::string& pathOrName) const {
-    return !fullPathForFilename(pathOrName).empty();
-}
+bool FileUtils::isFileExist(const std::string& pathOrName) const { return !fullPathForFilename(pathOrName).empty(); }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     std::error_code ec;
@@ -247,7 +245,10 @@ bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::stri
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) { ok = false; break; }
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
         p += n;
         left -= static_cast<size_t>(n);
     }
@@ -262,9 +263,7 @@ bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::stri
     return ok;
 }
 
-bool FileUtils::removeFile(const std::string& path) const {
-    return ::unlink(underWritable(path).c_str()) == 0;
-}
+bool FileUtils::removeFile(const std::string& path) const { return ::unlink(underWritable(path).c_str()) == 0; }
 
 bool FileUtils::createDirectory(const std::string& path) const {
     std::error_code ec;

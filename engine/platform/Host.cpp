@@ -16,8 +16,8 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/SceneRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneRenderer.h"
 
 namespace engine {
 
@@ -182,9 +182,7 @@ void Host::end() {
     _app = nullptr;
 }
 
-bool Host::isEnded() const {
-    return Director::getInstance()->isEnded() || (_app && _app->isEnded());
-}
+bool Host::isEnded() const { return Director::getInstance()->isEnded() || (_app && _app->isEnded()); }
 
 void Host::setFramePainter(FramePainter fn) {
     std::lock_guard<std::mutex> lock(gHooksMutex);

@@ -1,7 +1,7 @@
 #include "engine/platform/HttpClient.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/HandOver.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <chrono>
@@ -163,8 +163,7 @@ void HttpClient::perform(Job job) {
         // Signals are not for worker threads; timeouts then rely on the threaded resolver.
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(job.timeout * kMillisecondsPerSecond));
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(job.connectTimeout * kMillisecondsPerSecond));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.connectTimeout * kMillisecondsPerSecond));
         if (job.lowSpeedBytes > 0 && job.lowSpeedSeconds > 0) {
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, job.lowSpeedBytes);
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, job.lowSpeedSeconds);
@@ -217,8 +216,7 @@ void HttpClient::perform(Job job) {
 
 bool HttpClient::waitUntilIdle(double limitSeconds) {
     std::unique_lock<std::mutex> lock(_mutex);
-    return _idle.wait_for(lock, std::chrono::duration<double>(limitSeconds),
-                          [this] { return idleLocked(); });
+    return _idle.wait_for(lock, std::chrono::duration<double>(limitSeconds), [this] { return idleLocked(); });
 }
 
 void HttpClient::shutdown() {

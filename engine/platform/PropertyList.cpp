@@ -94,9 +94,8 @@ Value readTop(const std::string& text, const std::string& source, Value::Type wa
     try {
         if (!parsed) throw PlistError{std::string("malformed XML: ") + parsed.description()};
         pugi::xml_node top = doc.document_element();
-        if (top && !std::strcmp(top.name(), "plist")) top = top.find_child([](const pugi::xml_node& n) {
-            return n.type() == pugi::node_element;
-        });
+        if (top && !std::strcmp(top.name(), "plist"))
+            top = top.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
         if (!top) throw PlistError{"no value"};
         Value v = readValue(top, 0);
         if (v.getType() != wanted)

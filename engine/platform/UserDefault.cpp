@@ -53,11 +53,11 @@ void setAside(const std::string& path, const std::string& why) {
         if (!exists(aside)) break;
     }
     if (std::rename(path.c_str(), aside.c_str()) == 0)
-        logError("settings store %s cannot be read (%s); set aside as %s, starting from defaults",
-                 path.c_str(), why.c_str(), aside.c_str());
+        logError("settings store %s cannot be read (%s); set aside as %s, starting from defaults", path.c_str(),
+                 why.c_str(), aside.c_str());
     else
-        logError("settings store %s cannot be read (%s) nor set aside; starting from defaults",
-                 path.c_str(), why.c_str());
+        logError("settings store %s cannot be read (%s) nor set aside; starting from defaults", path.c_str(),
+                 why.c_str());
 }
 }  // namespace
 

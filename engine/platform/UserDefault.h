@@ -75,9 +75,9 @@ private:
     Value get(const std::string& key);
 
     std::mutex _mutex;
-    std::string _path;     // empty until a writable folder is set
-    bool _read = false;    // _saved holds the file's values
-    ValueMap _saved;       // as the file holds them (once read)
+    std::string _path;   // empty until a writable folder is set
+    bool _read = false;  // _saved holds the file's values
+    ValueMap _saved;     // as the file holds them (once read)
     // Sets (a value) and deletions (null) not yet written, laid over _saved.
     ValueMap _pending;
     bool _loggedUnreadable = false;

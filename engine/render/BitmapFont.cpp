@@ -120,16 +120,27 @@ std::vector<std::vector<uint32_t>> decodeLines(const std::string& text) {
         const unsigned char lead = s[i];
         int extra = 0;
         uint32_t cp = lead;
-        if (lead >= 0xF0 && lead < 0xF8) { extra = 3; cp = lead & 0x07; }
-        else if (lead >= 0xE0) { extra = lead < 0xF0 ? 2 : -1; cp = lead & 0x0F; }
-        else if (lead >= 0xC0) { extra = 1; cp = lead & 0x1F; }
-        else if (lead >= 0x80) { extra = -1; }
+        if (lead >= 0xF0 && lead < 0xF8) {
+            extra = 3;
+            cp = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            extra = lead < 0xF0 ? 2 : -1;
+            cp = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            extra = 1;
+            cp = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            extra = -1;
+        }
         bool ok = extra >= 0 && i + extra < n;
         for (int k = 1; ok && k <= extra; ++k) {
             if ((s[i + k] & 0xC0) != 0x80) ok = false;
             else cp = (cp << 6) | (s[i + k] & 0x3F);
         }
-        if (!ok) { cp = kReplacement; extra = 0; }
+        if (!ok) {
+            cp = kReplacement;
+            extra = 0;
+        }
         i += 1 + extra;
         if (cp == '\n') lines.emplace_back();
         else lines.back().push_back(cp);
@@ -173,7 +184,10 @@ void BitmapFont::forEachRun(const std::string& text, float size, TextAlign align
             for (int r = 0; r < kGlyphRows; ++r) {
                 const float y = lineTop - (r + 1) * unit;
                 for (int c = 0; c < kGlyphColumns;) {
-                    if (!(rows[r] & (1 << (kGlyphColumns - 1 - c)))) { ++c; continue; }
+                    if (!(rows[r] & (1 << (kGlyphColumns - 1 - c)))) {
+                        ++c;
+                        continue;
+                    }
                     int end = c;
                     while (end < kGlyphColumns && (rows[r] & (1 << (kGlyphColumns - 1 - end)))) ++end;
                     run(Rect(glyphLeft + c * unit, y, (end - c) * unit, unit));

@@ -27,7 +27,8 @@ void clampRange(float start, float extent, int limit, int* low, int* high) {
 }  // namespace
 
 Canvas::Canvas(int widthPixels, int heightPixels)
-    : _width(std::max(0, widthPixels)), _height(std::max(0, heightPixels)),
+    : _width(std::max(0, widthPixels)),
+      _height(std::max(0, heightPixels)),
       _pixels(static_cast<size_t>(_width) * _height, 0) {
     setDesignSize(Size(static_cast<float>(_width), static_cast<float>(_height)));
 }
@@ -72,12 +73,20 @@ bool Canvas::spriteMapping(const SpriteQuad& q, raster::Affine* pixelToTexel, ra
     const Rect& r = q.textureRect;
     raster::Affine localToTexel;
     if (!q.rectRotated) {
-        localToTexel = {sScale * r.size.width, 0, 0, tScale * r.size.height, r.origin.x + sStart * r.size.width,
+        localToTexel = {sScale * r.size.width,
+                        0,
+                        0,
+                        tScale * r.size.height,
+                        r.origin.x + sStart * r.size.width,
                         r.origin.y + tStart * r.size.height};
     } else {
         // Stored turned clockwise: the shown left column runs along the stored top row.
-        localToTexel = {0, sScale * r.size.width, -tScale * r.size.height, 0,
-                        r.origin.x + (1 - tStart) * r.size.height, r.origin.y + sStart * r.size.width};
+        localToTexel = {0,
+                        sScale * r.size.width,
+                        -tScale * r.size.height,
+                        0,
+                        r.origin.x + (1 - tStart) * r.size.height,
+                        r.origin.y + sStart * r.size.width};
     }
     *pixelToTexel = localToTexel * pixelToLocal;
 
@@ -182,8 +191,9 @@ void Canvas::drawTexturedTriangles(const TexturedTriangles& mesh) {
 
 void Canvas::fillLocalRect(const raster::Affine& toPixel, const Rect& r, uint32_t color, BlendMode blend) {
     if (r.size.width <= 0 || r.size.height <= 0) return;
-    const raster::Point corners[4] = {toPoint(toPixel, r.getMinX(), r.getMinY()), toPoint(toPixel, r.getMaxX(), r.getMinY()),
-                                      toPoint(toPixel, r.getMaxX(), r.getMaxY()), toPoint(toPixel, r.getMinX(), r.getMaxY())};
+    const raster::Point corners[4] = {
+        toPoint(toPixel, r.getMinX(), r.getMinY()), toPoint(toPixel, r.getMaxX(), r.getMinY()),
+        toPoint(toPixel, r.getMaxX(), r.getMaxY()), toPoint(toPixel, r.getMinX(), r.getMaxY())};
     raster::fillConvex(surface(), corners, 4, color, blend);
 }
 
@@ -245,8 +255,10 @@ void Canvas::drawLine(const Vec2& from, const Vec2& to, float widthPoints, const
     }
     // Square caps: the stroke reaches half its width past each end.
     const double ex = dx * half, ey = dy * half, nx = -dy * half, ny = dx * half;
-    const raster::Point corners[4] = {{a.x - ex + nx, a.y - ey + ny}, {b.x + ex + nx, b.y + ey + ny},
-                                      {b.x + ex - nx, b.y + ey - ny}, {a.x - ex - nx, a.y - ey - ny}};
+    const raster::Point corners[4] = {{a.x - ex + nx, a.y - ey + ny},
+                                      {b.x + ex + nx, b.y + ey + ny},
+                                      {b.x + ex - nx, b.y + ey - ny},
+                                      {a.x - ex - nx, a.y - ey - ny}};
     raster::fillConvex(surface(), corners, 4, premultiplied(color), BlendMode::Normal);
 }
 
@@ -255,7 +267,8 @@ void Canvas::drawText(const AffineTransform& toWorld, const std::string& text, f
     if (color.a == 0) return;
     const raster::Affine toPixel = localToPixel(toWorld);
     const uint32_t c = premultiplied(color);
-    BitmapFont::forEachRun(text, size, align, [&](const Rect& run) { fillLocalRect(toPixel, run, c, BlendMode::Normal); });
+    BitmapFont::forEachRun(text, size, align,
+                           [&](const Rect& run) { fillLocalRect(toPixel, run, c, BlendMode::Normal); });
 }
 
 void Canvas::drawOverlay(const Color3B& color, uint8_t alpha) {

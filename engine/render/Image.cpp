@@ -107,9 +107,7 @@ struct JpegFailure {
     char message[kMessageBytes];
 };
 
-[[noreturn]] void jumpOut(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1);
-}
+[[noreturn]] void jumpOut(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1); }
 
 // libjpeg's own handler would end the process.
 [[noreturn]] void onJpegError(j_common_ptr info) {
@@ -157,8 +155,7 @@ bool readJpegPixels(jpeg_decompress_struct* decoder, JpegFailure* failure, jpeg_
     switch (decoder->jpeg_color_space) {
         case JCS_GRAYSCALE:
         case JCS_RGB:
-        case JCS_YCbCr:
-            break;
+        case JCS_YCbCr: break;
         default:
             std::snprintf(failure->message, kMessageBytes, "colour space %d is neither colour nor grey",
                           static_cast<int>(decoder->jpeg_color_space));
@@ -333,7 +330,8 @@ bool Image::initWithPixels(int width, int height, std::vector<uint8_t> rgba) {
 
 bool Image::decode(const uint8_t* data, size_t size, const std::string& what) {
     // The bytes say what the picture is; its name may say anything.
-    if (data && size >= kSignatureBytes && png_sig_cmp(data, 0, kSignatureBytes) == 0) return decodePng(data, size, what);
+    if (data && size >= kSignatureBytes && png_sig_cmp(data, 0, kSignatureBytes) == 0)
+        return decodePng(data, size, what);
     if (data && size >= sizeof kJpegSignature && std::memcmp(data, kJpegSignature, sizeof kJpegSignature) == 0)
         return decodeJpeg(data, size, what);
     logError("picture: %s is not a PNG or JPEG picture", what.c_str());

@@ -52,7 +52,9 @@ public:
     const std::vector<uint8_t>& getData() const { return _pixels; }
     std::vector<uint8_t>& getData() { return _pixels; }
     // The 4 bytes of one pixel (x to the right, y down from the top row).
-    const uint8_t* pixelAt(int x, int y) const { return &_pixels[(static_cast<size_t>(y) * _width + x) * kBytesPerPixel]; }
+    const uint8_t* pixelAt(int x, int y) const {
+        return &_pixels[(static_cast<size_t>(y) * _width + x) * kBytesPerPixel];
+    }
 
 private:
     bool decode(const uint8_t* data, size_t size, const std::string& what);

@@ -21,9 +21,7 @@ namespace pixel {
 constexpr uint32_t kRedBlueMask = 0x00FF00FFu;
 constexpr uint32_t kOpaque = 255;
 
-inline uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    return r | (g << 8) | (b << 16) | (a << 24);
-}
+inline uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
 inline uint32_t channel(uint32_t p, int i) { return (p >> (8 * i)) & 0xFFu; }
 inline uint32_t alpha(uint32_t p) { return p >> 24; }
 
@@ -58,9 +56,7 @@ inline uint32_t scalePixel(uint32_t p, uint32_t f) {
     return rb | ga;
 }
 
-inline uint32_t blendOver(uint32_t dst, uint32_t src) {
-    return src + scalePixel(dst, kOpaque - alpha(src));
-}
+inline uint32_t blendOver(uint32_t dst, uint32_t src) { return src + scalePixel(dst, kOpaque - alpha(src)); }
 
 inline uint32_t blendAdd(uint32_t dst, uint32_t src) {
     uint32_t out = 0;

@@ -41,9 +41,8 @@ std::vector<Vec2> ProgressShape::radialFan(const Size& size, const Vec2& midpoin
 
     std::vector<Vec2> fan{centre, Vec2(centre.x, size.height)};
     Vec2 corners[4] = {Vec2(size.width, size.height), Vec2(size.width, 0), Vec2(0, 0), Vec2(0, size.height)};
-    std::sort(std::begin(corners), std::end(corners), [&](const Vec2& a, const Vec2& b) {
-        return clockwiseFromUp(centre, a) < clockwiseFromUp(centre, b);
-    });
+    std::sort(std::begin(corners), std::end(corners),
+              [&](const Vec2& a, const Vec2& b) { return clockwiseFromUp(centre, a) < clockwiseFromUp(centre, b); });
     for (const Vec2& corner : corners) {
         if (corner == centre) continue;
         if (clockwiseFromUp(centre, corner) < sweep) fan.push_back(corner);

@@ -35,12 +35,30 @@ Color3B fromHsv(float hueDegrees, float saturation, float value) {
     const float x = chroma * (1 - std::fabs(std::fmod(sector, 2.0f) - 1));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(sector) % 6) {
-        case 0: r = chroma; g = x; break;
-        case 1: r = x; g = chroma; break;
-        case 2: g = chroma; b = x; break;
-        case 3: g = x; b = chroma; break;
-        case 4: r = x; b = chroma; break;
-        default: r = chroma; b = x; break;
+        case 0:
+            r = chroma;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = chroma;
+            break;
+        case 2:
+            g = chroma;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = chroma;
+            break;
+        case 4:
+            r = x;
+            b = chroma;
+            break;
+        default:
+            r = chroma;
+            b = x;
+            break;
     }
     const float m = value - chroma;
     auto byte = [m](float c) { return static_cast<uint8_t>(std::lround((c + m) * 255)); };
@@ -100,8 +118,7 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& nam
     return texture;
 }
 
-Texture2D* Texture2D::createWithPixels(int width, int height, const std::vector<uint8_t>& rgba,
-                                       const std::string& name) {
+Texture2D* Texture2D::createWithPixels(int width, int height, const std::vector<uint8_t>& rgba, const std::string& name) {
     Image image;
     if (!image.initWithPixels(width, height, rgba)) return nullptr;
     return createWithImage(image, name);

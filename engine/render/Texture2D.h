@@ -57,7 +57,10 @@ public:
     Size getContentSize() const;
     Rect getPixelRect() const { return Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)); }
 
-    void setWrap(TextureWrap u, TextureWrap v) { _wrapU = u; _wrapV = v; }
+    void setWrap(TextureWrap u, TextureWrap v) {
+        _wrapU = u;
+        _wrapV = v;
+    }
     TextureWrap getWrapU() const { return _wrapU; }
     TextureWrap getWrapV() const { return _wrapV; }
     void setFilter(TextureFilter filter) { _filter = filter; }

@@ -82,8 +82,7 @@ inline int64_t ceilWithin(double value, int64_t low, int64_t high) {
 
 // Narrows [*first, *last) to the steps i where low <= start + i * step < high. The ends are
 // estimated with the reciprocal of the step, then moved to the exact ends by testing the steps.
-void keepInside(int64_t start, int64_t step, double inverse, int64_t low, int64_t high, int64_t* first,
-                int64_t* last) {
+void keepInside(int64_t start, int64_t step, double inverse, int64_t low, int64_t high, int64_t* first, int64_t* last) {
     if (step == 0) {
         if (start < low || start >= high) *last = *first;
         return;
@@ -131,10 +130,12 @@ inline Quad fetch(const uint32_t* texels, __m128i index) {
 #if defined(__x86_64__)
     const uint64_t low = static_cast<uint64_t>(_mm_cvtsi128_si64(index));
     const uint64_t high = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
-    return {texels[static_cast<uint32_t>(low)], texels[low >> 32], texels[static_cast<uint32_t>(high)], texels[high >> 32]};
+    return {texels[static_cast<uint32_t>(low)], texels[low >> 32], texels[static_cast<uint32_t>(high)],
+            texels[high >> 32]};
 #else
     return {texels[_mm_cvtsi128_si32(index)], texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))],
-            texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))], texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]};
+            texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))],
+            texels[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]};
 #endif
 }
 
@@ -208,8 +209,7 @@ void clampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u, int64_
     const int64_t highV = static_cast<int64_t>(job.maxV + 1) << kFractionBits;
     const int64_t endU = u + (count - 1) * du, endV = v + (count - 1) * dv;
     int64_t first = 0, last = count;
-    if (std::min(u, endU) < lowU || std::max(u, endU) >= highU || std::min(v, endV) < lowV ||
-        std::max(v, endV) >= highV) {
+    if (std::min(u, endU) < lowU || std::max(u, endU) >= highU || std::min(v, endV) < lowV || std::max(v, endV) >= highV) {
         keepInside(u, du, job.inverseDu, lowU, highU, &first, &last);
         keepInside(v, dv, job.inverseDv, lowV, highV, &first, &last);
         if (first >= last) {
@@ -249,8 +249,10 @@ constexpr int64_t kHalfTexel = int64_t(1) << (kFractionBits - 1);
 // a towards b by f / 256, two channels per 16-bit lane; premultiplied pixels stay premultiplied.
 inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t g = kWeightOne - f;
-    const uint32_t rb = (((a & pixel::kRedBlueMask) * g + (b & pixel::kRedBlueMask) * f) >> kWeightBits) & pixel::kRedBlueMask;
-    const uint32_t ga = (((a >> 8) & pixel::kRedBlueMask) * g + ((b >> 8) & pixel::kRedBlueMask) * f) & ~pixel::kRedBlueMask;
+    const uint32_t rb = (((a & pixel::kRedBlueMask) * g + (b & pixel::kRedBlueMask) * f) >> kWeightBits) &
+                        pixel::kRedBlueMask;
+    const uint32_t ga = (((a >> 8) & pixel::kRedBlueMask) * g + ((b >> 8) & pixel::kRedBlueMask) * f) &
+                        ~pixel::kRedBlueMask;
     return rb | ga;
 }
 
@@ -321,7 +323,7 @@ inline __m128i texelPairs(const uint32_t* a, const uint32_t* b) {
 
 template <Modulate M>
 __attribute__((always_inline)) inline int64_t bilinearFourBody(const SpanJob& job, uint32_t* dst, int64_t first,
-                                                                 int64_t last, int64_t su, int64_t sv) {
+                                                               int64_t last, int64_t su, int64_t sv) {
     const int32_t su0 = static_cast<int32_t>(su), sv0 = static_cast<int32_t>(sv);
     const int32_t du = static_cast<int32_t>(job.du), dv = static_cast<int32_t>(job.dv);
     const uint32_t* const texels = job.texels;
@@ -413,7 +415,7 @@ __attribute__((target("avx2"))) inline __m256i div255x8(__m256i x) {
 }
 
 __attribute__((target("avx2"))) inline __m256i mixColumnsx8(__m256i interleaved, __m256i left, __m256i right,
-                                                             __m256i zero) {
+                                                            __m256i zero) {
     const __m256i l = _mm256_madd_epi16(_mm256_unpacklo_epi8(interleaved, zero), left);
     const __m256i r = _mm256_madd_epi16(_mm256_unpackhi_epi8(interleaved, zero), right);
     return _mm256_srli_epi32(_mm256_add_epi32(l, r), kWeightBits);
@@ -423,7 +425,7 @@ __attribute__((target("avx2"))) inline __m256i mixColumnsx8(__m256i interleaved,
 // 2, 3, 6, 7 together, so that after the in-lane unpacks and packs the pixels come out in order.
 template <Modulate M>
 __attribute__((target("avx2"))) int64_t bilinearEightAvx2(const SpanJob& job, uint32_t* dst, int64_t first,
-                                                           int64_t last, int64_t su, int64_t sv) {
+                                                          int64_t last, int64_t su, int64_t sv) {
     constexpr int kWide = 8;
     const int64_t du64 = job.du, dv64 = job.dv;
     int64_t i = first;
@@ -445,10 +447,10 @@ __attribute__((target("avx2"))) int64_t bilinearEightAvx2(const SpanJob& job, ui
             static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a),
             static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a),
             static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a));
-        __m256i U = _mm256_add_epi32(_mm256_set1_epi32(su0), _mm256_mullo_epi32(_mm256_set1_epi32(du),
-                                                                                 _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
-        __m256i V = _mm256_add_epi32(_mm256_set1_epi32(sv0), _mm256_mullo_epi32(_mm256_set1_epi32(dv),
-                                                                                 _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        __m256i U = _mm256_add_epi32(
+            _mm256_set1_epi32(su0), _mm256_mullo_epi32(_mm256_set1_epi32(du), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        __m256i V = _mm256_add_epi32(
+            _mm256_set1_epi32(sv0), _mm256_mullo_epi32(_mm256_set1_epi32(dv), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
         const __m256i stepU = _mm256_set1_epi32(du * kWide), stepV = _mm256_set1_epi32(dv * kWide);
         constexpr int kDrop = kFractionBits - kWeightBits;
         for (; i + kWide <= last; i += kWide) {
@@ -490,10 +492,10 @@ __attribute__((target("avx2"))) int64_t bilinearEightAvx2(const SpanJob& job, ui
             }
             const __m256i inverse = _mm256_srli_epi32(_mm256_xor_si256(src, ones), kAlphaShift);
             const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-            const __m256i inverseLo =
-                _mm256_shuffle_epi32(_mm256_unpacklo_epi16(inverse, inverse), _MM_SHUFFLE(2, 2, 0, 0));
-            const __m256i inverseHi =
-                _mm256_shuffle_epi32(_mm256_unpackhi_epi16(inverse, inverse), _MM_SHUFFLE(2, 2, 0, 0));
+            const __m256i inverseLo = _mm256_shuffle_epi32(_mm256_unpacklo_epi16(inverse, inverse),
+                                                           _MM_SHUFFLE(2, 2, 0, 0));
+            const __m256i inverseHi = _mm256_shuffle_epi32(_mm256_unpackhi_epi16(inverse, inverse),
+                                                           _MM_SHUFFLE(2, 2, 0, 0));
             const __m256i keepLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverseLo));
             const __m256i keepHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverseHi));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
@@ -555,7 +557,8 @@ void bilinearClampedSpan(const SpanJob& job, uint32_t* dst, int count, int64_t u
         put<B>(dst + i, modulated<M>(texel, factors));
     }
     if (last < count)
-        bilinearSpan<false, false, M, B>(job, dst + last, count - static_cast<int>(last), su + kHalfTexel, sv + kHalfTexel);
+        bilinearSpan<false, false, M, B>(job, dst + last, count - static_cast<int>(last), su + kHalfTexel,
+                                         sv + kHalfTexel);
 }
 
 template <bool RepeatU, bool RepeatV, Modulate M>

@@ -24,9 +24,7 @@ std::vector<std::u32string> splitLines(const std::string& text) {
     return lines;
 }
 
-float alignShare(TextAlign align) {
-    return align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f;
-}
+float alignShare(TextAlign align) { return align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f; }
 }  // namespace
 
 bool Label::init() {
@@ -59,8 +57,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return make(Kind::TrueType, text, fontFile, size, dimensions, hAlign);
 }
 
-Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextAlign hAlign, float,
-                               const Vec2&) {
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextAlign hAlign, float, const Vec2&) {
     std::shared_ptr<const LabelBitmapFont> font = LabelBitmapFont::load(fntFile);
     Label* l = Label::create();
     if (!l) return nullptr;
@@ -107,7 +104,9 @@ void Label::layout() {
     const std::vector<std::u32string> lines = splitLines(_text);
     if (_kind == Kind::BitmapFont) {
         _face = _bitmapFont ? Face::FontGlyphs : Face::BuiltIn;
-        _textSize = _text.empty() ? Size::ZERO : _bitmapFont ? layoutBitmapFont(lines) : BitmapFont::measure(_text, _fontSize);
+        _textSize = _text.empty() ? Size::ZERO
+                    : _bitmapFont ? layoutBitmapFont(lines)
+                                  : BitmapFont::measure(_text, _fontSize);
     } else {
         _face = Face::FreeType;
         _textSize = _text.empty() ? Size::ZERO : layoutFreeType(lines);
@@ -144,10 +143,11 @@ Size Label::layoutBitmapFont(const std::vector<std::u32string>& lines) {
             if (page && g->width > 0 && g->height > 0) {
                 const float left = pen + static_cast<float>(g->xOffset);
                 const float bottom = height - (lineTop + static_cast<float>(g->yOffset + g->height));
-                _glyphs.push_back({page, Rect(static_cast<float>(g->x), static_cast<float>(g->y),
-                                              static_cast<float>(g->width), static_cast<float>(g->height)),
-                                   Rect(left / f, bottom / f, static_cast<float>(g->width) / f,
-                                        static_cast<float>(g->height) / f)});
+                _glyphs.push_back(
+                    {page,
+                     Rect(static_cast<float>(g->x), static_cast<float>(g->y), static_cast<float>(g->width),
+                          static_cast<float>(g->height)),
+                     Rect(left / f, bottom / f, static_cast<float>(g->width) / f, static_cast<float>(g->height) / f)});
             }
             pen += static_cast<float>(g->xAdvance);
             if (i + 1 < lines[l].size()) pen += static_cast<float>(font.kerning(lines[l][i], lines[l][i + 1]));

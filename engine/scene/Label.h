@@ -76,8 +76,8 @@ protected:
     Label() = default;
 
 private:
-    static Label* make(Kind kind, const std::string& text, const std::string& font, float size,
-                       const Size& dimensions, TextAlign align);
+    static Label* make(Kind kind, const std::string& text, const std::string& font, float size, const Size& dimensions,
+                       TextAlign align);
     void layout();
     Size layoutBitmapFont(const std::vector<std::u32string>& lines);
     Size layoutFreeType(const std::vector<std::u32string>& lines);

@@ -134,7 +134,8 @@ bool LabelBitmapFont::parse(const std::string& text, const std::string& folder, 
     int pageCount = 0;
     for (const auto& p : pageFiles) pageCount = std::max(pageCount, p.first + 1);
     _pages.resize(static_cast<size_t>(pageCount));
-    for (const auto& p : pageFiles) _pages[static_cast<size_t>(p.first)] = TextureCache::getInstance()->addImage(folder + p.second);
+    for (const auto& p : pageFiles)
+        _pages[static_cast<size_t>(p.first)] = TextureCache::getInstance()->addImage(folder + p.second);
     return true;
 }
 

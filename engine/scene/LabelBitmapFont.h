@@ -26,7 +26,7 @@ namespace engine {
 
 struct BitmapGlyph {
     int x = 0, y = 0, width = 0, height = 0;  // rectangle in the page, from its top left
-    int xOffset = 0, yOffset = 0;              // from the pen to the rectangle's top left, y down
+    int xOffset = 0, yOffset = 0;             // from the pen to the rectangle's top left, y down
     int xAdvance = 0;
     int page = 0;
 };

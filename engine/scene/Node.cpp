@@ -53,7 +53,9 @@ void Node::setGlobalZOrder(float z) {
 
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : kNodeTagInvalid); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->_tag : kNodeTagInvalid);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {

@@ -93,7 +93,10 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
     virtual void setScale(float s) { _scaleX = _scaleY = s; }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     virtual void setScaleX(float s) { _scaleX = s; }
     virtual void setScaleY(float s) { _scaleY = s; }
     float getScale() const { return _scaleX; }

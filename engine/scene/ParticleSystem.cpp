@@ -201,7 +201,8 @@ ParticleSystem::Particle ParticleSystem::makeParticle() const {
     p.color = varyColour(c.startColor);
     const Color4F end = varyColour(c.finishColor);
     p.size = std::max(0.0f, vary(c.startSize));
-    const float endSize = c.finishSize.value == ParticleConfig::kSameSizeAsStart ? p.size : std::max(0.0f, vary(c.finishSize));
+    const float endSize = c.finishSize.value == ParticleConfig::kSameSizeAsStart ? p.size
+                                                                                 : std::max(0.0f, vary(c.finishSize));
     p.spin = vary(c.startSpin);
     const float endSpin = vary(c.finishSpin);
     if (p.timeToLive > 0) {
@@ -240,8 +241,8 @@ void ParticleSystem::advance(Particle& p, float dt) const {
         p.radius += p.deltaRadius * dt;
         p.pos = Vec2(std::cos(p.angle), std::sin(p.angle)) * p.radius;
     }
-    p.color = Color4F(p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
-                      p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt);
+    p.color = Color4F(p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt, p.color.b + p.deltaColor.b * dt,
+                      p.color.a + p.deltaColor.a * dt);
     p.size = std::max(0.0f, p.size + p.deltaSize * dt);
     p.spin += p.deltaSpin * dt;
 }

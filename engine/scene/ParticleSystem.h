@@ -73,8 +73,8 @@ protected:
 
 private:
     struct Particle {
-        Vec2 pos;        // from the emission origin, in the node's axes
-        Vec2 origin;     // Free: emitter origin in the world at birth; Relative: node position at birth
+        Vec2 pos;     // from the emission origin, in the node's axes
+        Vec2 origin;  // Free: emitter origin in the world at birth; Relative: node position at birth
         Color4F color, deltaColor;
         float size = 0, deltaSize = 0;
         float spin = 0, deltaSpin = 0;

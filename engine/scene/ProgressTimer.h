@@ -21,8 +21,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 

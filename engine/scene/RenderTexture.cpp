@@ -6,9 +6,9 @@
 #include <new>
 #include <utility>
 
+#include "engine/base/HandOver.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/base/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -100,8 +100,7 @@ void deliver(uint64_t save, const std::string& path, bool written) {
 }  // namespace
 
 void RenderTexture::writeNow(const std::string& name, const SaveCallback& callback) {
-    const std::string path =
-        FileUtils::isAbsolutePath(name) ? name : FileUtils::getInstance().getWritablePath() + name;
+    const std::string path = FileUtils::isAbsolutePath(name) ? name : FileUtils::getInstance().getWritablePath() + name;
     const uint64_t save = gNextSave++;
     savesInProgress().emplace(save, callback);
     // The pixels are read now, since the texture may be drawn again before the writer gets to

@@ -223,8 +223,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32
     if (!_texture || _opacity == 0 || _rect.size.width <= 0 || _rect.size.height <= 0) return;
     const AffineTransform toWorld = nodeToWorld * quadToNode();
     if (_texture->isPlaceholder()) {
-        renderer.canvas().drawPlaceholder(toWorld, _rect.size, tinted(Texture2D::placeholderColor(_texture->getName()), _color),
-                                          _opacity);
+        renderer.canvas().drawPlaceholder(toWorld, _rect.size,
+                                          tinted(Texture2D::placeholderColor(_texture->getName()), _color), _opacity);
         return;
     }
     SpriteQuad q;

@@ -95,9 +95,9 @@ private:
     AffineTransform quadToNode() const;
 
     RefPtr<Texture2D> _texture;
-    Rect _rect;              // points, origin at the picture's top-left
+    Rect _rect;  // points, origin at the picture's top-left
     bool _rectRotated = false;
-    Vec2 _frameOffset;       // trimmed frames: where the rectangle sits inside the content size
+    Vec2 _frameOffset;  // trimmed frames: where the rectangle sits inside the content size
     bool _flippedX = false;
     bool _flippedY = false;
     BlendMode _blend = BlendMode::Normal;

@@ -19,7 +19,6 @@
 
 namespace engine {
 
-
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(const std::string& file);

@@ -29,7 +29,6 @@
 
 namespace engine {
 
-
 class TextureCache {
 public:
     static constexpr Size kPlaceholderSize{64, 64};

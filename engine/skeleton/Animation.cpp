@@ -62,7 +62,8 @@ float Curve::value(int frame, float percent) const {
     float lo = 0, hi = 1;
     for (int i = 0; i < kBezierSolveSteps; ++i) {
         float mid = (lo + hi) / 2;
-        if (bezierAxis(mid, b.cx1, b.cx2) < percent) lo = mid; else hi = mid;
+        if (bezierAxis(mid, b.cx1, b.cx2) < percent) lo = mid;
+        else hi = mid;
     }
     return bezierAxis((lo + hi) / 2, b.cy1, b.cy2);
 }

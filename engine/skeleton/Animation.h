@@ -44,7 +44,9 @@ public:
     float value(int frame, float percent) const;
 
 private:
-    struct Bezier { float cx1, cy1, cx2, cy2; };
+    struct Bezier {
+        float cx1, cy1, cx2, cy2;
+    };
     std::vector<Type> _types;
     std::vector<Bezier> _beziers;
 };

@@ -180,7 +180,9 @@ void AnimationState::collect(int track, const RefPtr<TrackEntry>& entry, double 
     const Animation& anim = *entry->_animation;
     const double d = anim.duration();
     const auto& events = anim.events();
-    auto push = [&](Notice::Kind kind, int loops, const Event* e) { out.push_back(Notice{kind, track, entry, loops, e}); };
+    auto push = [&](Notice::Kind kind, int loops, const Event* e) {
+        out.push_back(Notice{kind, track, entry, loops, e});
+    };
     if (entry->loop && d > 0) {
         // Each loop is a copy of the keys shifted by k durations.
         long k0 = std::max(0L, static_cast<long>(std::floor(from / d)));
@@ -219,9 +221,7 @@ void AnimationState::dispatch(std::vector<Notice>& notices) {
                 if (all) all(n.track, n.loopCount);
                 break;
             }
-            case Notice::Kind::PlayedOut:
-                clearTrack(n.track);
-                break;
+            case Notice::Kind::PlayedOut: clearTrack(n.track); break;
         }
     }
 }

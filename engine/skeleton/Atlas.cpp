@@ -121,7 +121,8 @@ private:
     static void readPageField(AtlasPage& page, const std::string& key, const std::string& value, int line) {
         if (key == "size") {
             parsePair(value, line, page.width, page.height);
-            if (page.width < 0 || page.height < 0) throw AtlasError("line " + std::to_string(line) + ": negative page size");
+            if (page.width < 0 || page.height < 0)
+                throw AtlasError("line " + std::to_string(line) + ": negative page size");
         } else if (key == "format") {
             page.format = value;
         } else if (key == "filter") {
@@ -131,8 +132,10 @@ private:
         } else if (key == "pma") {
             page.premultiplied = value == "true";
         } else if (key == "repeat") {
-            page.repeat = value == "x" ? AtlasRepeat::X : value == "y" ? AtlasRepeat::Y
-                        : value == "xy" ? AtlasRepeat::XY : AtlasRepeat::None;
+            page.repeat = value == "x"    ? AtlasRepeat::X
+                          : value == "y"  ? AtlasRepeat::Y
+                          : value == "xy" ? AtlasRepeat::XY
+                                          : AtlasRepeat::None;
         }
     }
 
@@ -143,7 +146,8 @@ private:
             parsePair(value, line, r.x, r.y);
         } else if (key == "size") {
             parsePair(value, line, r.width, r.height);
-            if (r.width < 0 || r.height < 0) throw AtlasError("line " + std::to_string(line) + ": negative region size");
+            if (r.width < 0 || r.height < 0)
+                throw AtlasError("line " + std::to_string(line) + ": negative region size");
             if (r.originalWidth == 0 && r.originalHeight == 0) {
                 r.originalWidth = r.width;
                 r.originalHeight = r.height;
@@ -171,8 +175,7 @@ private:
     }
 };
 
-std::unique_ptr<Atlas> Atlas::createFromText(const std::string& text, const std::string& dir,
-                                             const std::string& name) {
+std::unique_ptr<Atlas> Atlas::createFromText(const std::string& text, const std::string& dir, const std::string& name) {
     auto atlas = std::unique_ptr<Atlas>(new Atlas());
     try {
         AtlasParser::parse(*atlas, text, dir);

@@ -31,12 +31,12 @@ struct AtlasPage {
 
 struct AtlasRegion {
     std::string name;
-    int page = 0;  // index into Atlas::pages()
-    int x = 0, y = 0, width = 0, height = 0;  // packed rectangle in page pixels, unrotated size
+    int page = 0;                               // index into Atlas::pages()
+    int x = 0, y = 0, width = 0, height = 0;    // packed rectangle in page pixels, unrotated size
     int originalWidth = 0, originalHeight = 0;  // size before whitespace was stripped
-    int offsetX = 0, offsetY = 0;  // where the packed rectangle sits inside the original
+    int offsetX = 0, offsetY = 0;               // where the packed rectangle sits inside the original
     int index = -1;
-    bool rotate = false;  // stored turned 90 degrees counter-clockwise in the page
+    bool rotate = false;                 // stored turned 90 degrees counter-clockwise in the page
     float u = 0, v = 0, u2 = 0, v2 = 0;  // texture coordinates of the packed rectangle, v down
 };
 

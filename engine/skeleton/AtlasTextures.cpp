@@ -9,8 +9,12 @@ namespace skeleton {
 
 namespace {
 
-TextureWrap wrapU(AtlasRepeat r) { return r == AtlasRepeat::X || r == AtlasRepeat::XY ? TextureWrap::Repeat : TextureWrap::Clamp; }
-TextureWrap wrapV(AtlasRepeat r) { return r == AtlasRepeat::Y || r == AtlasRepeat::XY ? TextureWrap::Repeat : TextureWrap::Clamp; }
+TextureWrap wrapU(AtlasRepeat r) {
+    return r == AtlasRepeat::X || r == AtlasRepeat::XY ? TextureWrap::Repeat : TextureWrap::Clamp;
+}
+TextureWrap wrapV(AtlasRepeat r) {
+    return r == AtlasRepeat::Y || r == AtlasRepeat::XY ? TextureWrap::Repeat : TextureWrap::Clamp;
+}
 
 TextureFilter filterOf(const std::string& name) {
     return name == "Nearest" ? TextureFilter::Nearest : TextureFilter::Linear;

@@ -36,7 +36,10 @@ void RegionAttachment::updateOffset() {
     float u = 0, v = 0, u2 = 1, v2 = 1;
     bool rotate = false;
     if (region) {
-        u = region->u; v = region->v; u2 = region->u2; v2 = region->v2;
+        u = region->u;
+        v = region->v;
+        u2 = region->u2;
+        v2 = region->v2;
         rotate = region->rotate;
     }
     // v grows downwards in the page. A rotated region was packed turned 90 degrees
@@ -71,7 +74,10 @@ void MeshGeometry::updateUvs() {
     float u = 0, v = 0, u2 = 1, v2 = 1;
     bool rotate = false;
     if (region) {
-        u = region->u; v = region->v; u2 = region->u2; v2 = region->v2;
+        u = region->u;
+        v = region->v;
+        u2 = region->u2;
+        v2 = region->v2;
         rotate = region->rotate;
     }
     float du = u2 - u, dv = v2 - v;

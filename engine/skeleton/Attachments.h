@@ -62,9 +62,9 @@ public:
 // Fields shared by both mesh kinds.
 struct MeshGeometry {
     std::string path;
-    std::vector<float> regionUvs;    // as in the file, 0..1 over the region
-    std::vector<float> uvs;          // mapped into the page
-    std::vector<int> triangles;      // indices into the vertex list
+    std::vector<float> regionUvs;  // as in the file, 0..1 over the region
+    std::vector<float> uvs;        // mapped into the page
+    std::vector<int> triangles;    // indices into the vertex list
     std::vector<int> edges;
     int hullLength = 0;
     float width = 0, height = 0;

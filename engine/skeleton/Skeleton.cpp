@@ -155,10 +155,8 @@ IkConstraint::IkConstraint(const IkConstraintData& data, Skeleton& skeleton)
 
 void IkConstraint::apply() {
     if (bones.empty() || !target || mix <= 0) return;
-    if (bones.size() == 1)
-        applyOneBone(*bones[0], target->worldX, target->worldY, mix);
-    else
-        applyTwoBones(*bones[0], *bones[1], target->worldX, target->worldY, bendDirection, mix, _skeleton);
+    if (bones.size() == 1) applyOneBone(*bones[0], target->worldX, target->worldY, mix);
+    else applyTwoBones(*bones[0], *bones[1], target->worldX, target->worldY, bendDirection, mix, _skeleton);
 }
 
 // ---- Skeleton

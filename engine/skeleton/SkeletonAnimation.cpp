@@ -64,8 +64,8 @@ void SkeletonAnimation::setPremultipliedAlpha(bool premultiplied) {
     if (premultiplied == _premultipliedPages) return;
     _premultipliedPages = premultiplied;
     // The texels keep no straight copy, so the pages are read again the other way.
-    _textures = skeleton::AtlasTextures::load(_model->data().atlas.get(), premultiplied ? ImageAlpha::Premultiplied
-                                                                                       : ImageAlpha::Straight);
+    _textures = skeleton::AtlasTextures::load(_model->data().atlas.get(),
+                                              premultiplied ? ImageAlpha::Premultiplied : ImageAlpha::Straight);
 }
 
 // --- stepping

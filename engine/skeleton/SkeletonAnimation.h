@@ -52,8 +52,7 @@ public:
     using EventListener = skeleton::EventListener;
     using TrackEntry = skeleton::TrackEntry;
 
-    static SkeletonAnimation* createWithFile(const std::string& jsonFile, const std::string& atlasFile,
-                                             float scale = 1);
+    static SkeletonAnimation* createWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale = 1);
     static SkeletonAnimation* createWithData(std::shared_ptr<const skeleton::SkeletonData> data);
 
     // --- stepping

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "engine/skeleton/Animation.h"
-#include "engine/skeleton/Attachments.h"
 #include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/Attachments.h"
 
 #include <functional>
 #include <map>
@@ -24,7 +24,7 @@ namespace skeleton {
 struct BoneData {
     std::string name;
     int index = 0;
-    int parent = -1;  // index into SkeletonData::bones; always below this bone's own index
+    int parent = -1;                               // index into SkeletonData::bones; always below this bone's own index
     float length = 0, x = 0, y = 0, rotation = 0;  // rotation in degrees, counter-clockwise
     float scaleX = 1, scaleY = 1;
     bool flipX = false, flipY = false;

@@ -44,8 +44,7 @@ bool describe(const Attachment& a, Drawable& out) {
             out = {m.region, m.uvs.data(), m.triangles.data(), m.triangles.size(), m.color};
             return true;
         }
-        case AttachmentType::BoundingBox:
-            return false;
+        case AttachmentType::BoundingBox: return false;
     }
     return false;
 }

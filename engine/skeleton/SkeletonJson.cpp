@@ -103,8 +103,10 @@ Color4F parseColor(const std::string& hex, const std::string& where) {
         int value = 0;
         for (int k = 0; k < 2; ++k) {
             char c = hex[i * 2 + k];
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                      : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
             if (digit < 0) fail(where, "colour is not hexadecimal");
             value = value * 16 + digit;
         }
@@ -274,7 +276,8 @@ private:
                 const Value& atts = object(sl->value, slotWhere);
                 for (auto a = atts.MemberBegin(); a != atts.MemberEnd(); ++a) {
                     std::string key = nameOf(a->name);
-                    skin->addAttachment(slot, key, readAttachment(key, a->value, slotWhere + " attachment '" + key + "'"));
+                    skin->addAttachment(slot, key,
+                                        readAttachment(key, a->value, slotWhere + " attachment '" + key + "'"));
                 }
             }
             if (skinName == "default") _d.defaultSkin = skin.get();
@@ -501,7 +504,10 @@ private:
                     auto tl = std::make_unique<ColorTimeline>(static_cast<int>(list.Size()), slot);
                     readCurveKeys(*tl, list, 4, tw, [&](const Value& k, float* out, const std::string& w) {
                         Color4F c = color(k, "color", w);
-                        out[0] = c.r; out[1] = c.g; out[2] = c.b; out[3] = c.a;
+                        out[0] = c.r;
+                        out[1] = c.g;
+                        out[2] = c.b;
+                        out[3] = c.a;
                     });
                     anim.addTimeline(std::move(tl));
                 }
@@ -539,7 +545,8 @@ private:
                     const Attachment* att = skin->getAttachment(slot, nameOf(a->name));
                     if (!att) fail(aw, "unknown attachment");
                     int length = 0;
-                    if (att->type() == AttachmentType::Mesh) length = static_cast<const MeshAttachment*>(att)->deformLength();
+                    if (att->type() == AttachmentType::Mesh)
+                        length = static_cast<const MeshAttachment*>(att)->deformLength();
                     else if (att->type() == AttachmentType::SkinnedMesh)
                         length = static_cast<const SkinnedMeshAttachment*>(att)->deformLength();
                     else fail(aw, "deform of an attachment that is not a mesh");

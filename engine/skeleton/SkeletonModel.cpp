@@ -56,7 +56,8 @@ DebugShapes SkeletonModel::debugShapes() const {
         auto at = [&](int i) { return Vec2(v[i * 2], v[i * 2 + 1]); };
         const std::vector<int>* triangles = nullptr;
         if (a->type() == AttachmentType::Mesh) triangles = &static_cast<const MeshAttachment*>(a)->triangles;
-        if (a->type() == AttachmentType::SkinnedMesh) triangles = &static_cast<const SkinnedMeshAttachment*>(a)->triangles;
+        if (a->type() == AttachmentType::SkinnedMesh)
+            triangles = &static_cast<const SkinnedMeshAttachment*>(a)->triangles;
         if (triangles) {
             for (size_t t = 0; t + 2 < triangles->size(); t += 3)
                 shapes.outlines.push_back({at((*triangles)[t]), at((*triangles)[t + 1]), at((*triangles)[t + 2])});

@@ -25,10 +25,12 @@ namespace engine {
 namespace skeleton {
 
 struct DebugShapes {
-    struct Line { Vec2 from, to; };
-    std::vector<Line> bones;                   // from each bone's origin to its tip
-    std::vector<Vec2> joints;                  // each bone's origin
-    std::vector<std::vector<Vec2>> outlines;   // closed polygons: quads, boxes, mesh triangles
+    struct Line {
+        Vec2 from, to;
+    };
+    std::vector<Line> bones;                  // from each bone's origin to its tip
+    std::vector<Vec2> joints;                 // each bone's origin
+    std::vector<std::vector<Vec2>> outlines;  // closed polygons: quads, boxes, mesh triangles
 };
 
 class SkeletonModel : public Ref {
@@ -43,19 +45,28 @@ public:
 
     void step(float dt);
 
-    TrackEntry* setAnimation(int track, const std::string& name, bool loop) { return _state.setAnimation(track, name, loop); }
+    TrackEntry* setAnimation(int track, const std::string& name, bool loop) {
+        return _state.setAnimation(track, name, loop);
+    }
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay) {
         return _state.addAnimation(track, name, loop, delay);
     }
     TrackEntry* getCurrent(int track) const { return _state.getCurrent(track); }
     void clearTrack(int track) { _state.clearTrack(track); }
     void clearTracks() { _state.clearTracks(); }
-    bool setMix(const std::string& from, const std::string& to, float seconds) { return _state.setMix(from, to, seconds); }
+    bool setMix(const std::string& from, const std::string& to, float seconds) {
+        return _state.setMix(from, to, seconds);
+    }
 
-    void setToSetupPose() { _skeleton.setToSetupPose(); _skeleton.updateWorldTransform(); }
+    void setToSetupPose() {
+        _skeleton.setToSetupPose();
+        _skeleton.updateWorldTransform();
+    }
     Bone* findBone(const std::string& name) { return _skeleton.findBone(name); }
     Slot* findSlot(const std::string& name) { return _skeleton.findSlot(name); }
-    bool setAttachment(const std::string& slot, const std::string& attachment) { return _skeleton.setAttachment(slot, attachment); }
+    bool setAttachment(const std::string& slot, const std::string& attachment) {
+        return _skeleton.setAttachment(slot, attachment);
+    }
     bool setSkin(const std::string& name) { return _skeleton.setSkin(name); }
 
     bool worldVertices(const std::string& slotName, std::vector<float>& out);

@@ -75,8 +75,8 @@ bool parseHostCommandLine(const std::vector<std::string>& args, HostOptions* opt
             *text = value;
         } else if (option == "--size") {
             if (!readSize(value, &options->frameSize)) {
-                *error = "--size wants WxH in pixels (1 to " + std::to_string(kMaxFrameSide) + " each), not '" +
-                         value + "'";
+                *error = "--size wants WxH in pixels (1 to " + std::to_string(kMaxFrameSide) + " each), not '" + value +
+                         "'";
                 return false;
             }
         } else if (option == "--shot") {

@@ -98,8 +98,7 @@ std::string readArguments(const Syntax& syntax, const std::vector<std::string>& 
                 case Count::TooLarge: return "drag needs at most " + kMostFrames + " frames, not '" + args[4] + "'";
                 case Count::NotACount: command->frames = 0; break;
             }
-            if (command->frames < 1)
-                return "drag needs a whole number of frames of at least 1, not '" + args[4] + "'";
+            if (command->frames < 1) return "drag needs a whole number of frames of at least 1, not '" + args[4] + "'";
             command->from = Vec2(static_cast<float>(n[0]), static_cast<float>(n[1]));
             command->to = Vec2(static_cast<float>(n[2]), static_cast<float>(n[3]));
             return {};
@@ -125,8 +124,7 @@ std::string readArguments(const Syntax& syntax, const std::vector<std::string>& 
             command->name = args[0];
             return {};
         case HostCommand::Kind::Back:
-        case HostCommand::Kind::VideoCompleted:
-            return {};
+        case HostCommand::Kind::VideoCompleted: return {};
     }
     return {};
 }

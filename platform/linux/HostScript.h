@@ -42,11 +42,11 @@ struct HostCommand {
     enum class Kind { Wait, Tap, Drag, Back, Tilt, Background, VideoCompleted, Shot };
     Kind kind = Kind::Wait;
     int line = 0;
-    int frames = 0;           // wait, drag
-    Vec2 from, to;            // tap (from), drag
+    int frames = 0;              // wait, drag
+    Vec2 from, to;               // tap (from), drag
     double x = 0, y = 0, z = 0;  // tilt
-    double seconds = 0;       // background
-    std::string name;         // shot
+    double seconds = 0;          // background
+    std::string name;            // shot
 };
 
 struct HostScript {
@@ -79,7 +79,9 @@ public:
     bool videoCompleted();
     bool shot(const std::string& name);
     // A screenshot "frame-N.png" right after each of these frames is run.
-    void setShotFrames(const std::vector<uint64_t>& frames) { _shotFrames = std::set<uint64_t>(frames.begin(), frames.end()); }
+    void setShotFrames(const std::vector<uint64_t>& frames) {
+        _shotFrames = std::set<uint64_t>(frames.begin(), frames.end());
+    }
 
     uint64_t framesRun() const { return _frames; }
     bool reachedCap() const { return _frames >= _cap; }

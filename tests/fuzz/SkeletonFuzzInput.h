@@ -36,9 +36,15 @@ inline bool run(const std::string& input) {
         engine::RefPtr<SkeletonModel> model(SkeletonModel::createWithData(data));
         SkeletonModel& m = *model;
         // Listeners that re-enter the state, as game code does.
-        m.state().onEvent = [&m](int track, const Event&) { m.setAnimation(track + 1 < 3 ? track + 1 : 0, m.data().animations[0]->name(), false); };
-        m.state().onComplete = [&m](int track, int) { if (track == 1) m.clearTrack(0); };
-        m.state().onEnd = [&m](int track) { if (track == 2) m.clearTracks(); };
+        m.state().onEvent = [&m](int track, const Event&) {
+            m.setAnimation(track + 1 < 3 ? track + 1 : 0, m.data().animations[0]->name(), false);
+        };
+        m.state().onComplete = [&m](int track, int) {
+            if (track == 1) m.clearTrack(0);
+        };
+        m.state().onEnd = [&m](int track) {
+            if (track == 2) m.clearTracks();
+        };
         size_t played = std::min(data->animations.size(), kMaxAnimationsPlayed);
         std::vector<float> vertices;
         for (size_t i = 0; i < played; ++i) {

@@ -17,15 +17,23 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Story/StoryProbes.h"
-#include "support/NodeCentre.h"
 #include "AppFrame/GameSharedService.h"
+#include "AppFrame/KLTouchableSprite.h"
+#include "AppFrame/UI_CheerfulBalloon.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "Classes/Stages/PEX_NewBornSceneProbe.h"
+#include "Classes/Stages/TOV_AmbulanceSceneProbe.h"
+#include "Classes/Stages/TOV_BabyClinicSceneProbe.h"
+#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
+#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
+#include "Classes/Story/StoryProbes.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameResult.h"
+#include "MiniGameFrame/MiniGameResultLayer.h"
 #include "MiniGameFrame/MiniGameScrollView.h"
 #include "MiniGames/BirdFly/MiniGameBirdFlyScene.h"
 #include "MiniGames/BreakOut/Ball.h"
@@ -40,24 +48,15 @@
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
 #include "MiniGames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "MiniGames/WhackBoo/MiniGameWhackItem.h"
-#include "AppFrame/KLTouchableSprite.h"
-#include "AppFrame/UI_CheerfulBalloon.h"
-#include "MiniGameFrame/MiniGameResultLayer.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Stages/BabyClinicTables.h"
 #include "Stages/PEX_NewBornScene.h"
-#include "Classes/Stages/PEX_NewBornSceneProbe.h"
 #include "Stages/TOV_AmbulanceScene.h"
-#include "Classes/Stages/TOV_AmbulanceSceneProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
-#include "Classes/Stages/TOV_BabyClinicSceneProbe.h"
 #include "Stages/TOV_DialNumberLayer.h"
-#include "Classes/Stages/TOV_DialNumberLayerProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
-#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "Stages/TOV_PromptSp.h"
-#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/DressingRoomTables.h"
 #include "Story/TOV_DisplayScene.h"
 #include "Story/TOV_DressingRoomScene.h"
@@ -69,11 +68,12 @@
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
 #include "engine/core/Touch.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/platform/AppFactory.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Menu.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "support/Harness.h"
+#include "support/NodeCentre.h"
 
 using engine::Vec2;
 using namespace HomeCare;
@@ -200,7 +200,9 @@ public:
     Demo(Harness& h, Recorder& r) : h(h), r(r) {}
 
     template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
+    T* on() const {
+        return findLayer<T>(h.runningScene());
+    }
 
     bool run() {
         r.say("The start screen, once the portal badge has grown in.");
@@ -212,8 +214,8 @@ public:
         r.tapNode(probe(start).getMiniGameItem());
         r.wait(30);
         r.shot("hub");
-        static const char* const kNames[] = {"", "ladder", "bird", "jump", "bricks", "fishing",
-                                             "odd-picture", "cards", "sorting", "whack"};
+        static const char* const kNames[] = {"",        "ladder",      "bird",  "jump",    "bricks",
+                                             "fishing", "odd-picture", "cards", "sorting", "whack"};
         for (int id = kMiniGameFirstId; id <= kMiniGameLastId; ++id) {
             if (!playFromHub(id, kNames[id])) return false;
         }
@@ -245,7 +247,8 @@ private:
         r.tapNode(probe(map).getStageItem(stage));
         auto* card = on<TOV_SelectLevelTipLayer>();
         if (!card) return r.fail("no intro card for stage " + std::to_string(stage));
-        r.waitFor([&] { return probe(card).getStartItem()->isVisible() && probe(card).getStartItem()->isRunning(); }, kPatience);
+        r.waitFor([&] { return probe(card).getStartItem()->isVisible() && probe(card).getStartItem()->isRunning(); },
+                  kPatience);
         r.wait(40);
         r.shot(name + "-card");
         r.tapNode(probe(card).getStartItem());
@@ -265,7 +268,8 @@ private:
         r.wait(60);
         r.shot(name + "-display");
         r.tapNode(on<TOV_DisplayScene>()->getDoneItem());
-        if (!r.waitFor([&] { return on<TOV_HallScene>() != nullptr; }, kPatience)) return r.fail("no map after " + name);
+        if (!r.waitFor([&] { return on<TOV_HallScene>() != nullptr; }, kPatience))
+            return r.fail("no map after " + name);
         r.wait(30);
         r.shot(name + "-map");
         return !r.failed();
@@ -274,11 +278,15 @@ private:
     TOV_HomeScene* home() const { return on<TOV_HomeScene>(); }
     bool toolReady(int tag) const {
         KLTouchableSprite* t = home() ? probe(home()).getTool(tag) : nullptr;
-        return t && t->isVisible() && t->isTouchEnabled() && !probe(home()).isBusy() && t->getNumberOfRunningActions() <= 1;
+        return t && t->isVisible() && t->isTouchEnabled() && !probe(home()).isBusy() &&
+               t->getNumberOfRunningActions() <= 1;
     }
-    Vec2 homeArrow() const { return probe(home()).getMother()->convertToWorldSpace(probe(home()).getPromptArrow()->getPosition()); }
+    Vec2 homeArrow() const {
+        return probe(home()).getMother()->convertToWorldSpace(probe(home()).getPromptArrow()->getPosition());
+    }
     bool careFor(int tag) {
-        if (!r.waitFor([&] { return toolReady(tag); }, kPatience)) return r.fail("tool " + std::to_string(tag) + " never ready");
+        if (!r.waitFor([&] { return toolReady(tag); }, kPatience))
+            return r.fail("tool " + std::to_string(tag) + " never ready");
         r.dragOnto(centre(probe(home()).getTool(tag)), [&] { return homeArrow(); });
         return !r.failed();
     }
@@ -301,18 +309,23 @@ private:
         if (!juice) return r.fail("no juice pop-up");
         r.wait(30);
         r.shot("stage1-juice");
-        auto marker = [&] { return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition()); };
+        auto marker = [&] {
+            return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition());
+        };
         r.dragOnto(centre(probe(juice).getFruit()), marker);
         r.waitFor([&] { return probe(juice).getLid()->isTouchEnabled(); }, kPatience);
         r.dragOnto(centre(probe(juice).getLid()), marker);
         r.waitFor([&] { return probe(juice).getStartItem()->isEnabled(); }, kPatience);
         r.tapNode(probe(juice).getStartItem());
-        r.waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); }, kPatience);
+        r.waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); },
+                  kPatience);
         r.dragOnto(centre(probe(juice).getJar()), marker);
-        r.waitFor([&] {
-            return probe(juice).getPourTarget() == 2 && probe(juice).getJar()->isTouchEnabled() &&
-                   probe(juice).getJar()->getNumberOfRunningActions() == 0;
-        }, kPatience);
+        r.waitFor(
+            [&] {
+                return probe(juice).getPourTarget() == 2 && probe(juice).getJar()->isTouchEnabled() &&
+                       probe(juice).getJar()->getNumberOfRunningActions() == 0;
+            },
+            kPatience);
         r.dragOnto(centre(probe(juice).getJar()), marker);
         if (!r.waitFor([&] { return findLayer<TOV_MakeOrageLayer>(probe(home()).getPopupLayer()) == nullptr; }, kPatience))
             return r.fail("the juice pop-up stayed");
@@ -324,18 +337,23 @@ private:
         r.say("The oil, twice: the bottle onto the mother, poured in its pop-up, then rubbed in.");
         for (int picture = 1; picture <= 2; ++picture) {
             careFor(kOilBottleTag);
-            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) != nullptr; }, kPatience))
+            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) != nullptr; },
+                           kPatience))
                 return r.fail("no oil pop-up");
             auto* oil = findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer());
             r.waitFor([&] { return probe(oil).getOilBottle()->isTouchEnabled(); }, kPatience);
             if (picture == 1) r.shot("stage1-oil");
-            r.dragOnto(centre(probe(oil).getOilBottle()),
-                       [&] { return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition()); });
+            r.dragOnto(centre(probe(oil).getOilBottle()), [&] {
+                return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition());
+            });
             r.waitFor([&] { return probe(oil).isRubbingEnabled(); }, kPatience);
             const Vec2 c = centre(probe(oil).getOilSheen());
-            for (int i = 0; i < 60 && findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == oil && probe(oil).isRubbingEnabled(); ++i)
+            for (int i = 0; i < 60 && findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == oil &&
+                            probe(oil).isRubbingEnabled();
+                 ++i)
                 r.drag(c + Vec2(-40, 0), c + Vec2(40, 0), 7);
-            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == nullptr; }, kPatience))
+            if (!r.waitFor([&] { return findLayer<TOV_GanLanYouLayer>(probe(home()).getPopupLayer()) == nullptr; },
+                           kPatience))
                 return r.fail("the oil pop-up stayed");
         }
         r.waitFor([&] { return probe(home()).isToolDone(kOilBottleTag) && !probe(home()).isBusy(); }, kPatience);
@@ -403,7 +421,8 @@ private:
         r.wait(20);
         r.shot(name + "-gate");
         r.tapNode(gate->getPlayItem());
-        if (!r.waitFor([&] { return on<MiniGameReminder>() != nullptr; }, 2 * 60)) return r.fail("no challenge for " + name);
+        if (!r.waitFor([&] { return on<MiniGameReminder>() != nullptr; }, 2 * 60))
+            return r.fail("no challenge for " + name);
         r.wait(30);
         r.shot(name + "-challenge");
         const int id = globle_GameId;
@@ -412,7 +431,8 @@ private:
         r.wait(31);
         r.say("The challenge: game " + std::to_string(id) + ", " + std::to_string(goal) + " points to reach.");
         play(id, name + "-challenge", goal);
-        if (!r.waitFor([&] { return on<MiniGameGameOver>() != nullptr; }, 60 * 180)) return r.fail("the challenge did not end");
+        if (!r.waitFor([&] { return on<MiniGameGameOver>() != nullptr; }, 60 * 180))
+            return r.fail("the challenge did not end");
         r.wait(30);
         r.tapNode(on<MiniGameGameOver>()->getOkItem());
         r.wait(40);
@@ -461,7 +481,8 @@ private:
         bringToMark(Street::kTissueIndex);
         bringToMark(Street::kPhoneIndex);
         TOV_DialNumberLayerProbe pad = nullptr;
-        if (!r.waitFor([&] { return (pad = findLayer<TOV_DialNumberLayer>(street()->getPopUpLayer())) != nullptr; }, kPatience))
+        if (!r.waitFor([&] { return (pad = findLayer<TOV_DialNumberLayer>(street()->getPopUpLayer())) != nullptr; },
+                       kPatience))
             return r.fail("no dial pad");
         r.waitFor([&] { return pad->getStep() == TOV_DialNumberLayer::kStepNine; }, kPatience);
         r.shot("stage3-dial-pad");
@@ -473,7 +494,8 @@ private:
         if (!r.waitFor([&] { return street()->getCar() != nullptr; }, kPatience)) return r.fail("no ambulance");
         r.wait(120);
         r.shot("stage3-ambulance");
-        if (!r.waitFor([&] { return street()->getDoneItem()->isVisible(); }, kPatience)) return r.fail("no done on stage 3");
+        if (!r.waitFor([&] { return street()->getDoneItem()->isVisible(); }, kPatience))
+            return r.fail("no done on stage 3");
         r.shot("stage3-road");
         r.tapNode(street()->getDoneItem());
         return finishStage("stage3");
@@ -489,11 +511,14 @@ private:
     // The tool grabbed at its centre and moved so that its position lands on the target.
     bool dropOnto(const engine::Node* tool, const std::function<const engine::Node*()>& target) {
         const Vec2 from = centre(tool);
-        r.dragOnto(from, [&] {
-            const engine::Node* t = target();
-            if (!t) return from;
-            return from + (boxCentreInWorld(t) - tool->getParent()->convertToWorldSpace(tool->getPosition()));
-        }, 6);
+        r.dragOnto(
+            from,
+            [&] {
+                const engine::Node* t = target();
+                if (!t) return from;
+                return from + (boxCentreInWorld(t) - tool->getParent()->convertToWorldSpace(tool->getPosition()));
+            },
+            6);
         return !r.failed();
     }
     bool ambulanceDue(int tag) const {
@@ -512,10 +537,12 @@ private:
             r.wait(20);
             r.shot("stage4-drip");
             for (int popUpTag : {Ambulance::kSwabTag, Ambulance::kNeedleTag, Ambulance::kTapeTag}) {
-                if (!r.waitFor([&] {
-                        KLTouchableSprite* t = ambulance()->getPopUpTool(popUpTag);
-                        return ambulance()->isPopUpOpen() && t && t->isTouchEnabled() && !ambulance()->isPopUpBusy();
-                    }, kPatience))
+                if (!r.waitFor(
+                        [&] {
+                            KLTouchableSprite* t = ambulance()->getPopUpTool(popUpTag);
+                            return ambulance()->isPopUpOpen() && t && t->isTouchEnabled() && !ambulance()->isPopUpBusy();
+                        },
+                        kPatience))
                     return r.fail("drip tool never due");
                 dropOnto(ambulance()->getPopUpTool(popUpTag), [&] { return ambulance()->getPopUpArrow(); });
             }
@@ -546,13 +573,15 @@ private:
             r.shot("stage4-thermometer");
         }
         r.waitFor([&] { return ambulance()->getThermometerBoard() == nullptr; }, kPatience);
-        r.waitFor([&] { return ambulance()->isToolDone(Ambulance::kThermometerTag) && !ambulance()->isBusy(); }, kPatience);
+        r.waitFor([&] { return ambulance()->isToolDone(Ambulance::kThermometerTag) && !ambulance()->isBusy(); },
+                  kPatience);
         r.say("The cloth is locked: a tap asks for a video, its completion unlocks it.");
         r.tapNode(ambulance()->getTool(Ambulance::kClothTag));
         r.videoCompleted();
         r.wait(2);
         ambulanceCare(Ambulance::kClothTag);
-        if (!r.waitFor([&] { return ambulance()->getDoneItem()->isVisible(); }, kPatience)) return r.fail("no done on stage 4");
+        if (!r.waitFor([&] { return ambulance()->getDoneItem()->isVisible(); }, kPatience))
+            return r.fail("no done on stage 4");
         r.tapNode(ambulance()->getDoneItem());
         return finishStage("stage4");
     }
@@ -609,7 +638,8 @@ private:
         }
         careWith(BirthTool::kGauzeA, 1);
         careWith(BirthTool::kGauzeB, 2);
-        if (!r.waitFor([&] { return birth()->getStepFlag(6); }, kPatience)) return r.fail("the gauze left the step open");
+        if (!r.waitFor([&] { return birth()->getStepFlag(6); }, kPatience))
+            return r.fail("the gauze left the step open");
         r.say("Towel A is locked: a tap asks for a video, its completion opens it.");
         r.tapNode(birth()->getTool(BirthTool::kTowelA));
         r.videoCompleted();
@@ -626,7 +656,8 @@ private:
     }
     // The tool's grip (the thermometer's tip, any other tool's centre) onto the prompt over the twin.
     bool useOn(int i, int twin, bool whenReady = true) {
-        if (whenReady && !r.waitFor([&] { return clinicReady(i); }, kPatience)) return r.fail("clinic tool " + std::to_string(i) + " never ready");
+        if (whenReady && !r.waitFor([&] { return clinicReady(i); }, kPatience))
+            return r.fail("clinic tool " + std::to_string(i) + " never ready");
         KLTouchableSprite* t = clinic()->getTool(i);
         const engine::Size s = t->getContentSize();
         const Vec2 grip = i == BabyClinic::kThermometer ? Vec2(18, 68) : Vec2(s.width / 2, s.height / 2);
@@ -656,7 +687,8 @@ private:
         }
         r.say("The towels are locked: a tap asks for a video, its completion opens them; both twins wrapped.");
         KLTouchableSprite* towel1 = clinic()->getTool(BabyClinic::kTowel1);
-        r.waitFor([&] { return towel1->getPosition().distance(clinic()->getHomeSpot(BabyClinic::kTowel1)) < 0.5f; }, kPatience);
+        r.waitFor([&] { return towel1->getPosition().distance(clinic()->getHomeSpot(BabyClinic::kTowel1)) < 0.5f; },
+                  kPatience);
         r.tapNode(towel1);
         r.videoCompleted();
         r.wait(3);
@@ -730,151 +762,150 @@ private:
         const int countDown = 241;
         const std::string shotName = name + "-play";
         switch (id) {
-        case kMiniGameJumpLadder: {
-            r.wait(countDown);
-            auto* g = on<MiniGameJumpLadderScene>();
-            int jumps = 0;
-            while (playing(g)) {
-                LadderStair* stair = g->getStair();
-                const size_t next = static_cast<size_t>(stair->getCurrentStep()) + 1;
-                const bool bombNext = next < stair->getSteps().size() && stair->getSteps().at(next)->isBomb();
-                r.tapNode(bombNext ? g->getTwoStepItem() : g->getOneStepItem());
-                r.wait(12);
-                if (++jumps == 12) r.shot(shotName);
-            }
-            break;
-        }
-        case kMiniGameBirdFly: {
-            auto* g = on<MiniGameBirdFlyScene>();
-            r.tap(Vec2(320, 480));
-            bool pictured = false;
-            for (int frames = 0; keepPlaying(g, frames, 40 * 60, target);) {
-                if (g->getPlayLayer()->getBird()->getPositionY() < 350) {
-                    r.drag(Vec2(320, 480), Vec2(320, 480), 20);
-                    frames += 22;
-                } else {
-                    r.wait(1);
-                    ++frames;
+            case kMiniGameJumpLadder: {
+                r.wait(countDown);
+                auto* g = on<MiniGameJumpLadderScene>();
+                int jumps = 0;
+                while (playing(g)) {
+                    LadderStair* stair = g->getStair();
+                    const size_t next = static_cast<size_t>(stair->getCurrentStep()) + 1;
+                    const bool bombNext = next < stair->getSteps().size() && stair->getSteps().at(next)->isBomb();
+                    r.tapNode(bombNext ? g->getTwoStepItem() : g->getOneStepItem());
+                    r.wait(12);
+                    if (++jumps == 12) r.shot(shotName);
                 }
-                if (!pictured && frames > 600) {
-                    r.shot(shotName);
-                    pictured = true;
-                }
+                break;
             }
-            break;
-        }
-        case kMiniGameJump: {
-            auto* g = on<MiniGameJumpScene>();
-            r.tap(Vec2(320, 480));
-            r.wait(1);
-            for (int frames = 0; keepPlaying(g, frames, 20 * 60, target); ++frames) {
-                r.tilt(tiltTowardsNextPad(g), 0, -1);
-                if (frames == 90) r.shot(shotName);
-            }
-            for (int f = 0; playing(g) && f < 60 * 60; ++f) r.tilt(0.6, 0, -1);
-            break;
-        }
-        case kMiniGameBreakOut: {
-            auto* g = on<MiniGameBreakOutScene>();
-            bool pictured = false;
-            for (int frames = 0; keepPlaying(g, frames, 30 * 60, target);) {
-                const BreakOut::Ball* ball = fallingBall(g);
-                const float paddle = g->getPaddle()->getPositionX();
-                if (ball && std::fabs(ball->getPositionX() - paddle) > 10) {
-                    const float to = std::fmin(std::fmax(ball->getPositionX(), 20.0f), 620.0f);
-                    r.drag(Vec2(paddle, 60), Vec2(to, 60), 3);
-                    frames += 5;
-                } else {
-                    r.wait(1);
-                    ++frames;
-                }
-                if (!pictured && frames > 600) {
-                    r.shot(shotName);
-                    pictured = true;
-                }
-            }
-            break;
-        }
-        case kMiniGameFishing: {
-            r.wait(countDown);
-            auto* g = on<MiniGameFishingScene>();
-            for (int casts = 0; playing(g); ++casts) {
-                r.tap(Vec2(320, 300));
-                r.wait(150);
-                if (casts == 2) r.shot(shotName);
-            }
-            r.wait(150);
-            break;
-        }
-        case kMiniGameFindDiff: {
-            r.wait(countDown);
-            auto* g = on<MiniGameFindDiffScene>();
-            for (int grids = 0; playing(g); ++grids) {
-                r.wait(25);
-                if (!playing(g)) break;
-                r.tapNode(g->getPictures().at(static_cast<size_t>(g->getOddIndex()))->getShown());
-                if (grids == 8) r.shot(shotName);
-                r.waitFor([&] { return !g->isWaiting(); }, 600);
-            }
-            break;
-        }
-        case kMiniGameCardMemory: {
-            r.wait(countDown);
-            auto* g = on<MiniGameCardMemoryLayer>();
-            std::map<int, std::vector<int>> byType;
-            for (int i = 0; i < static_cast<int>(g->getCards().size()); ++i)
-                byType[g->getCards().at(static_cast<size_t>(i))->getPictureType()].push_back(i);
-            int pairs = 0;
-            for (const auto& [type, cards] : byType) {
-                (void)type;
-                for (size_t k = 0; k + 1 < cards.size() && playing(g); k += 2) {
-                    r.tapNode(g->getCards().at(static_cast<size_t>(cards[k])));
-                    r.wait(20);
-                    r.tapNode(g->getCards().at(static_cast<size_t>(cards[k + 1])));
-                    r.wait(110);
-                    if (++pairs == 4) r.shot(shotName);
-                }
-            }
-            break;
-        }
-        case kMiniGameSorting: {
-            r.wait(countDown);
-            auto* g = on<MiniGameSortingScene>();
-            for (int swipes = 0; playing(g);) {
-                if (g->isBusy() || g->getQueue().empty()) {
-                    r.wait(1);
-                    continue;
-                }
-                const int slot = g->getQueue().front()->getSlot();
-                const bool right = slot == 1 || slot == 2;
-                const Vec2 from = g->getQueue().front()->convertToWorldSpace(Vec2::ZERO);
-                r.drag(from, from + Vec2(right ? 150.0f : -150.0f, 0), 4);
-                if (++swipes == 12) r.shot(shotName);
-            }
-            break;
-        }
-        case kMiniGameWhackBoo: {
-            r.wait(countDown);
-            auto* g = on<MiniGameWhackBooLayer>();
-            for (int hits = 0; playing(g);) {
-                MiniGameWhackItem* target = nullptr;
-                for (MiniGameWhackItem* it : g->getItems()) {
-                    if (it->getState() == MiniGameWhackItem::kOut && it->getType() != kWhackBomb) {
-                        target = it;
-                        break;
+            case kMiniGameBirdFly: {
+                auto* g = on<MiniGameBirdFlyScene>();
+                r.tap(Vec2(320, 480));
+                bool pictured = false;
+                for (int frames = 0; keepPlaying(g, frames, 40 * 60, target);) {
+                    if (g->getPlayLayer()->getBird()->getPositionY() < 350) {
+                        r.drag(Vec2(320, 480), Vec2(320, 480), 20);
+                        frames += 22;
+                    } else {
+                        r.wait(1);
+                        ++frames;
+                    }
+                    if (!pictured && frames > 600) {
+                        r.shot(shotName);
+                        pictured = true;
                     }
                 }
-                if (target) {
-                    r.tapNode(target);
-                    if (++hits == 6) r.shot(shotName);
-                } else {
-                    r.wait(1);
-                }
+                break;
             }
-            break;
-        }
-        default:
-            break;
+            case kMiniGameJump: {
+                auto* g = on<MiniGameJumpScene>();
+                r.tap(Vec2(320, 480));
+                r.wait(1);
+                for (int frames = 0; keepPlaying(g, frames, 20 * 60, target); ++frames) {
+                    r.tilt(tiltTowardsNextPad(g), 0, -1);
+                    if (frames == 90) r.shot(shotName);
+                }
+                for (int f = 0; playing(g) && f < 60 * 60; ++f) r.tilt(0.6, 0, -1);
+                break;
+            }
+            case kMiniGameBreakOut: {
+                auto* g = on<MiniGameBreakOutScene>();
+                bool pictured = false;
+                for (int frames = 0; keepPlaying(g, frames, 30 * 60, target);) {
+                    const BreakOut::Ball* ball = fallingBall(g);
+                    const float paddle = g->getPaddle()->getPositionX();
+                    if (ball && std::fabs(ball->getPositionX() - paddle) > 10) {
+                        const float to = std::fmin(std::fmax(ball->getPositionX(), 20.0f), 620.0f);
+                        r.drag(Vec2(paddle, 60), Vec2(to, 60), 3);
+                        frames += 5;
+                    } else {
+                        r.wait(1);
+                        ++frames;
+                    }
+                    if (!pictured && frames > 600) {
+                        r.shot(shotName);
+                        pictured = true;
+                    }
+                }
+                break;
+            }
+            case kMiniGameFishing: {
+                r.wait(countDown);
+                auto* g = on<MiniGameFishingScene>();
+                for (int casts = 0; playing(g); ++casts) {
+                    r.tap(Vec2(320, 300));
+                    r.wait(150);
+                    if (casts == 2) r.shot(shotName);
+                }
+                r.wait(150);
+                break;
+            }
+            case kMiniGameFindDiff: {
+                r.wait(countDown);
+                auto* g = on<MiniGameFindDiffScene>();
+                for (int grids = 0; playing(g); ++grids) {
+                    r.wait(25);
+                    if (!playing(g)) break;
+                    r.tapNode(g->getPictures().at(static_cast<size_t>(g->getOddIndex()))->getShown());
+                    if (grids == 8) r.shot(shotName);
+                    r.waitFor([&] { return !g->isWaiting(); }, 600);
+                }
+                break;
+            }
+            case kMiniGameCardMemory: {
+                r.wait(countDown);
+                auto* g = on<MiniGameCardMemoryLayer>();
+                std::map<int, std::vector<int>> byType;
+                for (int i = 0; i < static_cast<int>(g->getCards().size()); ++i)
+                    byType[g->getCards().at(static_cast<size_t>(i))->getPictureType()].push_back(i);
+                int pairs = 0;
+                for (const auto& [type, cards] : byType) {
+                    (void)type;
+                    for (size_t k = 0; k + 1 < cards.size() && playing(g); k += 2) {
+                        r.tapNode(g->getCards().at(static_cast<size_t>(cards[k])));
+                        r.wait(20);
+                        r.tapNode(g->getCards().at(static_cast<size_t>(cards[k + 1])));
+                        r.wait(110);
+                        if (++pairs == 4) r.shot(shotName);
+                    }
+                }
+                break;
+            }
+            case kMiniGameSorting: {
+                r.wait(countDown);
+                auto* g = on<MiniGameSortingScene>();
+                for (int swipes = 0; playing(g);) {
+                    if (g->isBusy() || g->getQueue().empty()) {
+                        r.wait(1);
+                        continue;
+                    }
+                    const int slot = g->getQueue().front()->getSlot();
+                    const bool right = slot == 1 || slot == 2;
+                    const Vec2 from = g->getQueue().front()->convertToWorldSpace(Vec2::ZERO);
+                    r.drag(from, from + Vec2(right ? 150.0f : -150.0f, 0), 4);
+                    if (++swipes == 12) r.shot(shotName);
+                }
+                break;
+            }
+            case kMiniGameWhackBoo: {
+                r.wait(countDown);
+                auto* g = on<MiniGameWhackBooLayer>();
+                for (int hits = 0; playing(g);) {
+                    MiniGameWhackItem* target = nullptr;
+                    for (MiniGameWhackItem* it : g->getItems()) {
+                        if (it->getState() == MiniGameWhackItem::kOut && it->getType() != kWhackBomb) {
+                            target = it;
+                            break;
+                        }
+                    }
+                    if (target) {
+                        r.tapNode(target);
+                        if (++hits == 6) r.shot(shotName);
+                    } else {
+                        r.wait(1);
+                    }
+                }
+                break;
+            }
+            default: break;
         }
     }
 

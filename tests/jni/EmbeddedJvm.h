@@ -20,8 +20,7 @@ inline JavaVM* embeddedJvm() {
         JNIEnv* env = nullptr;
         std::string classPath = std::string("-Djava.class.path=") + JNI_TEST_CLASS_PATH;
         JavaVMOption options[] = {
-            {&classPath[0], nullptr},
-            {const_cast<char*>("-Xrs"), nullptr},  // leave the process's signals alone
+            {&classPath[0], nullptr}, {const_cast<char*>("-Xrs"), nullptr},  // leave the process's signals alone
         };
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_6;

@@ -31,8 +31,8 @@ inline bool javaStaticCall(const char* cls, const char* method, const char* sign
 
 // A void static method taking no arguments, or one int, or Java strings made from the texts.
 inline bool javaStatic(const char* cls, const char* method) {
-    return javaStaticCall(cls, method, "()V",
-                          [](JNIEnv* env, jclass c, jmethodID m, void*) { env->CallStaticVoidMethod(c, m); }, nullptr);
+    return javaStaticCall(
+        cls, method, "()V", [](JNIEnv* env, jclass c, jmethodID m, void*) { env->CallStaticVoidMethod(c, m); }, nullptr);
 }
 
 inline bool javaStatic(const char* cls, const char* method, int value) {
@@ -66,8 +66,8 @@ inline bool javaStatic(const char* cls, const char* method, const char* signatur
 }
 
 inline bool loadGameLibrary() {
-    static const bool loaded = embeddedJvm() != nullptr &&
-                               javaStatic("enginetest/NativeLibrary", "load", "(Ljava/lang/String;)V", {GAME_LIBRARY_PATH});
+    static const bool loaded = embeddedJvm() != nullptr && javaStatic("enginetest/NativeLibrary", "load",
+                                                                      "(Ljava/lang/String;)V", {GAME_LIBRARY_PATH});
     return loaded;
 }
 

@@ -2,15 +2,15 @@
 // JNI names in the loaded game library, called from Java, also from Java threads of their own
 // while the native side replaces the configuration and the list.
 #include "AppFrame/AppConfigAux.h"
-#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/CustomCBImageDownload.h"
 #include "engine/base/Log.h"
 #include "engine/platform/EmptyApplication.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Host.h"
-#include "support/TempDir.h"
 #include "engine/platform/UserDefault.h"
 #include "jni/EmbeddedJvm.h"
+#include "support/AppConfigAuxProbe.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -44,8 +44,9 @@ int javaInt(const char* method) {
                     [](JniMethodInfo i) { return static_cast<int>(i.env->CallStaticIntMethod(i.classID, i.methodID)); });
 }
 float javaFloat(const char* method) {
-    return callJava(kAppConfigClass, method, "()F",
-                    [](JniMethodInfo i) { return static_cast<float>(i.env->CallStaticFloatMethod(i.classID, i.methodID)); });
+    return callJava(kAppConfigClass, method, "()F", [](JniMethodInfo i) {
+        return static_cast<float>(i.env->CallStaticFloatMethod(i.classID, i.methodID));
+    });
 }
 bool javaBool(const char* method) {
     return callJava(kAppConfigClass, method, "()Z",
@@ -149,7 +150,8 @@ TEST_F(AppConfigNativesTest, SettingsReachJavaWithTheirTypes) {
     EXPECT_TRUE(javaBool("getIsFriendGame"));
     EXPECT_TRUE(javaBool("getIsMoreGame"));
     // Truncated toward zero, and clamped where an int cannot hold it.
-    for (auto c : std::vector<std::pair<float, int>>{{5.9f, 5}, {-2.5f, -2}, {1e20f, 2147483647}, {-1e20f, -2147483647 - 1}}) {
+    for (auto c :
+         std::vector<std::pair<float, int>>{{5.9f, 5}, {-2.5f, -2}, {1e20f, 2147483647}, {-1e20f, -2147483647 - 1}}) {
         aux->setLocalAppConfigData(settings(c.first, 0.5f), "{}");
         EXPECT_EQ(javaInt("getHBannerShowTime"), c.second) << c.first;
     }
@@ -157,8 +159,8 @@ TEST_F(AppConfigNativesTest, SettingsReachJavaWithTheirTypes) {
 
 TEST_F(AppConfigNativesTest, EntryFieldsComeFromOneAvailableEntry) {
     EXPECT_EQ(javaInt("getCustomCBDataTheId"), -1);
-    for (const char* m : {"getCustomCBDataName", "getCustomCBDataBundleId", "getCustomCBDataStoreURL",
-                          "getCustomCBDataLocalImagePath"})
+    for (const char* m :
+         {"getCustomCBDataName", "getCustomCBDataBundleId", "getCustomCBDataStoreURL", "getCustomCBDataLocalImagePath"})
         EXPECT_EQ(javaText(kAppConfigClass, m), "") << m;  // never null
     CustomCBData seven = entry(7);
     seven.name = "caf\xC3\xA9 \xF0\x9F\x8E\x88";

@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "jni/EmbeddedJvm.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -136,7 +136,8 @@ TEST_F(BridgeTest, EveryCallerReachesItsJavaMethodWithItsArgumentsInOrder) {
         {"showUnityAds()", answerOf([] { showUnityAdsJNI(); }), ""},
         {"canShare()", answerOf([] { return canShareJNI(); }), "true"},
         {"showPickPhotoWindow()", answerOf([] { showPickPhotoWindowJNI(); }), ""},
-        {"saveToAlbumWithFile(\"/sd/my album/a.png\")", answerOf([] { saveToAlbumWithFileJNI("/sd/my album/a.png"); }), ""},
+        {"saveToAlbumWithFile(\"/sd/my album/a.png\")", answerOf([] { saveToAlbumWithFileJNI("/sd/my album/a.png"); }),
+         ""},
         {"shareByEmailWithFile(\"/w/screen.png\")", answerOf([] { shareByEmailWithFileJNI("/w/screen.png"); }), ""},
         {"showNativeShareUI(\"\",\"/w/screen.png\")", answerOf([] { showNativeShareUIJNI("", "/w/screen.png"); }), ""},
         {"showNativeShareUI(\"look\",\"/p.png\")", answerOf([] { showNativeShareUIJNI("look", "/p.png"); }), ""},
@@ -163,7 +164,8 @@ TEST_F(BridgeTest, EveryCallerReachesItsJavaMethodWithItsArgumentsInOrder) {
         {"isVoltcapOpen()", answerOf([] { return isVoltcapOpenJNI(); }), "true"},
         {"showVoltcapAlert()", answerOf([] { showVoltcapAlertJNI(); }), ""},
         {"isAppInstalled(\"com.example.installed\")", answerOf([] { return isAppInstalledJNI(kInstalled); }), "true"},
-        {"isAppInstalled(\"com.example.other\")", answerOf([] { return isAppInstalledJNI("com.example.other"); }), "false"},
+        {"isAppInstalled(\"com.example.other\")", answerOf([] { return isAppInstalledJNI("com.example.other"); }),
+         "false"},
         {"getAppVersion()", answerOf([] { return getAppVersionJNI(); }), "1.2.3"},
         {"showPrivacyPolicy()", answerOf([] { showPrivacyPolicyJNI(); }), ""},
         {nullptr, answerOf([] { openRewardUrlJNI("a", "b", "c", "d", "e"); }), ""},
@@ -240,7 +242,8 @@ TEST_F(BridgeTest, AThrowingJavaMethodIsLoggedClearedAndAnswersFalseOrEmpty) {
     EXPECT_EQ(getAppVersionJNI(), "");
     loadADJNI();
     EXPECT_FALSE(env->ExceptionCheck());
-    EXPECT_TRUE(Log::contains("isAppInstalled threw java.lang.IllegalStateException: bridge told to throw in isAppInstalled"));
+    EXPECT_TRUE(
+        Log::contains("isAppInstalled threw java.lang.IllegalStateException: bridge told to throw in isAppInstalled"));
     EXPECT_TRUE(Log::contains("loadAD threw"));
 
     // The thread is not poisoned: the next calls go through as usual.
@@ -338,6 +341,6 @@ TEST_F(BridgeTest, TheObserverSeesWhatJavaReceives) {
     EXPECT_EQ(seen[0].args, (std::vector<std::string>{"", "/w/screen.png"}));
     EXPECT_EQ(seen[1].method, "setLocalNotification");
     EXPECT_EQ(seen[1].args, (std::vector<std::string>{"4", "", "hello", "59"}));
-    EXPECT_EQ(takeJavaCalls(),
-              (std::vector<std::string>{"showNativeShareUI(\"\",\"/w/screen.png\")", "setLocalNotification(4,\"\",\"hello\",59)"}));
+    EXPECT_EQ(takeJavaCalls(), (std::vector<std::string>{"showNativeShareUI(\"\",\"/w/screen.png\")",
+                                                         "setLocalNotification(4,\"\",\"hello\",59)"}));
 }

@@ -87,9 +87,9 @@ TEST_F(JniTest, StaticMethodLookupFindsOrAnswersFalseWithTheExceptionCleared) {
         {kProbe, "echo", "(Ljava/lang/String;)Ljava/lang/String;", true},
         {kProbe, "echoCount", "()I", true},
         {kProbe, "noSuchMethod", "()V", false},
-        {kProbe, "echo", "(I)V", false},                       // wrong signature
+        {kProbe, "echo", "(I)V", false},  // wrong signature
         {"enginetest/NoSuchClass", "echo", "()V", false},
-        {"java/lang/Math", "abs", "(I)I", true},               // a system class through the loader
+        {"java/lang/Math", "abs", "(I)I", true},  // a system class through the loader
     };
     JNIEnv* env = JniHelper::getEnv();
     ASSERT_NE(env, nullptr);

@@ -2,22 +2,22 @@
 // version download against a loopback server, installs the Java installed-app test, and a return
 // from the background refreshes the configuration 0.4 s later.
 #include "AppFrame/AppConfigAux.h"
-#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/CustomCBData.h"
 #include "AppFrame/CustomCBImageDownload.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
 #include "Classes/AppFrame/ConfigHttpServer.h"
 #include "engine/base/Clock.h"
+#include "engine/base/HandOver.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/base/HandOver.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
-#include "support/GameState.h"
-#include "support/TempDir.h"
 #include "engine/platform/UserDefault.h"
 #include "jni/JavaStatic.h"
+#include "support/AppConfigAuxProbe.h"
+#include "support/GameState.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kWaitLimit = 10.0;
 constexpr double kStartTime = 2000000.0;
-constexpr int kRefreshFrames = 24;        // 0.4 s
-constexpr double kLongAbsence = 120.0;    // past the 90 s refresh throttle
+constexpr int kRefreshFrames = 24;                // 0.4 s
+constexpr double kLongAbsence = 120.0;            // past the 90 s refresh throttle
 constexpr const char* kJavaAppVersion = "1.2.3";  // what the test's Java layer reports
 constexpr const char* kInstalledBundle = "com.example.installed";
 

@@ -3,23 +3,24 @@
 // once; video completions and the bar's requests only reach the frame loop in a later frame.
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXAutoWarnVideo.h"
+#include "engine/base/HandOver.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/base/HandOver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
 #include "jni/JavaStatic.h"
 #include "support/GameState.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 constexpr const char* kPubShareClass = "com/fennix/pellam/template/PubShareService";
-constexpr const char* kFiveTexts = "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kFiveTexts =
+    "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 constexpr const char* kFiveTextsFromThread =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 constexpr double kFrame = 1.0 / 60.0;
@@ -107,7 +108,8 @@ TEST_F(PubShareNativesTest, RewardResponsesFillTheOfferRecordInArgumentOrder) {
     EXPECT_EQ(offer.appName, "b");
 
     // Null texts from Java arrive as empty ones.
-    ASSERT_TRUE(javaStatic(kPubShareClass, "rewardResponseFromThread", kFiveTextsFromThread, {"v", nullptr, "x", nullptr, "z"}));
+    ASSERT_TRUE(javaStatic(kPubShareClass, "rewardResponseFromThread", kFiveTextsFromThread,
+                           {"v", nullptr, "x", nullptr, "z"}));
     offer = GameSharedService::getGameInstance()->getRewardOffer();
     EXPECT_TRUE(offer.infoCorrect);
     EXPECT_EQ(offer.iconUrl, "v");

@@ -23,10 +23,10 @@ TEST(HostCommandLine, DefaultsWhenNothingIsGiven) {
 TEST(HostCommandLine, ReadsEveryOption) {
     HostOptions o;
     std::string error;
-    ASSERT_TRUE(parseHostCommandLine({"--size", "1536x2048", "--resources", "res dir", "--writable", "/w", "--frames",
-                                      "0", "--script", "s.txt", "--shots", "pics", "--shot", "30,120", "--seed",
-                                      "4294967295", "--config-host", "127.0.0.1:8080", "--verbose"},
-                                     &o, &error))
+    ASSERT_TRUE(parseHostCommandLine(
+        {"--size", "1536x2048", "--resources", "res dir", "--writable", "/w", "--frames", "0", "--script", "s.txt",
+         "--shots", "pics", "--shot", "30,120", "--seed", "4294967295", "--config-host", "127.0.0.1:8080", "--verbose"},
+        &o, &error))
         << error;
     EXPECT_EQ(o.frameSize, engine::Size(1536, 2048));
     EXPECT_EQ(o.resources, "res dir");

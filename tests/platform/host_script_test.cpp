@@ -5,14 +5,14 @@
 #include <thread>
 
 #include "engine/base/Clock.h"
+#include "engine/base/HandOver.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerKeyboard.h"
-#include "engine/base/HandOver.h"
 #include "engine/platform/AudioEngine.h"
-#include "platform/linux/HostScript.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "platform/InputRecorder.h"
+#include "platform/linux/HostScript.h"
 #include "support/Harness.h"
 
 using engine::HostCommand;

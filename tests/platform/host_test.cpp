@@ -98,7 +98,7 @@ TEST_F(HostTest, EverySceneChangeIsLoggedOnceByItsMainLayer) {
     director->pushScene(game_screens::MapScene::create());  // no layer: the scene's own class
     harness.step(2);
     engine::Scene* colour = engine::Scene::create();
-    colour->addChild(engine::Node::create());                   // not a layer
+    colour->addChild(engine::Node::create());  // not a layer
     colour->addChild(engine::LayerColor::create(engine::Color4B(1, 2, 3, 255)));
     colour->addChild(game_screens::TitleLayer::create());
     director->replaceScene(colour);

@@ -48,9 +48,9 @@ struct Atlas {
 };
 
 std::vector<Entry> readManifest(std::vector<std::string>& errors) {
-    static const std::map<std::string, std::pair<size_t, size_t>> kArity = {
-        {"animation", {2, 3}}, {"event", {3, 3}}, {"bone", {1, 1}},
-        {"slot", {1, 1}},      {"attachment", {2, 2}}, {"skin", {1, 1}}};
+    static const std::map<std::string, std::pair<size_t, size_t>> kArity = {{"animation", {2, 3}},  {"event", {3, 3}},
+                                                                            {"bone", {1, 1}},       {"slot", {1, 1}},
+                                                                            {"attachment", {2, 2}}, {"skin", {1, 1}}};
     std::vector<Entry> entries;
     std::istringstream in(readFile(kMamaDir + "NAMES.txt"));
     std::string text;
@@ -61,8 +61,7 @@ std::vector<Entry> readManifest(std::vector<std::string>& errors) {
         if (!(words >> e.kind) || e.kind[0] == '#') continue;
         for (std::string w; words >> w;) e.words.push_back(w);
         auto arity = kArity.find(e.kind);
-        if (arity == kArity.end() || e.words.size() < arity->second.first ||
-            e.words.size() > arity->second.second) {
+        if (arity == kArity.end() || e.words.size() < arity->second.first || e.words.size() > arity->second.second) {
             errors.push_back(e.where() + ": cannot read '" + text + "'");
             continue;
         }
@@ -131,8 +130,7 @@ protected:
         delete atlas_;
     }
     void SetUp() override {
-        ASSERT_FALSE(json_->HasParseError()) << "mama.json does not parse, error at offset "
-                                             << json_->GetErrorOffset();
+        ASSERT_FALSE(json_->HasParseError()) << "mama.json does not parse, error at offset " << json_->GetErrorOffset();
         ASSERT_TRUE(json_->IsObject());
         for (const char* section : {"bones", "slots"}) ASSERT_TRUE(member(*json_, section).IsArray()) << section;
         for (const char* section : {"skins", "events", "animations"})
@@ -272,9 +270,12 @@ TEST_F(StandinMama, EventsOfOneAnimationAreMoreThanAFrameApart) {
 // The ambulance counts three turns per first care animation; the drip pop-up and the readout
 // must come after the second turn (the second drop) and before the third.
 TEST_F(StandinMama, AmbulanceTurnsFrameTheSubScreens) {
-    const struct { const char* animation; const char* subScreen; } kCare[] = {
-        {"JHC_1_huxiji_1", nullptr},        {"JHC_2_diaozhen_1", "JHC_diaozhen"},
-        {"JHC_3_xindiantu_1", nullptr},     {"JHC_4_wendu_1", "JHC_wendu"},
+    const struct {
+        const char* animation;
+        const char* subScreen;
+    } kCare[] = {
+        {"JHC_1_huxiji_1", nullptr},    {"JHC_2_diaozhen_1", "JHC_diaozhen"},
+        {"JHC_3_xindiantu_1", nullptr}, {"JHC_4_wendu_1", "JHC_wendu"},
         {"JHC_5_han_1", nullptr},
     };
     for (const auto& care : kCare) {
@@ -296,8 +297,10 @@ TEST_F(StandinMama, ListedBonesSlotsSkinsAndAttachmentsExist) {
     const auto bones = names("bones");
     const auto slots = names("slots");
     const auto& skins = member(*json_, "skins");
-    for (const Entry* e : entries("bone")) EXPECT_TRUE(bones.count(e->words[0])) << e->where() << ": no bone " << e->words[0];
-    for (const Entry* e : entries("slot")) EXPECT_TRUE(slots.count(e->words[0])) << e->where() << ": no slot " << e->words[0];
+    for (const Entry* e : entries("bone"))
+        EXPECT_TRUE(bones.count(e->words[0])) << e->where() << ": no bone " << e->words[0];
+    for (const Entry* e : entries("slot"))
+        EXPECT_TRUE(slots.count(e->words[0])) << e->where() << ": no slot " << e->words[0];
     for (const Entry* e : entries("skin"))
         EXPECT_TRUE(member(skins, e->words[0].c_str()).IsObject()) << e->where() << ": no skin " << e->words[0];
     for (const Entry* e : entries("attachment")) {
@@ -330,8 +333,8 @@ TEST_F(StandinMama, BonesSlotsAndAttachmentsReferToWhatExists) {
     }
     for (const auto& skin : member(*json_, "skins").GetObject()) {
         for (const auto& slot : skin.value.GetObject()) {
-            EXPECT_TRUE(slots.count(slot.name.GetString())) << "skin " << skin.name.GetString()
-                                                             << " has unknown slot " << slot.name.GetString();
+            EXPECT_TRUE(slots.count(slot.name.GetString()))
+                << "skin " << skin.name.GetString() << " has unknown slot " << slot.name.GetString();
             for (const auto& att : slot.value.GetObject()) {
                 const std::string type = text(att.value, "type");
                 if (!type.empty() && type != "region") continue;

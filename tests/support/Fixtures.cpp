@@ -43,8 +43,7 @@ TempResourceRoot::TempResourceRoot() : _folder("engine-resources"), _path(_folde
 
 TempResourceRoot::~TempResourceRoot() { engine::FileUtils::getInstance().reset(); }
 
-std::string TempResourceRoot::addPng(const std::string& name, int width, int height,
-                                     const engine::Color4B& color) const {
+std::string TempResourceRoot::addPng(const std::string& name, int width, int height, const engine::Color4B& color) const {
     const std::string full = _path + name;
     return writePng(full, width, height, color) ? full : std::string();
 }

@@ -25,8 +25,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/Host.h"
-#include "platform/linux/HostScript.h"
 #include "engine/render/Image.h"
+#include "platform/linux/HostScript.h"
 
 namespace engine {
 class Application;

@@ -142,8 +142,8 @@ private:
             if (reply.delaySeconds > 0)
                 _stopped.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return _stop; });
         }
-        const std::string length =
-            reply.endless ? std::string() : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        const std::string length = reply.endless ? std::string()
+                                                 : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
         const std::string head = "HTTP/1.0 " + std::to_string(reply.status) + " X\r\n" + length + reply.headers +
                                  "Connection: close\r\n\r\n";
         ::send(c, head.data(), head.size(), MSG_NOSIGNAL);

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
+#include "Classes/Story/StoryProbes.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"
@@ -19,8 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
-#include "support/NodeCentre.h"
 #include "support/JavaCallRecorder.h"
+#include "support/NodeCentre.h"
 
 class StageScenario : public ::testing::Test {
 protected:
@@ -87,7 +87,8 @@ protected:
         harness.step(2);
         auto* card = running<TOV_SelectLevelTipLayer>();
         ASSERT_TRUE(card);
-        ASSERT_TRUE(waitFor([&] { return probe(card).getStartItem()->isVisible() && probe(card).getStartItem()->isRunning(); }));
+        ASSERT_TRUE(
+            waitFor([&] { return probe(card).getStartItem()->isVisible() && probe(card).getStartItem()->isRunning(); }));
         harness.step(kSeconds);
         harness.tapNode(probe(card).getStartItem());
         ASSERT_TRUE(waitFor(entered, 3 * kSeconds));

@@ -58,15 +58,12 @@ void Bird::update(float) {
 
 void Bird::YSpeedUpdate() {
     switch (_flightState) {
-        case kBirdCruising:
-            setPositionX(getPositionX() + _horizontalSpeed);
-            break;
+        case kBirdCruising: setPositionX(getPositionX() + _horizontalSpeed); break;
         case kBirdFlying:
             _verticalSpeed -= kGravity;
             setPosition(getPositionX() + _horizontalSpeed, getPositionY() + _verticalSpeed);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

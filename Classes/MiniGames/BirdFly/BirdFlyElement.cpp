@@ -157,7 +157,8 @@ void BirdFlyElement::CloudAndGrassProcess() {
     const float half = getPictureSize().width / 2;
     if (!(windowX() < -half)) return;
     const Size design = MiniGameUtil::designSize();
-    const float gap = static_cast<float>(createRandomInt(static_cast<int>(design.width / 2), static_cast<int>(design.width)));
+    const float gap = static_cast<float>(
+        createRandomInt(static_cast<int>(design.width / 2), static_cast<int>(design.width)));
     const float x = _play->placeAfterLast(_kind, gap);
     float y = 0;
     if (_kind == BirdFlyKind::Cloud) {

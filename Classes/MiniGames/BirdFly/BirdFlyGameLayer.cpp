@@ -102,8 +102,7 @@ void BirdFlyGameLayer::loadForeground() {
 }
 
 bool BirdFlyGameLayer::isFlying() const {
-    return _play && _play->playState() == MiniGamePlayProtocol::kPlayPlaying &&
-           _bird->getFlightState() == kBirdFlying;
+    return _play && _play->playState() == MiniGamePlayProtocol::kPlayPlaying && _bird->getFlightState() == kBirdFlying;
 }
 
 void BirdFlyGameLayer::startFlight(float startOffset) {
@@ -177,8 +176,8 @@ void BirdFlyGameLayer::showLightning() {
     Animation* frames = Animation::create();
     for (const char* f : kLightningFrames) frames->addSpriteFrameWithFile(picture(f));
     frames->setDelayPerUnit(kFrameSeconds);
-    flash->runAction(Sequence::create(Animate::create(frames), FadeOut::create(kLightningFadeSeconds),
-                                      RemoveSelf::create()));
+    flash->runAction(
+        Sequence::create(Animate::create(frames), FadeOut::create(kLightningFadeSeconds), RemoveSelf::create()));
 }
 
 bool BirdFlyGameLayer::onTouchBegan(Touch*, Event*) {

@@ -71,9 +71,9 @@ private:
 
     BirdFlyPlayDelegate* _play = nullptr;  // the scene, an ancestor
     engine::Size _design;
-    Bird* _bird = nullptr;                 // a child
-    BirdFollow* _follow = nullptr;         // run by this layer
-    engine::Sprite* _foreground = nullptr; // a child, or null without its picture
+    Bird* _bird = nullptr;                  // a child
+    BirdFollow* _follow = nullptr;          // run by this layer
+    engine::Sprite* _foreground = nullptr;  // a child, or null without its picture
     bool _rising = false;
     bool _controlsOn = true;
     BirdFly::BirdFlyBands _bands;

@@ -55,9 +55,9 @@ bool birdFlyNeedsRoll(float birdX, const BirdFlyBands& bands);
 BirdFlyKind birdFlyRollKind(float birdX, const BirdFlyBands& bands, int roll);
 
 struct BirdFlyPickupEffect {
-    int frames;           // added to the frame limit
-    bool bounce;          // the bird is thrown up
-    const char* sign;     // the picture that rises where it was taken, or null
+    int frames;        // added to the frame limit
+    bool bounce;       // the bird is thrown up
+    const char* sign;  // the picture that rises where it was taken, or null
     const char* sound;
 };
 BirdFlyPickupEffect birdFlyPickupEffect(BirdFlyKind kind);

@@ -82,8 +82,8 @@ float MiniGameBirdFlyScene::loadBackdropRow(BirdFlyKind kind) {
     float x = kBackdropStartOfWidth * _design.width;
     for (int i = 0; i < count; ++i) {
         x += static_cast<float>(randIn(kBackdropGapMinOfWidth * _design.width, kBackdropGapMaxOfWidth * _design.width));
-        const float y = cloud ? static_cast<float>(randIn(kCloudLowOfHeight * _design.height,
-                                                          kCloudHighOfHeight * _design.height))
+        const float y = cloud ? static_cast<float>(
+                                    randIn(kCloudLowOfHeight * _design.height, kCloudHighOfHeight * _design.height))
                               : 0.0f;
         const int number = cloud ? createRandomInt(kCloudPictureMin, kCloudPictureMax)
                                  : createRandomInt(kSceneryPictureMin, kSceneryPictureMax);

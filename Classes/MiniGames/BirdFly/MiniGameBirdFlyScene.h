@@ -78,8 +78,8 @@ private:
 
     MiniGamePlayProtocol::MiniGamePlay _play;
     engine::Size _design;
-    engine::Layer* _middleLayer = nullptr;      // a child
-    BirdFlyGameLayer* _playLayer = nullptr;     // a child
+    engine::Layer* _middleLayer = nullptr;   // a child
+    BirdFlyGameLayer* _playLayer = nullptr;  // a child
     float _lastCloudX = 0;
     float _lastSceneryX = 0;
     float _startOffset = 0;

@@ -30,12 +30,12 @@ constexpr float kWallThickness = 2.0f;       // the bar picture is scaled this m
 constexpr float kSideWallExtraBars = 3.0f;   // side walls run this many bar lengths further
 
 constexpr int kDropsPerKind = 3;
-constexpr int kDropMinPercent = 60;     // an item falls only when r > 60
-constexpr int kExtraBallPercent = 75;   // with both kinds left: r > 75 an extra ball, else a rocket
+constexpr int kDropMinPercent = 60;    // an item falls only when r > 60
+constexpr int kExtraBallPercent = 75;  // with both kinds left: r > 75 an extra ball, else a rocket
 constexpr float kItemFallSpeed = 3.0f;
 constexpr float kRocketSpeed = 4.0f;
-constexpr float kRocketExitOfHeight = 0.1f;  // a rocket leaves this far (of H) above the top wall
-constexpr float kRocketTouchOfHeight = 0.3f; // touches below this part of H never launch
+constexpr float kRocketExitOfHeight = 0.1f;   // a rocket leaves this far (of H) above the top wall
+constexpr float kRocketTouchOfHeight = 0.3f;  // touches below this part of H never launch
 
 enum PropKind { kPropNone = 0, kPropExtraBall = 1, kPropRocketItem = 2, kPropRocket = 3 };
 enum RocketState { kRocketNone = 0, kRocketRiding = 1, kRocketFlying = 2 };

@@ -44,10 +44,9 @@ void MiniGameCardItem::turnFrontWithPreItem(MiniGameCardItem* previous) {
 void MiniGameCardItem::turnBack() {
     _state = kTurning;
     const float sy = getScaleY();
-    runAction(Sequence::create(ScaleTo::create(kHalfFlipSeconds, kNarrowScale, sy),
-                               CallFunc::create(this, &MiniGameCardItem::showBack),
-                               ScaleTo::create(kHalfFlipSeconds, 1.0f, sy),
-                               CallFunc::create(this, &MiniGameCardItem::backShown)));
+    runAction(Sequence::create(
+        ScaleTo::create(kHalfFlipSeconds, kNarrowScale, sy), CallFunc::create(this, &MiniGameCardItem::showBack),
+        ScaleTo::create(kHalfFlipSeconds, 1.0f, sy), CallFunc::create(this, &MiniGameCardItem::backShown)));
 }
 
 void MiniGameCardItem::showPicture(const std::string& file) {

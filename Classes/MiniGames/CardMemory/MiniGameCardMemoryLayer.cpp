@@ -100,9 +100,8 @@ void MiniGameCardMemoryLayer::resetCardTypeInfo() {
         int theme = static_cast<int>(Random::random() % kThemeCount);
         while (bTypeSelected(theme)) theme = static_cast<int>(Random::random() % kThemeCount);
         cardMemoryPicTypeArry[i] = theme;
-        const int type = Random::random() % kPictureRollRange > kFirstPictureAbove
-                             ? kPicturesPerTheme * theme
-                             : kPicturesPerTheme * theme + 1;
+        const int type = Random::random() % kPictureRollRange > kFirstPictureAbove ? kPicturesPerTheme * theme
+                                                                                   : kPicturesPerTheme * theme + 1;
         _slots[2 * i].pictureType = type;
         _slots[2 * i + 1].pictureType = type;
     }

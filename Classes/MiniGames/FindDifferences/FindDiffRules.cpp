@@ -88,8 +88,6 @@ GridCell drawOddCell(int finds) {
     return c;
 }
 
-std::string picturePath(int number) {
-    return MiniGameUtil::getFindDiffPath("a" + std::to_string(number) + ".png");
-}
+std::string picturePath(int number) { return MiniGameUtil::getFindDiffPath("a" + std::to_string(number) + ".png"); }
 
 }  // namespace FindDifferences

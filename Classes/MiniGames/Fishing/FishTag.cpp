@@ -38,7 +38,8 @@ void FishTag::swim(float speed) {
 
 void FishTag::becomeBonus(int picture) {
     _bonus = true;
-    if (Texture2D* first = TextureCache::getInstance()->addImage(fishPicture(StringUtils::format("y%d_%d.png", picture, 1)))) {
+    if (Texture2D* first = TextureCache::getInstance()->addImage(
+            fishPicture(StringUtils::format("y%d_%d.png", picture, 1)))) {
         setTexture(first);
         setTextureRect(Rect(Vec2::ZERO, first->getContentSize()));
     }
@@ -99,9 +100,9 @@ void FishTag::flyToTheBoat() {
     setRotation(0);
     _catchState = Flying;
     runAction(Sequence::create(
-        Spawn::create(MoveTo::create(kFlightSeconds, _scene->throwPoint()), ScaleTo::create(kFlightSeconds, kFishMidScale),
-                      RotateBy::create(kFlightSeconds, kFirstTurn)),
-        Spawn::create(MoveTo::create(kFlightSeconds, _scene->boatPoint()), ScaleTo::create(kFlightSeconds, kFishEndScale),
-                      RotateBy::create(kFlightSeconds, kSecondTurn)),
+        Spawn::create(MoveTo::create(kFlightSeconds, _scene->throwPoint()),
+                      ScaleTo::create(kFlightSeconds, kFishMidScale), RotateBy::create(kFlightSeconds, kFirstTurn)),
+        Spawn::create(MoveTo::create(kFlightSeconds, _scene->boatPoint()),
+                      ScaleTo::create(kFlightSeconds, kFishEndScale), RotateBy::create(kFlightSeconds, kSecondTurn)),
         CallFunc::create([this] { _landed = true; })));
 }

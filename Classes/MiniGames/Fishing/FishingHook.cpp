@@ -11,8 +11,14 @@ const engine::Vec2 kTopCentre(0.5f, 1.0f);
 
 FishingHook::FishingHook(engine::Sprite* line, engine::Sprite* hook, const engine::Vec2& pivot, int sizeFactor,
                          float width)
-    : _line(line), _hook(hook), _pivot(pivot), _hookSize(hook->getContentSize()),
-      _lineHeight(line->getContentSize().height), _width(width), _s(sizeFactor), _lineScale(kRestLineScale),
+    : _line(line),
+      _hook(hook),
+      _pivot(pivot),
+      _hookSize(hook->getContentSize()),
+      _lineHeight(line->getContentSize().height),
+      _width(width),
+      _s(sizeFactor),
+      _lineScale(kRestLineScale),
       _reelSpeed(static_cast<float>(sizeFactor)) {
     _restY = _pivot.y - kRestLineScale * _lineHeight;
     _line->setAnchorPoint(kTopCentre);

@@ -20,8 +20,7 @@ class FishingHook {
 public:
     enum State { SwingingUp = 0, SwingingDown = 1, Casting = 2, Reeling = 3 };
 
-    FishingHook(engine::Sprite* line, engine::Sprite* hook, const engine::Vec2& pivot, int sizeFactor,
-                float width);
+    FishingHook(engine::Sprite* line, engine::Sprite* hook, const engine::Vec2& pivot, int sizeFactor, float width);
 
     bool cast();
     bool step();

@@ -69,9 +69,7 @@ constexpr int fishPoints(int kind) { return isSmallFish(kind) ? kSmallFishPoints
 constexpr float fishReelSpeed(int kind, int s) {
     return (isSmallFish(kind) ? kSmallFishReel : kLargeFishReel) * static_cast<float>(s);
 }
-constexpr float fishSwimSpeed(int r, int s) {
-    return (static_cast<float>(r) / 10.0f + 1.0f) * static_cast<float>(s);
-}
+constexpr float fishSwimSpeed(int r, int s) { return (static_cast<float>(r) / 10.0f + 1.0f) * static_cast<float>(s); }
 
 engine::Vec2 hookOffset(float length, float degrees);
 

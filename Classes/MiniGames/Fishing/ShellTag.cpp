@@ -78,9 +78,9 @@ void ShellTag::open() {
 void ShellTag::flyToTheBoat() {
     _state = Flying;
     runAction(Sequence::create(
-        Spawn::create(MoveTo::create(kFlightSeconds, _scene->throwPoint()), ScaleTo::create(kFlightSeconds, kFishMidScale),
-                      RotateBy::create(kFlightSeconds, kFirstTurn)),
-        Spawn::create(MoveTo::create(kFlightSeconds, _scene->boatPoint()), ScaleTo::create(kFlightSeconds, kShellEndScale),
-                      RotateBy::create(kFlightSeconds, kSecondTurn)),
+        Spawn::create(MoveTo::create(kFlightSeconds, _scene->throwPoint()),
+                      ScaleTo::create(kFlightSeconds, kFishMidScale), RotateBy::create(kFlightSeconds, kFirstTurn)),
+        Spawn::create(MoveTo::create(kFlightSeconds, _scene->boatPoint()),
+                      ScaleTo::create(kFlightSeconds, kShellEndScale), RotateBy::create(kFlightSeconds, kSecondTurn)),
         CallFunc::create([this] { _landed = true; })));
 }

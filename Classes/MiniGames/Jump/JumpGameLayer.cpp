@@ -118,9 +118,7 @@ void JumpGameLayer::update(float) {
 
 void JumpGameLayer::didOperate() { _figure->setHorizontalSpeed(jumpSteering(_reading.x)); }
 
-int JumpGameLayer::getMatrixInfo(int k, int row, int cell) const {
-    return jumpPadPattern(k).hasPad(row, cell) ? 1 : 0;
-}
+int JumpGameLayer::getMatrixInfo(int k, int row, int cell) const { return jumpPadPattern(k).hasPad(row, cell) ? 1 : 0; }
 
 void JumpGameLayer::InitOneMatrix(int k) {
     const JumpPadPattern& p = jumpPadPattern(k);
@@ -151,9 +149,7 @@ void JumpGameLayer::InitOneMatrix(int k) {
     _nextPatternHeight += h + jumpPatternGap(_nextPatternHeight);
 }
 
-bool JumpGameLayer::screenAboveIsOpen() const {
-    return _design.height > _nextPatternHeight - _figure->getPositionY();
-}
+bool JumpGameLayer::screenAboveIsOpen() const { return _design.height > _nextPatternHeight - _figure->getPositionY(); }
 
 void JumpGameLayer::InitMatrix() {
     while (screenAboveIsOpen()) InitOneMatrix(createRandomInt(kFirstPatternMin, kFirstPatternMax));

@@ -70,8 +70,8 @@ private:
     JumpPlayDelegate* _play = nullptr;  // the scene object, an ancestor
     engine::Size _design;
     engine::Size _padSize;
-    Jumper* _figure = nullptr;          // a child
-    BRFollow* _follow = nullptr;        // run by this layer
+    Jumper* _figure = nullptr;    // a child
+    BRFollow* _follow = nullptr;  // run by this layer
     engine::Acceleration _reading;
     float _nextPatternHeight = 0;
     bool _accelerometerWanted = false;

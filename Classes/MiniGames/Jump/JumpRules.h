@@ -25,13 +25,13 @@ constexpr float kFallLimitOfHeight = 1.0f;  // a fall of more than one screen en
 constexpr float kSteerLimit = 0.6f;
 constexpr float kSteerFactor = 25.0f;
 
-constexpr float kPadBehindOfHeight = 0.8f;   // pads this far below the figure are let go
-constexpr float kCloudBehindOfHeight = 0.6f; // clouds this far below are sent ahead again
+constexpr float kPadBehindOfHeight = 0.8f;    // pads this far below the figure are let go
+constexpr float kCloudBehindOfHeight = 0.6f;  // clouds this far below are sent ahead again
 constexpr float kCloudAheadOfHeight = 1.2f;
 constexpr float kCloudAheadRandomOfWidth = 0.5f;
 constexpr float kCloudXRangeOfWidth = 0.4f;
 constexpr float kCloudXStartOfWidth = 0.3f;
-constexpr float kCloudDrift = 0.5f;          // share of the figure's speed
+constexpr float kCloudDrift = 0.5f;  // share of the figure's speed
 constexpr float kCloudDriftFromOfHeight = 0.5f;
 constexpr float kCloudFirstOfHeight = 0.5f;
 constexpr float kCloudSpacingOfHeight = 0.5f;
@@ -47,7 +47,7 @@ constexpr float kFirstPatternOfHeight = 0.5f;
 constexpr float kFirstBandTop = 3840.0f;
 constexpr float kSecondBandTop = 8640.0f;
 
-constexpr float kFrameSeconds = 0.1f;     // the bounce animation
+constexpr float kFrameSeconds = 0.1f;  // the bounce animation
 constexpr float kPadHitFrameSeconds = 0.05f;
 
 float jumpSteering(double tiltX);

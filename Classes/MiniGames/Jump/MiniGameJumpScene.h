@@ -64,7 +64,7 @@ private:
     void loadBackdrop();
 
     MiniGamePlayProtocol::MiniGamePlay _play;
-    engine::Sprite* _sky = nullptr;        // a child, or null without its picture
-    engine::Sprite* _backdrop = nullptr;   // a child, or null without its picture
-    JumpGameLayer* _playLayer = nullptr;   // a child
+    engine::Sprite* _sky = nullptr;       // a child, or null without its picture
+    engine::Sprite* _backdrop = nullptr;  // a child, or null without its picture
+    JumpGameLayer* _playLayer = nullptr;  // a child
 };

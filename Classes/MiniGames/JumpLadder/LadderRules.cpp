@@ -43,12 +43,8 @@ std::int32_t wrapInt32Product(std::int32_t value, std::int32_t factor) {
 // A random() value is narrowed to its low 32 bits before the product, whatever the width of long.
 static std::int32_t low32(long random) { return asInt32(static_cast<std::uint32_t>(random)); }
 
-int ladderDecorationOffsetX(long random) {
-    return wrapInt32Product(low32(random), kOffsetXFactor) % kOffsetXModulus;
-}
+int ladderDecorationOffsetX(long random) { return wrapInt32Product(low32(random), kOffsetXFactor) % kOffsetXModulus; }
 
-int ladderDecorationOffsetY(long random) {
-    return wrapInt32Product(low32(random), kOffsetYFactor) % kOffsetYModulus;
-}
+int ladderDecorationOffsetY(long random) { return wrapInt32Product(low32(random), kOffsetYFactor) % kOffsetYModulus; }
 
 }  // namespace JumpLadder

@@ -116,9 +116,7 @@ void LadderStair::addPropActor() {
     appendCloud(cloud, top + ladderStep(1));
 }
 
-void LadderStair::scroll(Node* node, int n) {
-    node->runAction(MoveBy::create(kScrollSeconds, ladderStep(-n)));
-}
+void LadderStair::scroll(Node* node, int n) { node->runAction(MoveBy::create(kScrollSeconds, ladderStep(-n))); }
 
 void LadderStair::ChangePropArray(int n) {
     addPropActor();

@@ -20,9 +20,9 @@ enum class StartOverlay {
 };
 
 enum class ClockEnd {
-    None,           // no clock, or a clock that does not end the play by itself
-    AtFrameLimit,   // the frame counter equals the limit
-    WhenSecondsOut, // the seconds left drop to 0 or below
+    None,            // no clock, or a clock that does not end the play by itself
+    AtFrameLimit,    // the frame counter equals the limit
+    WhenSecondsOut,  // the seconds left drop to 0 or below
 };
 
 enum class BackgroundFolder { None, Game, UICommon };

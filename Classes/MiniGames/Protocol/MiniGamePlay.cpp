@@ -41,8 +41,7 @@ std::string backgroundPath(const MiniGameEntry& e) {
 }  // namespace
 
 MiniGamePlay::MiniGamePlay(int gameId)
-    : _entry(entryOrFirst(gameId)), _clock(_entry->frameLimit, _entry->clockEnd),
-      _highScore(readHighScore(*_entry)) {}
+    : _entry(entryOrFirst(gameId)), _clock(_entry->frameLimit, _entry->clockEnd), _highScore(readHighScore(*_entry)) {}
 
 engine::Scene* MiniGamePlay::beginScene() const {
     engine::Scene* scene = engine::Scene::create();

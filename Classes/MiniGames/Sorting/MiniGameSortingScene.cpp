@@ -206,7 +206,8 @@ void MiniGameSortingScene::sendFrontToBox() {
         SortActor* a = _queue.at(i);
         const Vec2 was = a->getPosition();
         if (i == 0) {
-            a->runAction(Spawn::create(MoveTo::create(kPhaseSeconds, ahead), ScaleTo::create(kPhaseSeconds, kSortedScale)));
+            a->runAction(
+                Spawn::create(MoveTo::create(kPhaseSeconds, ahead), ScaleTo::create(kPhaseSeconds, kSortedScale)));
         } else {
             a->runAction(MoveTo::create(kPhaseSeconds, ahead));
         }

@@ -70,11 +70,10 @@ void MiniGameWhackItem::goOut(const Vec2& offset, int secondsPlayed) {
     setVisible(true);
     _state = kMoving;
     const bool shortStay = secondsPlayed > kShortStayAfterSeconds || _type == kWhackClock || _type == kWhackBomb;
-    runAction(Sequence::create(
-        Spawn::create(ScaleTo::create(kMoveSeconds, 1.0f), MoveBy::create(kMoveSeconds, offset)),
-        CallFunc::create(this, &MiniGameWhackItem::goOutCallBack),
-        DelayTime::create(shortStay ? kShortStaySeconds : kStaySeconds),
-        CallFunc::create(this, &MiniGameWhackItem::goOutCallBackEnd)));
+    runAction(Sequence::create(Spawn::create(ScaleTo::create(kMoveSeconds, 1.0f), MoveBy::create(kMoveSeconds, offset)),
+                               CallFunc::create(this, &MiniGameWhackItem::goOutCallBack),
+                               DelayTime::create(shortStay ? kShortStaySeconds : kStaySeconds),
+                               CallFunc::create(this, &MiniGameWhackItem::goOutCallBackEnd)));
 }
 
 void MiniGameWhackItem::goOutCallBack() { _state = kOut; }
@@ -83,9 +82,8 @@ void MiniGameWhackItem::goOutCallBackEnd() { goIn(Vec2(-_outOffset.x, -_outOffse
 
 void MiniGameWhackItem::goIn(const Vec2& offset) {
     _state = kMoving;
-    runAction(Sequence::create(
-        Spawn::create(ScaleTo::create(kMoveSeconds, 0.0f), MoveBy::create(kMoveSeconds, offset)),
-        CallFunc::create(this, &MiniGameWhackItem::goInCallBack)));
+    runAction(Sequence::create(Spawn::create(ScaleTo::create(kMoveSeconds, 0.0f), MoveBy::create(kMoveSeconds, offset)),
+                               CallFunc::create(this, &MiniGameWhackItem::goInCallBack)));
 }
 
 void MiniGameWhackItem::goInCallBack() {

@@ -48,9 +48,7 @@ void WhackStepBook::reset() {
 // The draws come in this order; tests script them.
 void WhackStepBook::drawQuotas(int stretch) {
     switch (stretch) {
-        case 1:
-            _quota[kWhackDoubleCoin] = draw(3, 3);
-            break;
+        case 1: _quota[kWhackDoubleCoin] = draw(3, 3); break;
         case 2:
             _quota[kWhackDoubleCoin] = draw(3, 3);
             _quota[kWhackShieldedCoin] = draw(3, 1);
@@ -60,19 +58,14 @@ void WhackStepBook::drawQuotas(int stretch) {
             _quota[kWhackShieldedCoin] = draw(3, 1);
             _quota[kWhackClock] = 1;
             break;
-        case 4:
-            _quota[kWhackBomb] = draw(3, 1);
-            break;
+        case 4: _quota[kWhackBomb] = draw(3, 1); break;
         case 5:
             _quota[kWhackBomb] = draw(3, 2);
             _quota[kWhackClock] = 1;
             _quota[kWhackShieldedCoin] = draw(4, 0);
             break;
-        case 6:
-            _quota[kWhackBomb] = draw(2, 3);
-            break;
-        default:
-            break;
+        case 6: _quota[kWhackBomb] = draw(2, 3); break;
+        default: break;
     }
 }
 

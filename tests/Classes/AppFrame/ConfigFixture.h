@@ -4,17 +4,17 @@
 #pragma once
 
 #include "AppFrame/AppConfigAux.h"
-#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/CustomCBImageDownload.h"
 #include "ConfigHttpServer.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Random.h"
 #include "engine/base/HandOver.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
-#include "support/TempDir.h"
 #include "engine/platform/UserDefault.h"
+#include "support/AppConfigAuxProbe.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 #include <string>
 

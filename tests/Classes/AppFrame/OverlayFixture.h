@@ -2,8 +2,8 @@
 // with a running scene, a notification node as launch makes it, and a record of the Java calls.
 #pragma once
 
-#include "AppFrameFixture.h"
 #include "AppFrame/GameSharedService.h"
+#include "AppFrameFixture.h"
 #include "engine/scene/Node.h"
 #include "support/JavaCallRecorder.h"
 
@@ -22,7 +22,8 @@ protected:
     // Analytics events of one name sent so far.
     int events(const std::string& name) const {
         int n = 0;
-        for (const auto& call : java.calls()) n += call.method == "logFlurryEvent" && !call.args.empty() && call.args[0] == name;
+        for (const auto& call : java.calls())
+            n += call.method == "logFlurryEvent" && !call.args.empty() && call.args[0] == name;
         return n;
     }
     int effects(const std::string& file) const {

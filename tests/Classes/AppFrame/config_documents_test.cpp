@@ -12,7 +12,8 @@ using namespace appconfig;
 TEST(ConfigDocuments, ConfigurationKeysTakeOnlyTheirType) {
     AppConfigData r;
     ASSERT_TRUE(parseAppConfig(R"({"ads":{"stickee":true,"friendGame":true,"friendGameRate":1,"moreGame":true,
-        "ratingPage":true,"showCBRateMiniGame":0.25,"showCBRateGame":2,"HBannerShowTime":5,"ccbVersion":"2.0"}})", r));
+        "ratingPage":true,"showCBRateMiniGame":0.25,"showCBRateGame":2,"HBannerShowTime":5,"ccbVersion":"2.0"}})",
+                               r));
     EXPECT_TRUE(r.valid && r.stickee && r.friendGame && r.moreGame && r.ratingPage);
     EXPECT_FLOAT_EQ(r.friendGameRate, 1.0f);
     EXPECT_FLOAT_EQ(r.showCBRateMiniGame, 0.25f);
@@ -22,7 +23,8 @@ TEST(ConfigDocuments, ConfigurationKeysTakeOnlyTheirType) {
 
     AppConfigData wrong;
     ASSERT_TRUE(parseAppConfig(R"({"ads":{"stickee":1,"friendGame":"true","friendGameRate":"0.1",
-        "HBannerShowTime":5.5,"ccbVersion":3}})", wrong));
+        "HBannerShowTime":5.5,"ccbVersion":3}})",
+                               wrong));
     const AppConfigData defaults;
     EXPECT_EQ(wrong.stickee, defaults.stickee);
     EXPECT_EQ(wrong.friendGame, defaults.friendGame);
@@ -32,7 +34,10 @@ TEST(ConfigDocuments, ConfigurationKeysTakeOnlyTheirType) {
 }
 
 TEST(ConfigDocuments, BannerTimeMustBeWrittenAsAnInteger) {
-    struct Case { const char* value; float expected; } cases[] = {
+    struct Case {
+        const char* value;
+        float expected;
+    } cases[] = {
         {"5", 5.0f}, {"5.5", 2.0f}, {"5.0", 2.0f}, {"5e0", 2.0f}, {"-3", -3.0f}, {"99999999999", 99999999999.0f},
     };
     for (const auto& c : cases) {
@@ -45,9 +50,9 @@ TEST(ConfigDocuments, BannerTimeMustBeWrittenAsAnInteger) {
 TEST(ConfigDocuments, ConfigurationThatIsNoConfigurationLeavesTheRecord) {
     const std::string huge = "{\"ads\":{},\"pad\":\"" + std::string(kMaxDocumentBytes, 'x') + "\"}";
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    const std::vector<std::string> bad = {"", "not json", "null", "{}", R"({"ads":null})", R"({"ads":{"stickee":tr)",
-                                          "[1,2]", "\"ads\"", huge, deep,
-                                          "{\"ads\":{}} trailing"};
+    const std::vector<std::string> bad = {
+        "",      "not json", "null", "{}", R"({"ads":null})",      R"({"ads":{"stickee":tr)",
+        "[1,2]", "\"ads\"",  huge,   deep, "{\"ads\":{}} trailing"};
     for (const auto& text : bad) {
         AppConfigData r;
         r.HBannerShowTime = 9;
@@ -64,8 +69,8 @@ TEST(ConfigDocuments, ConfigurationThatIsNoConfigurationLeavesTheRecord) {
 
 TEST(ConfigDocuments, ListVersionMustBeSafeForAnAddress) {
     for (const char* v : {"1.0.0", "2_beta-3", "A"}) EXPECT_TRUE(isSafeVersionText(v)) << v;
-    for (const char* v : {"", "..", "../x", "1.0/..", "a/b", "1.0?x=1", "1.0#", "a b", "%2e%2e", ".hidden",
-                          "\xC3\xA9", "123456789012345678901234567890123"})
+    for (const char* v : {"", "..", "../x", "1.0/..", "a/b", "1.0?x=1", "1.0#", "a b", "%2e%2e", ".hidden", "\xC3\xA9",
+                          "123456789012345678901234567890123"})
         EXPECT_FALSE(isSafeVersionText(v)) << v;
     AppConfigData r;
     ASSERT_TRUE(parseAppConfig(R"({"ads":{"ccbVersion":"../../admin?"}})", r));
@@ -75,7 +80,8 @@ TEST(ConfigDocuments, ListVersionMustBeSafeForAnAddress) {
 TEST(ConfigDocuments, ListElementsBecomeEntriesInOrder) {
     std::vector<CustomCBData> list;
     ASSERT_TRUE(parseCustomCBConfig(R"([{"id":7,"name":"n","description":"d","weight":3,"bundleId":"b",
-        "imageURL":"http://h/p.png","storeURL":"s"}, {"id":"8","name":5}, 42, null])", list));
+        "imageURL":"http://h/p.png","storeURL":"s"}, {"id":"8","name":5}, 42, null])",
+                                    list));
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0].id, 7);
     EXPECT_EQ(list[0].name, "n");
@@ -112,10 +118,21 @@ TEST(ConfigDocuments, HugeListsAreCut) {
 }
 
 TEST(ConfigDocuments, VersionDocumentAnsweredOrNot) {
-    struct Case { std::string text; bool answered; bool hasVersion; std::string version; } cases[] = {
-        {R"({"ver":"3"})", true, true, "3"}, {R"({"ver":""})", true, true, ""}, {"{}", true, false, ""},
-        {R"({"ver":3})", true, false, ""},   {"[]", true, false, ""},           {"0", true, false, ""},
-        {"", false, false, ""},              {"null", false, false, ""},        {"{\"ver\":\"3\"", false, false, ""},
+    struct Case {
+        std::string text;
+        bool answered;
+        bool hasVersion;
+        std::string version;
+    } cases[] = {
+        {R"({"ver":"3"})", true, true, "3"},
+        {R"({"ver":""})", true, true, ""},
+        {"{}", true, false, ""},
+        {R"({"ver":3})", true, false, ""},
+        {"[]", true, false, ""},
+        {"0", true, false, ""},
+        {"", false, false, ""},
+        {"null", false, false, ""},
+        {"{\"ver\":\"3\"", false, false, ""},
         {"<html>", false, false, ""},
     };
     for (const auto& c : cases) {
@@ -127,7 +144,11 @@ TEST(ConfigDocuments, VersionDocumentAnsweredOrNot) {
 }
 
 TEST(PictureNames, LastPathPieceAndSafety) {
-    struct Case { const char* url; const char* name; const char* safe; } cases[] = {
+    struct Case {
+        const char* url;
+        const char* name;
+        const char* safe;
+    } cases[] = {
         {"http://h/promo/pic1.png", "pic1.png", "pic1.png"},
         {"pic.JPG", "pic.JPG", "pic.JPG"},
         {"http://h/promo/", "", ""},

@@ -92,9 +92,9 @@ TEST_F(CrossPromotionTest, UnavailableEntriesAreSkipped) {
 
 TEST_F(CrossPromotionTest, SameBundleShareOneMark) {
     shipPicture("a.png");
-    storeList({entry(1, "same", "http://h/a.png"), entry(2, "same", "http://h/a.png"),
-               entry(3, "other", "http://h/a.png")},
-              {2, 1, 0});  // weights 2, 1, 0
+    storeList(
+        {entry(1, "same", "http://h/a.png"), entry(2, "same", "http://h/a.png"), entry(3, "other", "http://h/a.png")},
+        {2, 1, 0});  // weights 2, 1, 0
     EXPECT_EQ(shownId(), 1);
     config->setCurrentCustomCBShowed();
     EXPECT_EQ(shownId(), 3);
@@ -146,9 +146,15 @@ TEST_F(CrossPromotionTest, ShippedPictureWinsAndInstalledAppsStillFetch) {
 TEST_F(CrossPromotionTest, BadDownloadsWriteNothing) {
     writable.write("screen.png", "the last screenshot");
     const std::string big = pngBytes() + std::string(CustomCBImageDownload::kMaxPictureBytes, 'x');
-    struct Case { std::string path; int status; std::string body; } cases[] = {
-        {"/img/missing.png", 404, pngBytes()},     {"/img/broken.png", 500, pngBytes()},
-        {"/img/portal.png", 200, "<html>login</html>"}, {"/img/big.png", 200, big},
+    struct Case {
+        std::string path;
+        int status;
+        std::string body;
+    } cases[] = {
+        {"/img/missing.png", 404, pngBytes()},
+        {"/img/broken.png", 500, pngBytes()},
+        {"/img/portal.png", 200, "<html>login</html>"},
+        {"/img/big.png", 200, big},
         {"/img/screen.jpg", 200, "GIF89a"},
     };
     for (const auto& c : cases) {

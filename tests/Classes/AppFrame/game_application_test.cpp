@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "AppFrameFixture.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/WeakListener.h"
+#include "AppFrameFixture.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
@@ -175,13 +175,16 @@ TEST_F(GameApplicationTest, AnEmptySlotIsAWiringFaultThatAborts) {
     };
     const Case cases[] = {
         {"start scene", [](AppFrameSeams& s) { s.startScene = nullptr; }, [] { AppFrameSeams::makeStartScene(); }},
-        {"shortcut offer", [](AppFrameSeams& s) { s.shortcutOffer = nullptr; }, [] { AppFrameSeams::offerShortcut(false); }},
+        {"shortcut offer", [](AppFrameSeams& s) { s.shortcutOffer = nullptr; },
+         [] { AppFrameSeams::offerShortcut(false); }},
         {"configuration download", [](AppFrameSeams& s) { s.configStart = nullptr; },
          [] { AppFrameSeams::startConfig("1.0"); }},
-        {"configuration refresh", [](AppFrameSeams& s) { s.configRefresh = nullptr; }, [] { AppFrameSeams::refreshConfig(); }},
+        {"configuration refresh", [](AppFrameSeams& s) { s.configRefresh = nullptr; },
+         [] { AppFrameSeams::refreshConfig(); }},
         {"installed-app checker", [](AppFrameSeams& s) { s.installedCheckerInstall = nullptr; },
          [] { AppFrameSeams::installInstalledChecker(); }},
-        {"mini-game hub", [](AppFrameSeams& s) { s.miniGameHub = nullptr; }, [] { AppFrameSeams::makeMiniGameHub(4, false); }},
+        {"mini-game hub", [](AppFrameSeams& s) { s.miniGameHub = nullptr; },
+         [] { AppFrameSeams::makeMiniGameHub(4, false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
@@ -239,8 +242,8 @@ TEST_F(GameApplicationTest, AReturnWithoutBackgroundChangesNothing) {
     int shareEnables = 0;
     engine::RefPtr<engine::Node> holder(engine::Node::create());
     engine::Node* observer = holder.get();
-    engine::NotificationCenter::getInstance()->addObserver(observer, [&](engine::Ref*) { ++shareEnables; },
-                                                           kNotificationShareButtonEnable);
+    engine::NotificationCenter::getInstance()->addObserver(
+        observer, [&](engine::Ref*) { ++shareEnables; }, kNotificationShareButtonEnable);
     engine::Clock::advance(100);
     app.applicationWillEnterForeground();
     step(60);

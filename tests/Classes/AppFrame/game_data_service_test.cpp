@@ -1,5 +1,5 @@
-#include "AppFrameFixture.h"
 #include "AppFrame/GameDataService.h"
+#include "AppFrameFixture.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
 
@@ -12,8 +12,8 @@ protected:
         AppFrameTest::SetUp();
         observer = engine::Node::create();
         observer->retain();
-        NotificationCenter::getInstance()->addObserver(observer, [this](engine::Ref*) { ++posts; },
-                                                       kNotificationCoinsNumChange);
+        NotificationCenter::getInstance()->addObserver(
+            observer, [this](engine::Ref*) { ++posts; }, kNotificationCoinsNumChange);
     }
     void TearDown() override {
         NotificationCenter::getInstance()->removeAllObservers(observer);

@@ -1,8 +1,8 @@
 #include <atomic>
 #include <thread>
 
-#include "AppFrameFixture.h"
 #include "AppFrame/GameDataService.h"
+#include "AppFrameFixture.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
 
@@ -27,11 +27,14 @@ struct Observer {
     explicit Observer(const char* name) {
         node = engine::Node::create();
         node->retain();
-        NotificationCenter::getInstance()->addObserver(node, [this](engine::Ref*) {
-            ++posts;
-            thread = std::this_thread::get_id();
-            frame = engine::Director::getInstance()->getTotalFrames();
-        }, name);
+        NotificationCenter::getInstance()->addObserver(
+            node,
+            [this](engine::Ref*) {
+                ++posts;
+                thread = std::this_thread::get_id();
+                frame = engine::Director::getInstance()->getTotalFrames();
+            },
+            name);
     }
     ~Observer() {
         NotificationCenter::getInstance()->removeAllObservers(node);
@@ -79,8 +82,8 @@ TEST_F(GameSharedServiceTest, PreloadsTheMusicAtOnceThenOneEffectEveryTenthOfASe
     step(1);
     EXPECT_EQ(preloadedEffects(), std::vector<std::string>{"chuifeng.mp3"});
     step(6 * 10);
-    const std::vector<std::string> all = {"chuifeng.mp3", "main_button.mp3", "penwu.mp3",  "sub_button.mp3",
-                                          "shower.mp3",   "jianzi.mp3",      "cheer.mp3",  "babycry.mp3",
+    const std::vector<std::string> all = {"chuifeng.mp3", "main_button.mp3", "penwu.mp3",     "sub_button.mp3",
+                                          "shower.mp3",   "jianzi.mp3",      "cheer.mp3",     "babycry.mp3",
                                           "icemaker.mp3", "xintiao.mp3",     "pour_water.mp3"};
     EXPECT_EQ(preloadedEffects(), all);
 
@@ -146,7 +149,9 @@ TEST_F(GameSharedServiceTest, EachOfManyConcurrentCompletionsPostsExactlyOnce) {
     constexpr int kThreads = 4, kCallsEach = 25;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([this] { for (int i = 0; i < kCallsEach; ++i) shared->onVideoCompleted(); });
+        threads.emplace_back([this] {
+            for (int i = 0; i < kCallsEach; ++i) shared->onVideoCompleted();
+        });
     for (auto& t : threads) t.join();
     step();
     EXPECT_EQ(seen.posts, kThreads * kCallsEach);

@@ -71,8 +71,8 @@ TEST_F(HeadlessLaunchTest, TheHostPausesTheMusicAcrossTheBackgroundAndTheAppDoes
 TEST_F(HeadlessLaunchTest, TheHostsVideoCompletionReachesTheGameInALaterFrame) {
     int posts = 0;
     engine::RefPtr<engine::Node> observer(engine::Node::create());
-    engine::NotificationCenter::getInstance()->addObserver(observer.get(), [&](engine::Ref*) { ++posts; },
-                                                           kNotificationVideoCompleted);
+    engine::NotificationCenter::getInstance()->addObserver(
+        observer.get(), [&](engine::Ref*) { ++posts; }, kNotificationVideoCompleted);
     harness.videoCompleted();
     EXPECT_EQ(posts, 0);
     harness.step();

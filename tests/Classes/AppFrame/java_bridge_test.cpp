@@ -8,9 +8,9 @@
 #include "engine/platform/JniHelper.h"
 #include "support/JavaCallRecorder.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -160,7 +160,7 @@ TEST_F(JavaBridgeTest, BonusNotificationsCancelFirstThenComeOneDayApart) {
     recorder.clear();
     VWSpread::cancelBonusNotification();
     EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"cancelLocalNotification(1)", "cancelLocalNotification(2)",
-                                                           "cancelLocalNotification(3)"}));
+                                                          "cancelLocalNotification(3)"}));
 }
 
 TEST_F(JavaBridgeTest, NotificationDelaysGoAsWholeSecondsClampedToTheIntRange) {

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "AppFrameFixture.h"
 #include "AppFrame/JXUtilities.h"
 #include "AppFrame/KLImageLabelSpriteFormated.h"
 #include "AppFrame/KLImageLabelSpriteFromTo.h"
+#include "AppFrameFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         AppFrameTest::SetUp();
         engine::TextureCache::getInstance()->setPlaceholdersEnabled(false);
-        for (int d = 0; d <= 9; ++d) resources.addPng("d" + std::to_string(d) + ".png", kDigitWidth, kDigitHeight, Color4B::WHITE);
+        for (int d = 0; d <= 9; ++d)
+            resources.addPng("d" + std::to_string(d) + ".png", kDigitWidth, kDigitHeight, Color4B::WHITE);
     }
     void TearDown() override {
         engine::TextureCache::getInstance()->setPlaceholdersEnabled(true);
@@ -53,7 +54,7 @@ TEST_F(PictureLabelTest, RowLayoutByAlignment) {
         {kKLImageLabelLeft, 2, {0, 22}},
         {kKLImageLabelCenter, 2, {-22, 0}},  // total 44
         {kKLImageLabelRight, 0, {-40, -20}},
-        {5, 0, {-40, -20}},                  // any other value is right alignment
+        {5, 0, {-40, -20}},  // any other value is right alignment
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alignment);
@@ -124,7 +125,8 @@ TEST_F(PictureLabelTest, NamedFramesServeWhenTheFileTypeIsNotZero) {
 }
 
 TEST_F(PictureLabelTest, TheSameTextDoesNotRebuildTheRow) {
-    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(kKLImageLabelFromFile, kKLImageLabelLeft, 6, 2);
+    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(kKLImageLabelFromFile, kKLImageLabelLeft, 6,
+                                                                           2);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getMaxLength(), 6u);
     EXPECT_EQ(label->getRemainder(), 2u);
@@ -138,13 +140,15 @@ TEST_F(PictureLabelTest, TheSameTextDoesNotRebuildTheRow) {
 
 TEST_F(PictureLabelTest, CountingRunsFromTheLastTargetToTheNewOne) {
     engine::Scene* scene = runScene();
-    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(kKLImageLabelFromFile, kKLImageLabelLeft, 0, 0);
+    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(kKLImageLabelFromFile, kKLImageLabelLeft, 0,
+                                                                           0);
     mapDigits(label);
     scene->addChild(label);
 
     label->setText("150", 1.0f);
     EXPECT_EQ(label->getText(), "150") << "the target changes at once";
-    auto* count = dynamic_cast<KLImageLabelSpriteFromTo*>(label->getActionByTag(KLImageLabelSpriteFormated::kCountActionTag));
+    auto* count = dynamic_cast<KLImageLabelSpriteFromTo*>(
+        label->getActionByTag(KLImageLabelSpriteFormated::kCountActionTag));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getStartValue(), 0) << "an empty target counts from 0";
     EXPECT_EQ(count->getEndValue(), 150);
@@ -152,7 +156,8 @@ TEST_F(PictureLabelTest, CountingRunsFromTheLastTargetToTheNewOne) {
     step(30);  // half way
     EXPECT_EQ(label->KLImageLabelSprite::getText(), "75");
     label->setText("150", 1.0f);
-    EXPECT_EQ(label->getActionByTag(KLImageLabelSpriteFormated::kCountActionTag), count) << "the same number changes nothing";
+    EXPECT_EQ(label->getActionByTag(KLImageLabelSpriteFormated::kCountActionTag), count)
+        << "the same number changes nothing";
 
     label->setText("200", 1.0f);
     count = dynamic_cast<KLImageLabelSpriteFromTo*>(label->getActionByTag(KLImageLabelSpriteFormated::kCountActionTag));
@@ -170,7 +175,8 @@ TEST_F(PictureLabelTest, CountingRunsFromTheLastTargetToTheNewOne) {
 
 TEST_F(PictureLabelTest, CountingWorksOutTheValueInSinglePrecision) {
     engine::Scene* scene = runScene();
-    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(kKLImageLabelFromFile, kKLImageLabelLeft, 0, 0);
+    KLImageLabelSpriteFormated* label = KLImageLabelSpriteFormated::create(kKLImageLabelFromFile, kKLImageLabelLeft, 0,
+                                                                           0);
     scene->addChild(label);
     // 2^24 + 1 has no float of its own: the count ends one short of it.
     auto* count = KLImageLabelSpriteFromTo::create(0.5f, 0, 16777217);

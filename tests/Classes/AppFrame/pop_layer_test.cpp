@@ -1,7 +1,7 @@
-#include "AppFrameFixture.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/JXKeyPadScence.h"
 #include "AppFrame/JXPopLayer.h"
+#include "AppFrameFixture.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouch.h"
@@ -25,7 +25,10 @@ protected:
         scene = runScene();
         beneath = engine::Node::create();
         auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { ++beneathTouches; return true; };
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++beneathTouches;
+            return true;
+        };
         director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, beneath);
         scene->addChild(beneath);
         popup = engine::Node::create();
@@ -48,8 +51,14 @@ protected:
 struct EnterExitWatcher : engine::Ref {
     std::vector<std::string> calls;
     engine::Node* last = nullptr;
-    void entered(engine::Node* n) { calls.push_back("enter"); last = n; }
-    void exited(engine::Node* n) { calls.push_back("exit"); last = n; }
+    void entered(engine::Node* n) {
+        calls.push_back("enter");
+        last = n;
+    }
+    void exited(engine::Node* n) {
+        calls.push_back("exit");
+        last = n;
+    }
 };
 }  // namespace
 
@@ -190,12 +199,12 @@ TEST_F(PopLayerTest, DialogFactoryPlacesItsPartsAndItsButtonsClose) {
     EXPECT_EQ(inLayer->getIcon()->getPosition(), Vec2(320, 50));
     std::vector<Vec2> buttons;
     for (engine::Node* child : title->getChildren())
-        if (auto* menu = dynamic_cast<engine::Menu*>(child)) buttons.push_back(menu->getChildren().at(0)->getPosition());
+        if (auto* menu = dynamic_cast<engine::Menu*>(child))
+            buttons.push_back(menu->getChildren().at(0)->getPosition());
     EXPECT_EQ(buttons, (std::vector<Vec2>{{30, 50}, {610, 50}}));
 
     // With a scene the background goes into the scene and leaves with the layer.
-    JXPopLayer* dialog = JXPopLayer::create("bg.png", scene, "title.png", "back.png", nullptr, nullptr, nullptr,
-                                            nullptr);
+    JXPopLayer* dialog = JXPopLayer::create("bg.png", scene, "title.png", "back.png", nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(dialog, nullptr);
     engine::RefPtr<JXPopLayer> keep(dialog);
     EXPECT_EQ(dialog->getBackgroundSprite()->getParent(), scene);

@@ -47,7 +47,8 @@ TEST_F(PortalBadgeTest, TheBadgeGrowsInAtOneSecondAndTheLettersWaveInFromLeftToR
     EXPECT_NEAR(badge->getScale(), 1.0f, kTimeSlack);
     at(1.4);
     EXPECT_NEAR(badge->getScale(), JXzantoSprite::kBadgeRestScale, kTimeSlack);
-    for (int k = 0; k < JXzantoSprite::kLetterCount; ++k) EXPECT_NEAR(badge->getLetter(k)->getScale(), 0.0f, kTimeSlack) << k;
+    for (int k = 0; k < JXzantoSprite::kLetterCount; ++k)
+        EXPECT_NEAR(badge->getLetter(k)->getScale(), 0.0f, kTimeSlack) << k;
     // Letter k peaks at 1.5 + 0.1 k and is back at 1 a tenth later.
     at(1.5);
     EXPECT_NEAR(badge->getLetter(0)->getScale(), JXzantoSprite::kLetterPulseScale, kTimeSlack);

@@ -12,8 +12,7 @@ using engine::Log;
 
 namespace {
 constexpr const char* kApp = "2.1";
-const std::string kGoodConfig =
-    R"({"ads":{"stickee":true,"friendGameRate":0.9,"HBannerShowTime":5,"ccbVersion":"2.0"}})";
+const std::string kGoodConfig = R"({"ads":{"stickee":true,"friendGameRate":0.9,"HBannerShowTime":5,"ccbVersion":"2.0"}})";
 const std::string kCachedConfig = R"({"ads":{"HBannerShowTime":7,"ccbVersion":"1.5"}})";
 const std::string kCachedList = R"([{"id":1,"bundleId":"cached"}])";
 }  // namespace
@@ -152,8 +151,11 @@ TEST_F(RemoteConfigTest, FailingVersionIsRetriedAfter45SecondsAtMostThreeTimes) 
 TEST_F(RemoteConfigTest, VersionAnswersThatAreNoDocumentAreRetried) {
     haveCache();
     serveAll();
-    struct Case { std::string body; bool retried; } cases[] = {
-        {"", true}, {"null", true}, {"{\"ver\":", true}, {"<html>busy</html>", true},
+    struct Case {
+        std::string body;
+        bool retried;
+    } cases[] = {
+        {"", true},    {"null", true},         {"{\"ver\":", true}, {"<html>busy</html>", true},
         {"{}", false}, {"{\"ver\":7}", false}, {"[\"3\"]", false},
     };
     for (const auto& c : cases) {
@@ -175,10 +177,20 @@ TEST_F(RemoteConfigTest, BadConfigurationKeepsTheLastGoodOne) {
     haveCache();
     serveAll();
     const std::string huge = R"({"ads":{"HBannerShowTime":1},"pad":")" + std::string(3u << 20, 'x') + "\"}";
-    struct Case { int status; std::string body; } cases[] = {
-        {200, "not json"}, {200, R"({"ads":{"HBannerShowTime":1)"}, {200, R"({"ads":null})"},
-        {200, R"({"nothing":1})"}, {200, "[1]"}, {200, "null"}, {200, ""}, {200, huge},
-        {404, kGoodConfig}, {500, kGoodConfig},
+    struct Case {
+        int status;
+        std::string body;
+    } cases[] = {
+        {200, "not json"},
+        {200, R"({"ads":{"HBannerShowTime":1)"},
+        {200, R"({"ads":null})"},
+        {200, R"({"nothing":1})"},
+        {200, "[1]"},
+        {200, "null"},
+        {200, ""},
+        {200, huge},
+        {404, kGoodConfig},
+        {500, kGoodConfig},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.substr(0, 30) + " " + std::to_string(c.status));
@@ -207,11 +219,15 @@ TEST_F(RemoteConfigTest, BadConfigurationKeepsTheLastGoodOne) {
 TEST_F(RemoteConfigTest, ListAnswerEmptiesTheListUnlessItIsNoDocument) {
     resources.write(AppConfigAux::kListResource, "[" + entryJson(9, "shipped", "") + "]");
     std::string huge = "[" + entryJson(1, "huge", "") + ",\"" + std::string(2u << 20, 'x') + "\"]";
-    struct Case { int status; std::string body; bool empties; } cases[] = {
-        {200, "[]", true},          {200, "{}", true},         {200, R"({"error":"over quota"})", true},
-        {200, "\"[]\"", true},      {200, "0", true},          {200, "not json", false},
-        {200, "[{\"id\":3,", false}, {200, "null", false},      {200, "", false},
-        {200, huge, false},         {404, "[]", false},        {500, "[]", false},
+    struct Case {
+        int status;
+        std::string body;
+        bool empties;
+    } cases[] = {
+        {200, "[]", true},           {200, "{}", true},    {200, R"({"error":"over quota"})", true},
+        {200, "\"[]\"", true},       {200, "0", true},     {200, "not json", false},
+        {200, "[{\"id\":3,", false}, {200, "null", false}, {200, "", false},
+        {200, huge, false},          {404, "[]", false},   {500, "[]", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.substr(0, 30) + " " + std::to_string(c.status));

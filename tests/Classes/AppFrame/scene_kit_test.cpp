@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <string>
 
-#include "AppFrameFixture.h"
 #include "AppFrame/JXBaseScene.h"
 #include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXUtilities.h"
+#include "AppFrameFixture.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"

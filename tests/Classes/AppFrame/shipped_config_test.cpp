@@ -1,10 +1,10 @@
 // The configuration and list copies shipped with the stand-in resources: with an empty settings
 // store the getters answer from them, as on a first launch without network.
 #include "AppFrame/AppConfig.h"
-#include "support/AppConfigAuxProbe.h"
 #include "AppFrame/AppConfigAux.h"
 #include "AppFrame/ConfigDocuments.h"
 #include "AppFrameFixture.h"
+#include "support/AppConfigAuxProbe.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,10 +1,10 @@
-#include "support/NodeCentre.h"
 #include "AppFrame/JXAddShortcut.h"
 #include "OverlayFixture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "support/NodeCentre.h"
 
 namespace {
 constexpr int kGrowFrames = 12;  // 0.2 s
@@ -23,9 +23,7 @@ protected:
         engine::UserDefault::getInstance().flush();
     }
     // The centre of a menu's single item in the world.
-    static engine::Vec2 centreOf(engine::Menu* menu) {
-        return worldCentre(menu->getChildren().at(0));
-    }
+    static engine::Vec2 centreOf(engine::Menu* menu) { return worldCentre(menu->getChildren().at(0)); }
     void settle() { step(kGrowFrames + 1); }
 };
 }  // namespace

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "AppFrame/KLTouchableSprite.h"
-#include "support/EngineTest.h"
-#include "support/Fixtures.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EmptyApplication.h"
 #include "engine/scene/TextureCache.h"
+#include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 
@@ -146,7 +146,11 @@ TEST_F(TouchableSpriteTest, HitBoxFollowsScaleAndRotation) {
     // The thin box (50 x 80 about the centre) turned a quarter lies across.
     KLTouchableSprite* thin = place("thin.png", Vec2(100, 700));
     const Vec2 right(100 + 35, 700), above(100, 700 + 35);
-    struct Case { float rotation; Vec2 at; bool claimed; };
+    struct Case {
+        float rotation;
+        Vec2 at;
+        bool claimed;
+    };
     const Case cases[] = {{0, right, false}, {0, above, true}, {90, right, true}, {90, above, false}};
     int id = 3;
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include <climits>
 
-#include "AppFrameFixture.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/JXUtilities.h"
+#include "AppFrameFixture.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -41,10 +41,8 @@ TEST_F(AppFrameTest, DeviceClasses) {
         bool highRetina, ipad, shouldHighRetina;
     };
     const Case cases[] = {
-        {Platform::Android, 1536, 720, false, false, false},
-        {Platform::iPhone, 320, 640, false, false, true},
-        {Platform::iPhone, 640, 320, true, false, false},
-        {Platform::iPad, 768, 720, true, true, true},
+        {Platform::Android, 1536, 720, false, false, false}, {Platform::iPhone, 320, 640, false, false, true},
+        {Platform::iPhone, 640, 320, true, false, false},    {Platform::iPad, 768, 720, true, true, true},
         {Platform::Linux, 640, 640, true, false, false},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 
 #include "AppFrame/JXAutoWarnVideo.h"
 #include "OverlayFixture.h"
-#include "support/GameState.h"
 #include "engine/scene/Menu.h"
+#include "support/GameState.h"
 
 namespace {
 constexpr int kSlideFrames = 24;  // 0.4 s
@@ -85,7 +85,8 @@ TEST_F(VideoOfferBarTest, PlayAsksForARewardedVideoAndTheBarStays) {
     step(kSlideFrames + 1);
     engine::Sprite* s = bar().getBar();
     const engine::Size size = s->getContentSize();
-    const engine::Vec2 play = s->convertToWorldSpace(engine::Vec2(size.width / 2 + JXAutoWarnVideo::kPlayButtonOffsetX, size.height / 2));
+    const engine::Vec2 play = s->convertToWorldSpace(
+        engine::Vec2(size.width / 2 + JXAutoWarnVideo::kPlayButtonOffsetX, size.height / 2));
     tap(play);
     EXPECT_EQ(java.count("loadRewardedVideo"), 1);
     EXPECT_EQ(events("ClickAutoVideoButton"), 1);

@@ -38,7 +38,9 @@ protected:
     virtual void prepare() {}
 
     template <class T>
-    T* on() const { return findLayer<T>(h.runningScene()); }
+    T* on() const {
+        return findLayer<T>(h.runningScene());
+    }
     Game* game() const { return on<Game>(); }
 
     // The hub shown, as after a gate challenge, and the game's cell tapped: a practice round of it

@@ -22,8 +22,8 @@ struct PracticeRoundEnd {
         : highScoreKey(std::move(key)), resultShot(std::move(shot)), showsHighScore(shows), onResult(std::move(checks)) {}
 
     std::string highScoreKey;
-    std::string resultShot;         // a screenshot of the result under this name, or none
-    bool showsHighScore = true;     // the result shows the score as the high score
+    std::string resultShot;                         // a screenshot of the result under this name, or none
+    bool showsHighScore = true;                     // the result shows the score as the high score
     std::function<void(MiniGameResult*)> onResult;  // further checks while the result shows
 };
 

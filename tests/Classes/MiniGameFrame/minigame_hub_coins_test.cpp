@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(HubCoinTest, CoinsPerTickGrowWithTheCoinsWon) {
-    const std::pair<int, int> cases[] = {{0, 1},  {30, 1},  {31, 2},   {50, 2},  {51, 3},
+    const std::pair<int, int> cases[] = {{0, 1},   {30, 1},  {31, 2},  {50, 2},   {51, 3},
                                          {110, 5}, {111, 6}, {190, 9}, {191, 10}, {5000, 10}};
     for (auto [coins, step] : cases) EXPECT_EQ(MiniGameMainPage::coinStepFor(coins), step) << coins;
 }
@@ -87,8 +87,7 @@ TEST_F(HubCoinTest, ACoinFliesWithASparkleAndTheCounterCountsUpToTheBalance) {
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->getParent(), coin);
     EXPECT_EQ(sparkle->getLocalZOrder(), 200);
-    EXPECT_EQ(sparkle->getPosition(),
-              engine::Vec2(coin->getContentSize().width / 2, coin->getContentSize().height / 2));
+    EXPECT_EQ(sparkle->getPosition(), engine::Vec2(coin->getContentSize().width / 2, coin->getContentSize().height / 2));
     EXPECT_TRUE(sparkle->isAutoRemoveOnFinish());
     step(3);
     EXPECT_GT(sparkle->getParticleCount(), 0);

@@ -12,7 +12,8 @@ class LabelTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        for (int d = 0; d < 10; ++d) root.addPng("d" + std::to_string(d) + ".png", 20, 30, engine::Color4B(255, 0, 0, 255));
+        for (int d = 0; d < 10; ++d)
+            root.addPng("d" + std::to_string(d) + ".png", 20, 30, engine::Color4B(255, 0, 0, 255));
         root.addPng("wide.png", 50, 30, engine::Color4B(0, 255, 0, 255));
         label = MiniGameImageLabelSprite::node();
         label->mapDigits("d");
@@ -29,13 +30,15 @@ protected:
 };
 
 TEST_F(LabelTest, RowsStartCentreOrEndOnThePosition) {
-    struct Case { float space; int alignment; std::vector<float> xs; };
+    struct Case {
+        float space;
+        int alignment;
+        std::vector<float> xs;
+    };
     const Case cases[] = {
-        {0, kMiniGameLabelLeft, {0, 20, 40}},
-        {0, kMiniGameLabelCenter, {-30, -10, 10}},
-        {0, kMiniGameLabelRight, {-60, -40, -20}},
-        {0, 7, {-60, -40, -20}},           // any other value aligns right
-        {4, kMiniGameLabelCenter, {-36, -12, 12}},  // the total carries a space after the last
+        {0, kMiniGameLabelLeft, {0, 20, 40}},      {0, kMiniGameLabelCenter, {-30, -10, 10}},
+        {0, kMiniGameLabelRight, {-60, -40, -20}}, {0, 7, {-60, -40, -20}},  // any other value aligns right
+        {4, kMiniGameLabelCenter, {-36, -12, 12}},                           // the total carries a space after the last
     };
     for (const Case& c : cases) {
         label->setTextWithSpace("305", c.space, kMiniGameLabelFromFile, c.alignment);

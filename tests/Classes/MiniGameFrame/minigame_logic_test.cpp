@@ -26,7 +26,9 @@ const LaunchGlobals atLaunch;
 }  // namespace
 
 TEST_F(MiniGameLogicTest, RandomIntStaysInsideItsBoundsAndReachesBothEnds) {
-    struct Case { int a, b, low, high; };
+    struct Case {
+        int a, b, low, high;
+    };
     const Case cases[] = {
         {0, 0, 0, 0},
         {5, 5, 5, 5},
@@ -61,7 +63,9 @@ TEST_F(MiniGameLogicTest, RandomIntToleratesTheWidestRange) {
 }
 
 TEST_F(MiniGameLogicTest, RandomIntWithEmptyRangeLogsAndAnswersTheLowerBound) {
-    struct Case { int a, b, answer; };
+    struct Case {
+        int a, b, answer;
+    };
     const Case cases[] = {{0, -1, 0}, {-5, -1, 0}, {7, 3, 7}, {INT_MIN, INT_MIN, 0}};
     for (const Case& c : cases) {
         engine::Log::clear();
@@ -76,19 +80,18 @@ TEST_F(MiniGameLogicTest, DynamicValueDoublesALength) {
 }
 
 TEST_F(MiniGameLogicTest, CoinsOfAPlay) {
-    struct Case { MiniGameId id; int score, coins; };
+    struct Case {
+        MiniGameId id;
+        int score, coins;
+    };
     const Case cases[] = {
-        {kMiniGameJumpLadder, 30, 12},    // 12.5 truncated
-        {kMiniGameJumpLadder, 120, 50},   // equal to the full-coin score
-        {kMiniGameJumpLadder, 500, 50},
-        {kMiniGameJumpLadder, 0, 0},
-        {kMiniGameWhackBoo, -40, 0},      // a negative score truncates toward zero
-        {kMiniGameBirdFly, 1100, 25},
-        {kMiniGameCardMemory, 48, 25},
-        {kMiniGameCardMemory, 39, 0},
-        {kMiniGameCardMemory, 40, 0},
-        {kMiniGameCardMemory, 56, 50},
-        {kMiniGameCardMemory, 57, 50},
+        {kMiniGameJumpLadder, 30, 12},   // 12.5 truncated
+        {kMiniGameJumpLadder, 120, 50},  // equal to the full-coin score
+        {kMiniGameJumpLadder, 500, 50}, {kMiniGameJumpLadder, 0, 0},
+        {kMiniGameWhackBoo, -40, 0},  // a negative score truncates toward zero
+        {kMiniGameBirdFly, 1100, 25},   {kMiniGameCardMemory, 48, 25},
+        {kMiniGameCardMemory, 39, 0},   {kMiniGameCardMemory, 40, 0},
+        {kMiniGameCardMemory, 56, 50},  {kMiniGameCardMemory, 57, 50},
     };
     for (const Case& c : cases) EXPECT_EQ(miniGameCoinsForScore(c.id, c.score), c.coins) << c.id << ":" << c.score;
 }

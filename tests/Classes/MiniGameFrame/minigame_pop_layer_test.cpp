@@ -2,14 +2,14 @@
 // touches through while hidden, and takes its background sprite along when it goes.
 #include "MiniGameFixture.h"
 #include "MiniGameFrame/MiniGamePopLayer.h"
+#include "ScreenHelpers.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/scene/TextureCache.h"
-#include "ScreenHelpers.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -25,7 +25,10 @@ protected:
         beneath = engine::Node::create();
         scene->addChild(beneath, 0);
         auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { ++touchesBeneath; return true; };
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++touchesBeneath;
+            return true;
+        };
         director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, beneath);
         overlay = engine::Node::create();
         scene->addChild(overlay, 10);

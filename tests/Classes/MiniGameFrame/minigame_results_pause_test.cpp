@@ -182,7 +182,7 @@ TEST_F(PlayTest, ChallengeScoreEqualToTheTargetWinsAndDoneOpensTheGate) {
     EXPECT_EQ(result->getHighScoreLabel()->getSprites().size(), 2u);
     EXPECT_EQ(result->getPopLayer()->getOpacity(), 0);  // not dimmed
     step(framesFor(0.3));
-    tap(worldCentre(result->getDoneItem()));  // acts at once
+    tap(worldCentre(result->getDoneItem()));                              // acts at once
     EXPECT_TRUE(reloadedStore().getBoolForKey("LEVEL_2_MINI_1", false));  // flushed
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockWon);
     step();

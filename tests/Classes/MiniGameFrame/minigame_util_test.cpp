@@ -18,10 +18,14 @@ public:
 }  // namespace
 
 TEST_F(MiniGameUtilTest, FillAndFitScalesTakeTheLargerAndSmallerRatio) {
-    struct Case { float winW, winH; engine::Size content; float fill, fit; };
+    struct Case {
+        float winW, winH;
+        engine::Size content;
+        float fill, fit;
+    };
     const Case cases[] = {
         {640, 960, {640, 960}, 1.0f, 1.0f},
-        {640, 960, {320, 480}, 2.0f, 2.0f},      // equal ratios: both the height's
+        {640, 960, {320, 480}, 2.0f, 2.0f},  // equal ratios: both the height's
         {640, 1136, {640, 960}, 1136.0f / 960.0f, 1.0f},
         {720, 960, {640, 960}, 720.0f / 640.0f, 1.0f},
         {640, 960, {1280, 960}, 1.0f, 0.5f},
@@ -36,7 +40,11 @@ TEST_F(MiniGameUtilTest, FillAndFitScalesTakeTheLargerAndSmallerRatio) {
 TEST_F(MiniGameUtilTest, PlacementsPutTheScaledLayerAtTheirEdge) {
     director()->setDesignResolutionSize(800, 960);  // wider than the design: fit scale 1
     using Place = void (*)(engine::Node*, const engine::Size&);
-    struct Case { const char* name; Place place; engine::Vec2 position; };
+    struct Case {
+        const char* name;
+        Place place;
+        engine::Vec2 position;
+    };
     const Case cases[] = {
         {"middle bottom", MiniGameUtil::scaleLayerToMiddleBottom, {80, 0}},
         {"middle top", MiniGameUtil::scaleLayerToMiddleTop, {80, 0}},
@@ -79,7 +87,11 @@ TEST_F(MiniGameUtilTest, IntegersAsText) {
 }
 
 TEST_F(MiniGameUtilTest, DeviceQueriesByPlatformAndWindow) {
-    struct Case { engine::Platform platform; float w, h; bool high, ipad, phoneRetina; };
+    struct Case {
+        engine::Platform platform;
+        float w, h;
+        bool high, ipad, phoneRetina;
+    };
     const Case cases[] = {
         {engine::Platform::Android, 640, 960, false, false, false},
         {engine::Platform::Android, 1280, 1920, false, false, false},

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Classes/Story/StoryFixture.h"
 #include "AppFrame/GameDataService.h"
+#include "Classes/Story/StoryFixture.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Sprite.h"

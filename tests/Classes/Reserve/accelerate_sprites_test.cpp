@@ -65,9 +65,7 @@ protected:
         director()->queueAcceleration(x, y, z);
         step();
     }
-    static size_t listenersOf(const Node* node) {
-        return director()->getEventDispatcher()->countListenersFor(node);
-    }
+    static size_t listenersOf(const Node* node) { return director()->getEventDispatcher()->countListenersFor(node); }
 
     Scene* _stage = nullptr;
     PourRecorder pour;
@@ -133,15 +131,15 @@ TEST_F(AccelerateSpriteTest, TheTargetMovesOnlyForANegativeTiltThatChangesMoreTh
         double x;
         float target;
     } readings[] = {
-        {0.5, 0},         // tilting the other way never moves it
-        {0.0, 0},         //
-        {-0.06, 0},       // -18 degrees: within the threshold
-        {-0.2, -60},      // -60
-        {-0.2666, -60},   // -79.98: within 20 of -60
-        {-0.27, -81},     // -81: more than 20 away
-        {-1.0, -90},      // held at the minimum
-        {0.9, -90},       //
-        {-0.05, -15},     // back up
+        {0.5, 0},        // tilting the other way never moves it
+        {0.0, 0},        //
+        {-0.06, 0},      // -18 degrees: within the threshold
+        {-0.2, -60},     // -60
+        {-0.2666, -60},  // -79.98: within 20 of -60
+        {-0.27, -81},    // -81: more than 20 away
+        {-1.0, -90},     // held at the minimum
+        {0.9, -90},      //
+        {-0.05, -15},    // back up
     };
     for (const auto& r : readings) {
         tilt(r.x);
@@ -157,7 +155,7 @@ TEST_F(AccelerateSpriteTest, TheSpriteHoldsStillWithinOneStepOfTheTargetAndTurns
     EXPECT_FLOAT_EQ(sprite->getRotation(), -32);
     for (int i = 0; i < 30; ++i) tilt(-0.2);
     EXPECT_FLOAT_EQ(sprite->getRotation(), -58);  // within a step of the target: still
-    tilt(-0.01);  // target -3: turning up
+    tilt(-0.01);                                  // target -3: turning up
     EXPECT_FLOAT_EQ(sprite->getRotation(), -56);
     for (int i = 0; i < 40; ++i) tilt(-0.01);
     EXPECT_FLOAT_EQ(sprite->getRotation(), -4);
@@ -310,8 +308,8 @@ TEST_F(AccelerateSpriteTest, AShakeIsAnyAxisAtOnePointFiveGAndIsToldEveryFrameIt
         double x, y, z;
         bool shake;
     } readings[] = {
-        {0, 0, -1, false},   {0.3, 1.2, -1.0, false}, {1.49, 0, 0, false}, {1.5, 0, 0, true},
-        {0, -1.5, 0, true},  {0, 0, 1.5, true},       {-2.0, 0.1, 0, true}, {0, 0, -1.4999, false},
+        {0, 0, -1, false},  {0.3, 1.2, -1.0, false}, {1.49, 0, 0, false},  {1.5, 0, 0, true},
+        {0, -1.5, 0, true}, {0, 0, 1.5, true},       {-2.0, 0.1, 0, true}, {0, 0, -1.4999, false},
     };
     for (const auto& r : readings) {
         const int before = shake.shakes;

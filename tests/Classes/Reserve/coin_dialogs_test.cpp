@@ -2,9 +2,9 @@
 // price in picture digits, and the buttons working through the modal layer from the first frame.
 #include <gtest/gtest.h>
 
-#include "Classes/Reserve/ReserveDialogsFixture.h"
 #include "AppFrame/JXPopLayer.h"
 #include "AppFrame/KLImageLabelSpriteFormated.h"
+#include "Classes/Reserve/ReserveDialogsFixture.h"
 #include "Reserve/UI_EnergyNotEnoughDialog.h"
 #include "Reserve/UI_NotEnoughDialog.h"
 #include "Reserve/UI_PurchasePotionDialog.h"
@@ -131,8 +131,8 @@ TEST_F(CoinDialogsTest, AWriteOfTheBalancePostsTheCoinsNotification) {
     setCoins(100);
     int posts = 0;
     RefPtr<Node> observer(Node::create());
-    NotificationCenter::getInstance()->addObserver(observer.get(), [&](Ref*) { ++posts; },
-                                                   "NOTIFICATION_COINS_NUM_CHANGE");
+    NotificationCenter::getInstance()->addObserver(
+        observer.get(), [&](Ref*) { ++posts; }, "NOTIFICATION_COINS_NUM_CHANGE");
     Buyer buyer;
     auto* dialog = UI_PurchaseTabletDialog::create(40);
     RefPtr<Node> keep_dialog(dialog);  // checked after it leaves

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/NodeCentre.h"
-#include "Classes/Story/StoryFixture.h"
 #include "AppFrame/JXPopLayer.h"
+#include "Classes/Story/StoryFixture.h"
 #include "Reserve/JXMenu.h"
 #include "Reserve/JXMenuLockItemImage.h"
 #include "Reserve/JXScrollView.h"
@@ -17,6 +16,7 @@
 #include "engine/core/EventListenerTouch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/MenuItemImage.h"
+#include "support/NodeCentre.h"
 
 using namespace engine;
 
@@ -27,7 +27,8 @@ struct GridOwner : JXScrollViewDelegate {
     int numberOfCellInARow(JXScrollView*) override { return perRow; }
     Size sizeOfCellInScrollView(JXScrollView*) override { return cell; }
     MenuItem* itemInScrollViewAtIndex(JXScrollView*, int index) override {
-        MenuItemImage* item = MenuItemImage::create("cell.png", "cell.png", [this, index](Ref*) { pressed.push_back(index); });
+        MenuItemImage* item = MenuItemImage::create("cell.png", "cell.png",
+                                                    [this, index](Ref*) { pressed.push_back(index); });
         items.push_back(item);
         return item;
     }

@@ -2,9 +2,9 @@
 // and back buttons, and the welcome talk's entrance and its close on the first touch.
 #include <gtest/gtest.h>
 
-#include "Classes/Reserve/ReserveDialogsFixture.h"
 #include "AppFrame/JXPopLayer.h"
 #include "AppFrame/KLImageLabelSpriteFormated.h"
+#include "Classes/Reserve/ReserveDialogsFixture.h"
 #include "Reserve/UI_LevelUpDialog.h"
 #include "Reserve/UI_PauseMenuLayer.h"
 #include "Reserve/UI_SimpleLevelUpDialog.h"

@@ -10,9 +10,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 
-using JXSupports::JXLanguages;
 using engine::Application;
 using engine::LanguageType;
+using JXSupports::JXLanguages;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(LocalisationTest, OnlyAJapaneseDeviceReadsTheJapaneseFile) {
         LanguageType language;
         const char* title;
     } cases[] = {
-        {LanguageType::Japanese, "Sewa"}, {LanguageType::English, "Care"},  {LanguageType::Chinese, "Care"},
+        {LanguageType::Japanese, "Sewa"}, {LanguageType::English, "Care"}, {LanguageType::Chinese, "Care"},
         {LanguageType::Korean, "Care"},   {LanguageType::French, "Care"},
     };
     for (const auto& c : cases) {
@@ -133,8 +133,7 @@ TEST_F(LocalisationTest, AMissingOrEmptyFileLeavesEveryKeyAsItself) {
 TEST_F(LocalisationTest, AnEntryOverTheLimitIsDroppedAndTheNextStillReads) {
     const std::string longValue(JXLanguages::kEntryLimit, 'x');
     const std::string fits(JXLanguages::kEntryLimit - 10, 'y');  // with its quotes and " = "
-    const auto table =
-        parsed("\"long\" = \"" + longValue + "\";\"fits\" = \"" + fits + "\";\"after\" = \"ok\";");
+    const auto table = parsed("\"long\" = \"" + longValue + "\";\"fits\" = \"" + fits + "\";\"after\" = \"ok\";");
     EXPECT_EQ(table.count("long"), 0u);
     EXPECT_EQ(table.at("fits"), fits);
     EXPECT_EQ(table.at("after"), "ok");

@@ -45,8 +45,12 @@ protected:
         step();
         return runningLayer<NV_BUltrasoundTestScene>();
     }
-    Vec2 knobCentre() const { return _screen->getKnob()->getParent()->convertToWorldSpace(_screen->getKnob()->getPosition()); }
-    Vec2 baseCentre() const { return _screen->getControlsLayer()->convertToWorldSpace(_screen->getJoystickBase()->getPosition()); }
+    Vec2 knobCentre() const {
+        return _screen->getKnob()->getParent()->convertToWorldSpace(_screen->getKnob()->getPosition());
+    }
+    Vec2 baseCentre() const {
+        return _screen->getControlsLayer()->convertToWorldSpace(_screen->getJoystickBase()->getPosition());
+    }
     // Presses the knob and pushes it by an offset, holding it there.
     void hold(const Vec2& offset) {
         _finger = knobCentre();
@@ -106,8 +110,8 @@ TEST_F(UltrasoundTest, TheKnobMovesTheProbeFourPointsAFrameOnEachAxisPushedFarEn
         Vec2 push;
         Vec2 perFrame;
     } cases[] = {
-        {{15, 0}, {4, 0}},    {{-15, 0}, {-4, 0}}, {{0, 12}, {0, 4}},     {{7, -7}, {0, 0}},
-        {{10, 10}, {4, 4}},   {{-12, 5}, {-4, 0}}, {{7.5f, 9}, {0, 4}},
+        {{15, 0}, {4, 0}},  {{-15, 0}, {-4, 0}}, {{0, 12}, {0, 4}},   {{7, -7}, {0, 0}},
+        {{10, 10}, {4, 4}}, {{-12, 5}, {-4, 0}}, {{7.5f, 9}, {0, 4}},
     };
     for (const auto& c : cases) {
         _screen = open();

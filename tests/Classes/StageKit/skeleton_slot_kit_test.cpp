@@ -56,10 +56,10 @@ TEST_F(SlotBoxTest, EveryAttachmentKindGivesItsBoxInTheAskingNodesUnits) {
         const char* slot;
         Rect want;
     } cases[] = {
-        {"body", Rect(160, 100, 80, 40)},     // region (-20, 0) to (20, 20)
-        {"box", Rect(0, 100, 20, 20)},        // bounding box (-100, 0) to (-90, 10)
-        {"cloth", Rect(0, 100, 20, 20)},      // mesh, the same square
-        {"hat", Rect()},                      // no attachment shown
+        {"body", Rect(160, 100, 80, 40)},  // region (-20, 0) to (20, 20)
+        {"box", Rect(0, 100, 20, 20)},     // bounding box (-100, 0) to (-90, 10)
+        {"cloth", Rect(0, 100, 20, 20)},   // mesh, the same square
+        {"hat", Rect()},                   // no attachment shown
         {"no such slot", Rect()},
     };
     for (const auto& c : cases) expectRect(SkeletonSlotKit::slotBoxInNode(mother, c.slot, space), c.want, c.slot);

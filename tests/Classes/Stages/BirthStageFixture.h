@@ -87,7 +87,9 @@ protected:
         KLTouchableSprite* t = stage->getTool(tool);
         return t->isTouchEnabled() && t->getPosition().distance(stage->getHomeSpot(tool)) < 0.5f;
     }
-    bool waitDue(int tool) { return waitFor([this, tool] { return due(tool); }); }
+    bool waitDue(int tool) {
+        return waitFor([this, tool] { return due(tool); });
+    }
 
     // --- the road, phase by phase
     void careForMother() {

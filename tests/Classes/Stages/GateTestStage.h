@@ -5,15 +5,13 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXBaseScene.h"
-#include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
-class GateTestStage : public JXBaseScene,
-                      public TOV_GoToMiniGameTipLayerDelegate,
-                      public TOV_WelcomePeopleTalkDelegate {
+class GateTestStage : public JXBaseScene, public TOV_GoToMiniGameTipLayerDelegate, public TOV_WelcomePeopleTalkDelegate {
 public:
     static GateTestStage* create(int stage) {
         auto* layer = new GateTestStage();

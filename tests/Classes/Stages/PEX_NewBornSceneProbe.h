@@ -12,8 +12,12 @@
 struct PEX_NewBornSceneProbe {
     STAGE_PROBE_HANDLE(PEX_NewBornSceneProbe, PEX_NewBornScene)
 
-    bool getStepFlag(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots && _probed->_stepFlags[index]; }
-    int getUseCount(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots ? _probed->_useCounts[index] : 0; }
+    bool getStepFlag(int index) const {
+        return index >= 0 && index < PEX_NewBornScene::kSlots && _probed->_stepFlags[index];
+    }
+    int getUseCount(int index) const {
+        return index >= 0 && index < PEX_NewBornScene::kSlots ? _probed->_useCounts[index] : 0;
+    }
     bool isBusy(int index) const { return index >= 0 && index < PEX_NewBornScene::kSlots && _probed->_busy[index]; }
     TOV_PromptSp* getPrompt(int slot) const { return slot >= 0 && slot < 3 ? _probed->_prompts[slot].get() : nullptr; }
     TOV_PromptSp* getTapPrompt() const { return _probed->_tapPrompt.get(); }

@@ -6,15 +6,15 @@
 
 #include <utility>
 
-#define STAGE_PROBE_FORWARD(name)                             \
-    template <class... Args>                                  \
-    decltype(auto) name(Args&&... args) const {               \
-        return _probed->name(std::forward<Args>(args)...);    \
+#define STAGE_PROBE_FORWARD(name)                          \
+    template <class... Args>                               \
+    decltype(auto) name(Args&&... args) const {            \
+        return _probed->name(std::forward<Args>(args)...); \
     }
 
-#define STAGE_PROBE_HANDLE(Probe, Stage)                    \
-    Stage* _probed = nullptr;                               \
-    Probe() = default;                                      \
-    Probe(Stage* stage) : _probed(stage) {} /* converts */  \
-    operator Stage*() const { return _probed; }             \
+#define STAGE_PROBE_HANDLE(Probe, Stage)                   \
+    Stage* _probed = nullptr;                              \
+    Probe() = default;                                     \
+    Probe(Stage* stage) : _probed(stage) {} /* converts */ \
+    operator Stage*() const { return _probed; }            \
     const Probe* operator->() const { return this; }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Classes/Stages/StagesFixture.h"
+#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "Classes/Story/StandInMother.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
-#include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/UserDefault.h"
 

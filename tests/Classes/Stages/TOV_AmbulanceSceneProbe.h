@@ -1,8 +1,8 @@
 // The ambulance stage's steps and state, as its tests reach them (see StageProbe.h).
 #pragma once
 
-#include "Classes/Stages/StageProbe.h"
 #include "AppFrame/KLImageLabelSprite.h"
+#include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_AmbulanceScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"

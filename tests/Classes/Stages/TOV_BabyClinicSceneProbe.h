@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "AppFrame/KLImageLabelSprite.h"
 #include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
-#include "AppFrame/KLImageLabelSprite.h"
 #include "Stages/TOV_PromptSp.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"

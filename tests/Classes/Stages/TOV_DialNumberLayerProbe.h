@@ -1,10 +1,10 @@
 // The dial pad's keys and state, as its tests reach them (see StageProbe.h).
 #pragma once
 
-#include "Classes/Stages/StageProbe.h"
-#include "Stages/TOV_DialNumberLayer.h"
 #include "AppFrame/JXPopLayer.h"
 #include "AppFrame/KLImageLabelSprite.h"
+#include "Classes/Stages/StageProbe.h"
+#include "Stages/TOV_DialNumberLayer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,9 +1,9 @@
 // The gate pop-up's state, as its tests reach them (see StageProbe.h).
 #pragma once
 
+#include "AppFrame/JXPopLayer.h"
 #include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "AppFrame/JXPopLayer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 

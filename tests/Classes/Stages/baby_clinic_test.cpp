@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "Classes/Stages/BabyClinicFixture.h"
-#include "Classes/Stages/StagesFixture.h"
 #include "AppFrame/KLImageLabelSprite.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
-#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/BabyClinicFixture.h"
+#include "Classes/Stages/StagesFixture.h"
 #include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/base/Log.h"
@@ -56,7 +56,8 @@ protected:
     static bool onTray(TOV_BabyClinicSceneProbe s, int i) {
         KLTouchableSprite* t = s->getTool(i);
         const Vec2 start(kTools[i].start.x * 640, kTools[i].start.y);
-        const bool placed = t->getPosition().distance(s->getHomeSpot(i)) < 0.5f || t->getPosition().distance(start) < 0.5f;
+        const bool placed = t->getPosition().distance(s->getHomeSpot(i)) < 0.5f ||
+                            t->getPosition().distance(start) < 0.5f;
         return t->isVisible() && t->isTouchEnabled() && !s->isBusy() && t->getParent() == s->getTrayLayer() && placed;
     }
     // Grabs the tool, waits a frame for the prompts, then moves it by `shift` (or onto the twin's
@@ -118,12 +119,10 @@ TEST_F(ClinicTest, OpensFromItsStageCardAndLaysOutTheTrayWithOnlyTheThermometerL
         Vec2 at;
         bool draggable, visible, white;
     };
-    for (const Expect& e : {Expect{kThermometer, {0.14f * W, 100}, true, true, true},
-                            Expect{kTape, {0.35f * W, 100}, false, true, false},
-                            Expect{kScale, {0.6f * W, 100}, false, true, false},
-                            Expect{kBottle, {0.85f * W, 110}, false, true, false},
-                            Expect{kTowel1, {1.5f * W, 100}, false, true, false},
-                            Expect{kTowel2, {1.5f * W, 100}, true, false, true}}) {
+    for (const Expect& e :
+         {Expect{kThermometer, {0.14f * W, 100}, true, true, true}, Expect{kTape, {0.35f * W, 100}, false, true, false},
+          Expect{kScale, {0.6f * W, 100}, false, true, false}, Expect{kBottle, {0.85f * W, 110}, false, true, false},
+          Expect{kTowel1, {1.5f * W, 100}, false, true, false}, Expect{kTowel2, {1.5f * W, 100}, true, false, true}}) {
         KLTouchableSprite* t = s->getTool(e.tool);
         EXPECT_EQ(t->getPosition(), e.at) << e.tool;
         EXPECT_EQ(t->isTouchEnabled(), e.draggable) << e.tool;
@@ -346,9 +345,8 @@ TEST_F(ClinicTest, TowelsWrapInOrderAndArePulledStraightUpBeforeTheBalloonsRiseO
     useOn(s, kTowel1, kBoy);
     EXPECT_EQ(towel1->getParent(), s->getContentLayer());
     EXPECT_TRUE(shows(towel1, "hs_bz_1.png"));
-    ASSERT_TRUE(waitFor([&] {
-        return towel2->isVisible() && towel2->getPosition().distance(s->getHomeSpot(kTowel2)) < 0.5f;
-    }));
+    ASSERT_TRUE(
+        waitFor([&] { return towel2->isVisible() && towel2->getPosition().distance(s->getHomeSpot(kTowel2)) < 0.5f; }));
     EXPECT_TRUE(s->isWrapPhase());
     drag(s, kTowel2, kGirl);
     EXPECT_TRUE(s->isTwinDone(kGirl));
@@ -372,7 +370,8 @@ TEST_F(ClinicTest, TowelsWrapInOrderAndArePulledStraightUpBeforeTheBalloonsRiseO
     EXPECT_TRUE(s->isTowelUp(kGirl));
     step(framesFor(0.5));
     int balloons = 0;
-    for (Node* n : director()->getRunningScene()->getChildren()) balloons += dynamic_cast<UI_CheerfulBalloon*>(n) != nullptr;
+    for (Node* n : director()->getRunningScene()->getChildren())
+        balloons += dynamic_cast<UI_CheerfulBalloon*>(n) != nullptr;
     EXPECT_EQ(balloons, 1);
     Layer* twins = s->getTwinsLayer();
     ASSERT_TRUE(waitFor([&] { return runningLayer<TOV_DisplayScene>() != nullptr; }));
@@ -463,7 +462,10 @@ TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
     TOV_BabyClinicSceneProbe s = open(true, true);
     const float W = 640, H = 960;
     // The moment of the hit: the prompt's place on screen and the tool's height.
-    struct Aim { Vec2 prompt; float height = 0; };
+    struct Aim {
+        Vec2 prompt;
+        float height = 0;
+    };
     using Place = std::function<Vec2(int twin, const Aim&)>;
     struct Row {
         const char* what;
@@ -496,8 +498,9 @@ TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
         });
     };
     const auto board = [s, W, H](int twin, const Aim&) {
-        ASSERT_TRUE(waitFor([s] { return s->getTemperatureBoard() && s->getTemperatureBoard()->getNumberOfRunningActions() == 0; },
-                            framesFor(0.5)));
+        ASSERT_TRUE(waitFor(
+            [s] { return s->getTemperatureBoard() && s->getTemperatureBoard()->getNumberOfRunningActions() == 0; },
+            framesFor(0.5)));
         Sprite* b = s->getTemperatureBoard();
         expectAt(b, s->getTrayLayer()->convertToWorldSpace(Vec2((twin == kBoy ? 0.35f : 0.69f) * W, 0.63f * H)), "board");
         const Size size = b->getContentSize();
@@ -528,8 +531,8 @@ TEST_F(ClinicPlacementTest, EachToolAndReadoutComesToRestWhereItsStepSays) {
         {"thermometer, girl", kThermometer, kGirl, false,
          [s] { return onTray(s, kThermometer) && !s->getTemperatureBoard(); },
          [s] { return s->getTemperatureBoard() != nullptr; }, thermometerSpot, 1, board},
-        {"tape, boy", kTape, kBoy, false, onTrayNow(kTape), [s] { return !s->getTool(kTape)->isVisible(); }, tapeSpot, 1,
-         length},
+        {"tape, boy", kTape, kBoy, false, onTrayNow(kTape), [s] { return !s->getTool(kTape)->isVisible(); }, tapeSpot,
+         1, length},
         {"tape, girl", kTape, kGirl, false, onTrayNow(kTape), [s] { return !s->getTool(kTape)->isVisible(); }, tapeSpot,
          1, length},
         {"scale, boy", kScale, kBoy, false, onTrayNow(kScale), [s] { return s->getWeightLabel() != nullptr; },

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "Classes/Stages/BirthStageFixture.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
-#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Classes/Stages/BirthStageFixture.h"
 #include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/MenuItemImage.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "Classes/Stages/StagesFixture.h"
 #include "AppFrame/JXPopLayer.h"
 #include "AppFrame/KLImageLabelSprite.h"
-#include "StageKit/StagePopUpKit.h"
+#include "Classes/Stages/StagesFixture.h"
 #include "Classes/Stages/TOV_DialNumberLayerProbe.h"
+#include "StageKit/StagePopUpKit.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
@@ -47,7 +47,8 @@ protected:
     // Where the hand must stand for a key: right of and below the key's upper middle.
     Vec2 handPlaceFor(const MenuItemImage* key) const {
         const Size k = key->getContentSize();
-        const Vec2 p = dial()->getPhone()->convertToNodeSpace(key->convertToWorldSpace(Vec2(k.width * 0.5f, k.height * 0.55f)));
+        const Vec2 p = dial()->getPhone()->convertToNodeSpace(
+            key->convertToWorldSpace(Vec2(k.width * 0.5f, k.height * 0.55f)));
         const Size h = dial()->getHand()->getContentSize();
         return Vec2(p.x + h.width * 0.5f, p.y - h.height * 0.35f);
     }

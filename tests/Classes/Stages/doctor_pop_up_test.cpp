@@ -2,10 +2,10 @@
 // closes it in the next frame, telling the listener once.
 #include <gtest/gtest.h>
 
-#include "Classes/Stages/StagesFixture.h"
 #include "AppFrame/JXPopLayer.h"
-#include "StageKit/StagePopUpKit.h"
+#include "Classes/Stages/StagesFixture.h"
 #include "Classes/Stages/TOV_WelcomePeopleTalkProbe.h"
+#include "StageKit/StagePopUpKit.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
@@ -53,8 +53,8 @@ TEST_F(DoctorTest, SheSlidesInThenTheBubbleGrows) {
     EXPECT_EQ(doc->getAnchorPoint(), Vec2(0.5f, 0.2f));
     EXPECT_FALSE(talk->getModalLayer()->getIsSelfDismiss());
     // The bubble hangs at the doctor's point (214, 468) as it is when she stands at rest.
-    EXPECT_EQ(talk->getBubble()->getPosition(), doc->getNodeToParentTransform().apply(Vec2(214, 468)) +
-                                                    (rest - doc->getPosition()));
+    EXPECT_EQ(talk->getBubble()->getPosition(),
+              doc->getNodeToParentTransform().apply(Vec2(214, 468)) + (rest - doc->getPosition()));
     EXPECT_LT(doc->getPosition().x, 0) << "she starts off the screen";
 
     step(framesFor(TOV_WelcomePeopleTalk::kSlideSeconds) - 1);

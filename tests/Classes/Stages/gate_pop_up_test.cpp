@@ -2,11 +2,11 @@
 // and what the pop-up does when the stage comes back from a challenge.
 #include <gtest/gtest.h>
 
-#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
+#include "AppFrame/JXPopLayer.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "Classes/Stages/GateTestStage.h"
 #include "Classes/Stages/StagesFixture.h"
-#include "AppFrame/JXPopLayer.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "MiniGameFrame/MiniGameReminder.h"
 #include "MiniGameFrame/MiniGameRules.h"
 #include "StageKit/StagePopUpKit.h"
@@ -32,7 +32,8 @@ protected:
     // Lets the board appear as it does when nobody touches.
     void waitForBoard(GateTestStage* stage) {
         step(framesFor(TOV_GoToMiniGameTipLayer::kBoardWait + TOV_GoToMiniGameTipLayer::kBoardPopSeconds +
-                       TOV_GoToMiniGameTipLayer::kBoardGrowSeconds) + 2);
+                       TOV_GoToMiniGameTipLayer::kBoardGrowSeconds) +
+             2);
         ASSERT_TRUE(stage->gate()->isBoardShown());
     }
     // Play, then the challenge's screens pop back to the stage with the given outcome.
@@ -122,7 +123,7 @@ TEST_F(GateTest, PlayStartsTheGatesGameAsAChallengeWithTheMothersTarget) {
         int target;
     };
     const Case cases[] = {
-        {3, 1, kMiniGameJumpLadder, 30}, {4, 1, kMiniGameBirdFly, 1000}, {5, 1, kMiniGameBreakOut, 70},
+        {3, 1, kMiniGameJumpLadder, 30}, {4, 1, kMiniGameBirdFly, 1000},  {5, 1, kMiniGameBreakOut, 70},
         {6, 1, kMiniGameJump, 20000},    {3, 2, kMiniGameJumpLadder, 60}, {4, 3, kMiniGameBirdFly, 2500},
         {5, 3, kMiniGameBreakOut, 100},  {6, 3, kMiniGameJump, 30000},
     };

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "AppFrame/GameSharedService.h"
 #include "Classes/Stages/StreetFixture.h"
 #include "Classes/Stages/TOV_DialNumberLayerProbe.h"
-#include "AppFrame/GameSharedService.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "StageKit/StagePopUpKit.h"
+#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
-#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
-#include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "Story/TOV_DisplayScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
@@ -87,8 +87,8 @@ TEST_F(StreetAccidentTest, OpenGateTheWalkStartsAtOnceAndZouLuTakesOverWhileSheM
     EXPECT_EQ(phone->getColor(), Color3B(50, 50, 50));
     EXPECT_NE(s->getTissueBox()->getNumberOfRunningActions(), 0);
     EXPECT_EQ(s->getWipeCount(), 0);
-    EXPECT_EQ(tissue->getPosition(), s->getTrayLayer()->convertToNodeSpace(
-                                         s->getTissueBox()->convertToWorldSpace(Vec2(104, 90))));
+    EXPECT_EQ(tissue->getPosition(),
+              s->getTrayLayer()->convertToNodeSpace(s->getTissueBox()->convertToWorldSpace(Vec2(104, 90))));
 }
 
 TEST_F(StreetAccidentTest, ClosedGateSheOnlyPlaysZouLuOnceAndWalksAfterTheDoctor) {
@@ -151,8 +151,8 @@ TEST_F(StreetAccidentTest, TheMarkFollowsTheHairOfTheWipeThatIsDueAndThePhone) {
     auto expectMarkAt = [&](const char* bone, Vec2 offset) {
         skeleton::Bone* b = mother->findBone(bone);
         ASSERT_TRUE(b) << bone;
-        const Vec2 expected =
-            s->getHolder()->convertToNodeSpace(mother->convertToWorldSpace(Vec2(b->worldX, b->worldY) + offset));
+        const Vec2 expected = s->getHolder()->convertToNodeSpace(
+            mother->convertToWorldSpace(Vec2(b->worldX, b->worldY) + offset));
         EXPECT_NEAR(s->getArrow()->getPositionX(), expected.x, 0.01f) << bone;
         EXPECT_NEAR(s->getArrow()->getPositionY(), expected.y, 0.01f) << bone;
         EXPECT_TRUE(s->getArrow()->isVisible());
@@ -285,7 +285,9 @@ struct ScrollCase {
     float width;
     int backgroundWidth;
 };
-void PrintTo(const ScrollCase& c, std::ostream* os) { *os << "window " << c.width << ", background " << c.backgroundWidth; }
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+    *os << "window " << c.width << ", background " << c.backgroundWidth;
+}
 class StreetScrollTest : public StreetTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(StreetScrollTest, TheRoadAndTheBackgroundNeverOpenAGap) {

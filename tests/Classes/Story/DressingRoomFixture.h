@@ -5,10 +5,10 @@
 #include <string>
 
 #include "StandInMother.h"
-#include "StoryFixture.h"
-#include "StoryProbes.h"
 #include "Story/DressingRoomTables.h"
 #include "Story/TOV_DressingRoomScene.h"
+#include "StoryFixture.h"
+#include "StoryProbes.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/MenuItemImage.h"

@@ -5,17 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "Classes/AppFrame/AppFrameFixture.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
-#include "support/Fixtures.h"
-#include "support/JavaCallRecorder.h"
-#include "support/NodeCentre.h"
+#include "Classes/AppFrame/AppFrameFixture.h"
 #include "engine/core/Director.h"
 #include "engine/platform/EmptyApplication.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/Fixtures.h"
+#include "support/JavaCallRecorder.h"
+#include "support/NodeCentre.h"
 
 class StoryTest : public AppFrameTest {
 protected:

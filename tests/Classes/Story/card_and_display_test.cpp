@@ -3,15 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXAddShortcut.h"
+#include "AppFrame/JXBgLayer.h"
 #include "AppFrame/JXzantoSprite.h"
-#include "StoryFixture.h"
 #include "Story/StoryStageScenes.h"
 #include "Story/TOV_DisplayScene.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
+#include "StoryFixture.h"
+#include "StoryProbes.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Image.h"
@@ -20,7 +21,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "AppFrame/JXBgLayer.h"
 
 using namespace engine;
 
@@ -312,7 +312,6 @@ TEST_F(DisplayTest, DoneReturnsToTheMapOnceAndHidesTheStickee) {
     const auto lines = java.lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "showMCAdStickee(true,2)"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "showMCAdStickee(false,2)"), 1);
-
 }
 
 TEST_F(DisplayTest, InterstitialAt1point2SecondsAndTheBurstAt1Second) {

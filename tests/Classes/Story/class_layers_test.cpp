@@ -40,7 +40,8 @@ TEST(ClassLayers, NoGameFileIncludesAFolderAboveItsOwn) {
         for (int n = 1; std::getline(in, line); ++n) {
             std::smatch m;
             if (!std::regex_search(line, m, include) || !kLevel.count(m[1])) continue;
-            if (!mayInclude(folder, m[1])) upward.push_back(fs::relative(path, root).string() + ":" + std::to_string(n) + " " + line);
+            if (!mayInclude(folder, m[1]))
+                upward.push_back(fs::relative(path, root).string() + ":" + std::to_string(n) + " " + line);
         }
     }
     ASSERT_GT(filesRead, 0) << "the game's sources were not found under " << root;

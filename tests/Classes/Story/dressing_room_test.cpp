@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "DressingRoomFixture.h"
 #include "AppFrame/GameSharedService.h"
+#include "DressingRoomFixture.h"
 #include "Story/TOV_DisplayScene.h"
 #include "Story/TOV_InDressingRoomScene.h"
 #include "engine/core/NotificationCenter.h"

@@ -41,10 +41,19 @@ protected:
 };
 
 TEST(DressingTablesTest, TagsNameTheirCategoryAndItem) {
-    struct Case { int tag, category, index; };
-    for (const Case& c : std::vector<Case>{{5010, kDress, 0}, {5014, kDress, 4}, {5015, -1, -1}, {5020, kTop, 0},
-                                           {5033, kTrousers, 3}, {5044, kShoes, 4}, {5009, -1, -1},
-                                           {5045, -1, -1}, {kNoItemTag, -1, -1}, {0, -1, -1}}) {
+    struct Case {
+        int tag, category, index;
+    };
+    for (const Case& c : std::vector<Case>{{5010, kDress, 0},
+                                           {5014, kDress, 4},
+                                           {5015, -1, -1},
+                                           {5020, kTop, 0},
+                                           {5033, kTrousers, 3},
+                                           {5044, kShoes, 4},
+                                           {5009, -1, -1},
+                                           {5045, -1, -1},
+                                           {kNoItemTag, -1, -1},
+                                           {0, -1, -1}}) {
         EXPECT_EQ(categoryOfTag(c.tag), c.category) << c.tag;
         EXPECT_EQ(itemIndexOfTag(c.tag), c.index) << c.tag;
     }
@@ -69,11 +78,26 @@ TEST(DressingTablesTest, KeysAndTraySpots) {
 TEST_F(DressingRulesTest, EveryNamedSlotAndAttachmentIsInTheSkeleton) {
     for (int side : {kLeftFigure, kRightFigure}) {
         const FigureNames& f = names(side);
-        for (const char* slot : {f.startingClothes[0], f.startingClothes[1], f.startingClothes[2],
-                                 f.startingClothes[3], f.startingShoes[0], f.startingShoes[1], f.inner1, f.inner2,
-                                 f.dress, f.dressSleeves[0], f.dressSleeves[1], f.top, f.topSleeves[0],
-                                 f.topSleeves[1], f.onePieceTrousers, f.trouserLegA, f.trouserLegB, f.crotch,
-                                 f.shoes[0], f.shoes[1]})
+        for (const char* slot : {f.startingClothes[0],
+                                 f.startingClothes[1],
+                                 f.startingClothes[2],
+                                 f.startingClothes[3],
+                                 f.startingShoes[0],
+                                 f.startingShoes[1],
+                                 f.inner1,
+                                 f.inner2,
+                                 f.dress,
+                                 f.dressSleeves[0],
+                                 f.dressSleeves[1],
+                                 f.top,
+                                 f.topSleeves[0],
+                                 f.topSleeves[1],
+                                 f.onePieceTrousers,
+                                 f.trouserLegA,
+                                 f.trouserLegB,
+                                 f.crotch,
+                                 f.shoes[0],
+                                 f.shoes[1]})
             EXPECT_NE(mother->findSlot(slot), nullptr) << slot;
         for (int c = 0; c < kCategoryCount; ++c) {
             for (int n = 1; n <= kItemsPerCategory; ++n) {
@@ -99,8 +123,8 @@ TEST_F(DressingRulesTest, ADressTakesOffTopAndTrousersAndLeavesTheInnerSlots) {
     EXPECT_EQ(attachmentOf(*mother, f.dress), "dressup_lyq_4");
     EXPECT_EQ(attachmentOf(*mother, f.dressSleeves[0]), "dressup_lyq_zuoxiu_4");
     EXPECT_EQ(attachmentOf(*mother, f.dressSleeves[1]), "dressup_lyq_youxiu_4");
-    for (const char* gone : {f.top, f.topSleeves[0], f.topSleeves[1], f.trouserLegA, f.trouserLegB, f.crotch,
-                             f.onePieceTrousers})
+    for (const char* gone :
+         {f.top, f.topSleeves[0], f.topSleeves[1], f.trouserLegA, f.trouserLegB, f.crotch, f.onePieceTrousers})
         EXPECT_EQ(attachmentOf(*mother, gone), "") << gone;
     EXPECT_EQ(attachmentOf(*mother, f.inner1), inner1);
     EXPECT_EQ(attachmentOf(*mother, f.inner2), inner2);
@@ -181,9 +205,15 @@ TEST_F(DressingRulesTest, StartingClothesAreHiddenNotEmptiedAndShoesLeaveThem) {
 }
 
 TEST_F(DressingRulesTest, ABadRequestChangesNothing) {
-    struct Case { int category, side, n; };
-    for (const Case& c : std::vector<Case>{{kDress, kNoFigure, 1}, {-1, kLeftFigure, 1}, {4, kLeftFigure, 1},
-                                           {kTop, kLeftFigure, 0}, {kTop, kLeftFigure, 6}, {kTop, 3, 1}}) {
+    struct Case {
+        int category, side, n;
+    };
+    for (const Case& c : std::vector<Case>{{kDress, kNoFigure, 1},
+                                           {-1, kLeftFigure, 1},
+                                           {4, kLeftFigure, 1},
+                                           {kTop, kLeftFigure, 0},
+                                           {kTop, kLeftFigure, 6},
+                                           {kTop, 3, 1}}) {
         engine::Log::clear();
         WornFlags worn;
         DressingStep step = FigureDresser::putOn(*mother, worn, c.category, c.side, c.n);

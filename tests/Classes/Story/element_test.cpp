@@ -1,9 +1,9 @@
 // The element sprite: made from a picture with its flags set, or not made at all.
 #include "Story/TOV_Element.h"
 
+#include "engine/scene/TextureCache.h"
 #include "support/EngineTest.h"
 #include "support/Fixtures.h"
-#include "engine/scene/TextureCache.h"
 
 namespace {
 

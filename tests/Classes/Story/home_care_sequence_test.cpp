@@ -96,7 +96,7 @@ protected:
 };
 
 TEST(HomeCareTables, TrayOrderTagsAndPictures) {
-    const int tags[kToolCount] = {kPearTag, kJuicerTag, kFirstCupTag, kSecondCupTag,
+    const int tags[kToolCount] = {kPearTag,       kJuicerTag,    kFirstCupTag, kSecondCupTag,
                                   kHeadphonesTag, kOilBottleTag, kFanTag};
     for (int i = 0; i < kToolCount; ++i) {
         EXPECT_EQ(tags[i], kTray[i].tag) << i;
@@ -116,12 +116,9 @@ TEST_F(HomeCareSequenceTest, HitsPickTheAnimationByUseAndCountOnlyTwoUseTools) {
         int countAfterTwo;
     };
     const Case cases[] = {
-        {kPearTag, "home_2_eat_1", "home_2_eat_2", 2},
-        {kFirstCupTag, "home_3_juice_1", "home_3_juice_1", 0},
-        {kSecondCupTag, "home_3_juice_3", "home_3_juice_3", 0},
-        {kHeadphonesTag, "home_4_erji_1", "home_4_erji_3", 2},
-        {kOilBottleTag, "home_5_you_1", "home_5_you_3", 2},
-        {kFanTag, "home_6_fan_3", "home_6_fan_3", 0},
+        {kPearTag, "home_2_eat_1", "home_2_eat_2", 2},          {kFirstCupTag, "home_3_juice_1", "home_3_juice_1", 0},
+        {kSecondCupTag, "home_3_juice_3", "home_3_juice_3", 0}, {kHeadphonesTag, "home_4_erji_1", "home_4_erji_3", 2},
+        {kOilBottleTag, "home_5_you_1", "home_5_you_3", 2},     {kFanTag, "home_6_fan_3", "home_6_fan_3", 0},
     };
     for (const Case& c : cases) {
         sequence->resetUseCount();
@@ -217,7 +214,9 @@ TEST_F(HomeCareSequenceTest, PrenatalMusicPlaysWhateverTheSwitchAndTheGameMusicO
         std::string musicAfter;
     };
     const Case cases[] = {
-        {true, {Kind::StopMusic, Kind::PreloadMusic, Kind::PlayMusic, Kind::StopMusic, Kind::PreloadMusic, Kind::PlayMusic}, kGameMusic},
+        {true,
+         {Kind::StopMusic, Kind::PreloadMusic, Kind::PlayMusic, Kind::StopMusic, Kind::PreloadMusic, Kind::PlayMusic},
+         kGameMusic},
         {false, {Kind::PreloadMusic, Kind::PlayMusic, Kind::StopMusic}, ""},
     };
     for (const Case& c : cases) {

@@ -5,14 +5,14 @@
 
 #include "AppFrame/KLTouchableSprite.h"
 #include "Story/StageHandOver.h"
-#include "support/EngineTest.h"
-#include "support/NodeCentre.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/EngineTest.h"
+#include "support/NodeCentre.h"
 
 using namespace engine;
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "StoryProbes.h"
 #include "AppFrame/AppFrameSeams.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/JXAddShortcut.h"
 #include "AppFrame/JXMoreAppsSprite.h"
 #include "AppFrame/JXzantoSprite.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
-#include "StoryFixture.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
+#include "StoryFixture.h"
+#include "StoryProbes.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
@@ -121,8 +121,9 @@ TEST_F(StartScreenTest, ShellWidgetsStandInTheirCornersOnTheScreensOwnLayer) {
     EXPECT_EQ(probe(start).getMoreApps()->getPosition(), Vec2(45, 1136 - 60));
     EXPECT_EQ(probe(start).getPortalBadge()->getPosition(), Vec2(640 - 60, 65));
     EXPECT_EQ(probe(start).getShortcutButton()->getPosition(), Vec2(640 - 60 - 140, 65));
-    for (Node* widget : {static_cast<Node*>(probe(start).getMoreApps()), static_cast<Node*>(probe(start).getPortalBadge()),
-                         static_cast<Node*>(probe(start).getShortcutButton())}) {
+    for (Node* widget :
+         {static_cast<Node*>(probe(start).getMoreApps()), static_cast<Node*>(probe(start).getPortalBadge()),
+          static_cast<Node*>(probe(start).getShortcutButton())}) {
         EXPECT_EQ(widget->getParent(), start);
         EXPECT_EQ(widget->getLocalZOrder(), 0);
     }
@@ -186,14 +187,15 @@ protected:
     }
     static void pass(std::initializer_list<int> stages, int person = 1) {
         for (int stage : stages)
-            UserDefault::getInstance().setBoolForKey(("LEVEL_" + std::to_string(stage) + "_PASSED_" +
-                                                      std::to_string(person)).c_str(), true);
+            UserDefault::getInstance().setBoolForKey(
+                ("LEVEL_" + std::to_string(stage) + "_PASSED_" + std::to_string(person)).c_str(), true);
     }
     // The stage whose button centre the arrow's corner sits on, or 0.
     static int arrowOn(TOV_HallScene* map) {
         if (!probe(map).getArrow()) return 0;
         for (int stage = 1; stage <= 6; ++stage) {
-            const Vec2 centre = probe(map).getMapPicture()->convertToNodeSpace(worldCentre(probe(map).getStageItem(stage)));
+            const Vec2 centre = probe(map).getMapPicture()->convertToNodeSpace(
+                worldCentre(probe(map).getStageItem(stage)));
             if (centre.distance(probe(map).getArrow()->getPosition()) < 0.01f) return stage;
         }
         return -1;
@@ -257,7 +259,8 @@ TEST_F(StageMapTest, BackReturnsToTheStartScreenWithItsOwnSound) {
 TEST_F(StageMapTest, AsksForTheBannerOnSetUpAndOnEveryEntry) {
     TOV_HallScene* map = openMap();
     (void)map;
-    EXPECT_EQ(java.lines(), (std::vector<std::string>{"showAD(false)", "logFlurryEvent(TOV_HallScene)", "showAD(false)"}));
+    EXPECT_EQ(java.lines(),
+              (std::vector<std::string>{"showAD(false)", "logFlurryEvent(TOV_HallScene)", "showAD(false)"}));
     director()->pushScene(Scene::create());
     step();
     director()->popScene();

@@ -65,8 +65,8 @@ TEST(StoryTables, IntroCardPicturesAreNumberedOnePastTheStage) {
 
 TEST(StoryTables, DisplayBackgroundByFinishedStage) {
     const std::pair<int, const char*> cases[] = {
-        {1, "ui_bg_1.jpg"}, {2, "ui_bg_4.jpg"}, {3, "ui_bg_3.jpg"}, {4, ""},
-        {5, "ui_bg_2.jpg"}, {6, "hs_bg_2.jpg"}, {0, "BJ000.jpg"},   {7, "BJ000.jpg"}, {-3, "BJ000.jpg"},
+        {1, "ui_bg_1.jpg"}, {2, "ui_bg_4.jpg"}, {3, "ui_bg_3.jpg"}, {4, ""},           {5, "ui_bg_2.jpg"},
+        {6, "hs_bg_2.jpg"}, {0, "BJ000.jpg"},   {7, "BJ000.jpg"},   {-3, "BJ000.jpg"},
     };
     for (const auto& c : cases) EXPECT_EQ(displayBackground(c.first), c.second) << c.first;
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "StoryProbes.h"
 #include "DressingRoomFixture.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
@@ -19,6 +18,7 @@
 #include "Story/TOV_HomeScene.h"
 #include "Story/TOV_StartScene.h"
 #include "StoryFixture.h"
+#include "StoryProbes.h"
 #include "engine/base/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/LayerColor.h"
@@ -116,11 +116,9 @@ TEST(MapRandomTest, DrawsUntilTheValueLiesInTheRange) {
         size_t left;
     };
     const Case cases[] = {
-        {2, 5, {7, 3, 4}, 3, 1},  // 7 % 6 = 1 is too small, 3 is kept
-        {4, 4, {9}, 4, 0},
-        {0, 9, {19}, 9, 0},
-        {-3, 2, {5}, 2, 0},       // the draw is never negative
-        {5, 2, {1}, 5, 1},        // an empty range draws nothing and gives its lower end
+        {2, 5, {7, 3, 4}, 3, 1},                                          // 7 % 6 = 1 is too small, 3 is kept
+        {4, 4, {9}, 4, 0},       {0, 9, {19}, 9, 0}, {-3, 2, {5}, 2, 0},  // the draw is never negative
+        {5, 2, {1}, 5, 1},  // an empty range draws nothing and gives its lower end
     };
     for (const auto& c : cases) {
         Random::clearQueue();

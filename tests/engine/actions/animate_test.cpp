@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/AnimationFrameTarget.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 

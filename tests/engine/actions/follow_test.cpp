@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineTest.h"
 #include "engine/actions/Follow.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/scene/Node.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -113,9 +113,8 @@ TEST_F(ActionTimingTest, EndValuesAreExact) {
     n->setColor(Color3B(1, 2, 3));
     n->setRotation(350);
     n->setScale(0.3f);
-    n->runAction(Spawn::create(FadeTo::create(0.3f, 150), TintTo::create(0.3f, 200, 100, 50),
-                               RotateTo::create(0.3f, 10), ScaleBy::create(0.3f, 3.0f),
-                               JumpBy::create(0.2f, Vec2(7, 3), 40, 2)));
+    n->runAction(Spawn::create(FadeTo::create(0.3f, 150), TintTo::create(0.3f, 200, 100, 50), RotateTo::create(0.3f, 10),
+                               ScaleBy::create(0.3f, 3.0f), JumpBy::create(0.2f, Vec2(7, 3), 40, 2)));
     step(3);
     EXPECT_GT(n->getPositionY(), 40.0f) << "top of the first hop";
     step(3);
@@ -375,8 +374,7 @@ TEST_F(ActionTimingTest, CustomIntervalsSeeRisingProgressEndingAtExactlyOne) {
 // A reversed sequence plays its parts' reverses last part first: it retraces the path backwards.
 TEST_F(ActionTimingTest, AReversedSequenceRetracesItsPathLastPartFirst) {
     Node* n = addNode();
-    RefPtr<FiniteTimeAction> there(
-        Sequence::create(MoveBy::create(0.1f, Vec2(10, 0)), MoveBy::create(0.1f, Vec2(0, 20))));
+    RefPtr<FiniteTimeAction> there(Sequence::create(MoveBy::create(0.1f, Vec2(10, 0)), MoveBy::create(0.1f, Vec2(0, 20))));
     FiniteTimeAction* back = there->reverse();
     ASSERT_NE(back, nullptr);
     n->setPosition(10, 20);

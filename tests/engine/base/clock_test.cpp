@@ -36,12 +36,8 @@ TEST(Clock, WholeSecondsSaturateWhereTheyCannotBeHeld) {
         double at;
         std::int64_t seconds;
     } cases[] = {
-        {1700000000.5, 1700000000},
-        {-0.5, -1},
-        {1e300, INT64_MAX},
-        {9.3e18, INT64_MAX},
-        {-1e300, INT64_MIN},
-        {std::nan(""), INT64_MIN},
+        {1700000000.5, 1700000000}, {-0.5, -1},          {1e300, INT64_MAX},
+        {9.3e18, INT64_MAX},        {-1e300, INT64_MIN}, {std::nan(""), INT64_MIN},
     };
     for (const auto& c : cases) {
         engine::Clock::setFixed(c.at);

@@ -67,12 +67,12 @@ TEST_F(RandomTest, QueuedValuesComeFirstInOrderThenTheGenerator) {
     Random::queue({7, 4294967295.0, 2147483648.0 + 5, 0.25, 3, 17, -1, 9.5, 0.5});
     EXPECT_EQ(Random::random(), 7);
     EXPECT_EQ(Random::rand32(), 4294967295u);
-    EXPECT_EQ(Random::lrand48(), 5);                // modulo 2^31
+    EXPECT_EQ(Random::lrand48(), 5);  // modulo 2^31
     EXPECT_FLOAT_EQ(Random::rand01(), 0.25f);
-    EXPECT_EQ(Random::randomInt(1, 6), 3);          // inside: as is
+    EXPECT_EQ(Random::randomInt(1, 6), 3);                 // inside: as is
     EXPECT_EQ(Random::randomInt(1, 6), 1 + (17 - 1) % 6);  // outside: wrapped into range
-    EXPECT_EQ(Random::randomInt(0, 9), 9);          // -1 wraps to the top
-    EXPECT_DOUBLE_EQ(Random::randomReal(0, 5), 5.0);  // clamped
+    EXPECT_EQ(Random::randomInt(0, 9), 9);                 // -1 wraps to the top
+    EXPECT_DOUBLE_EQ(Random::randomReal(0, 5), 5.0);       // clamped
     EXPECT_EQ(Random::queued(), 1u);
     Random::clearQueue();
     EXPECT_EQ(Random::rand32(), expectedAfter) << "queued draws must not consume the generator";

@@ -33,7 +33,9 @@ TEST(Utf, DecodesUtf8AndReplacesEachBadByte) {
 TEST(Utf, EncodesUtf16IncludingPairsAndLoneSurrogates) {
     EXPECT_EQ(Utf::utf16ToUtf8(u"h\u00E9\u4E2D\U0001F600"), "h\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf::utf16ToUtf8(std::u16string(1, u'\xD83D')), "\xEF\xBF\xBD");
-    EXPECT_EQ(Utf::utf16ToUtf8(std::u16string{u'\xDE00', u'a'}), "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(Utf::utf16ToUtf8(std::u16string{u'\xDE00', u'a'}),
+              "\xEF\xBF\xBD"
+              "a");
     EXPECT_EQ(Utf::utf16ToUtf8(nullptr, 3), "");
     const std::string mixed = "{\"name\":\"caf\xC3\xA9 \xF0\x9F\x8E\x88\"}\n";
     EXPECT_EQ(Utf::utf16ToUtf8(Utf::utf8ToUtf16(mixed)), mixed);

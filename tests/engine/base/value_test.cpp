@@ -1,5 +1,5 @@
-#include "engine/base/StringUtils.h"
 #include "engine/base/Value.h"
+#include "engine/base/StringUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/HandOver.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
-#include "engine/base/HandOver.h"
 #include "engine/scene/TransitionFade.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -60,9 +60,12 @@ TEST_F(DirectorTest, TheFrameRunsItsStepsInOrder) {
     };
     director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
     n->runAction(CallFunc::create([&] { log.push_back("2 action"); }));
-    director()->getScheduler()->scheduleUpdate(n, [&](float) {
-        if (log.size() < 8) log.push_back("3 update");
-    }, false);
+    director()->getScheduler()->scheduleUpdate(
+        n,
+        [&](float) {
+            if (log.size() < 8) log.push_back("3 update");
+        },
+        false);
     n->scheduleOnce([&](float) { log.push_back("4 timer"); }, 0.0f, "t");
     HandOver::instance().post([&] {
         log.push_back("5 hand-over");
@@ -84,11 +87,13 @@ TEST_F(DirectorTest, ReplaceIsDeferredAndTheOldSceneLivesToTheFrameEnd) {
     auto* first = CountingScene::create();
     director()->runWithScene(first);
     bool stillRunningAfterReplace = false;
-    first->scheduleOnce([&](float) {
-        director()->replaceScene(CountingScene::create());
-        stillRunningAfterReplace = director()->getRunningScene() == first && first->isRunning();
-        first->addChild(Node::create());  // the handler goes on using its scene
-    }, 0.0f, "end");
+    first->scheduleOnce(
+        [&](float) {
+            director()->replaceScene(CountingScene::create());
+            stillRunningAfterReplace = director()->getRunningScene() == first && first->isRunning();
+            first->addChild(Node::create());  // the handler goes on using its scene
+        },
+        0.0f, "end");
     step();
     EXPECT_TRUE(stillRunningAfterReplace);
     EXPECT_EQ(CountingScene::alive, 1) << "the old scene went at the frame's end";

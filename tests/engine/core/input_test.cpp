@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerAcceleration.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TransitionFade.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -77,8 +77,8 @@ TEST_F(InputTest, ListenersAreAskedInReverseDrawingOrder) {
     step();
     touch(1, Vec2(1, 1), TouchPhase::Began);
     step();
-    EXPECT_EQ(log, (std::vector<std::string>{"top began 1", "note began 1", "front began 1", "back began 1",
-                                             "under began 1"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"top began 1", "note began 1", "front began 1", "back began 1", "under began 1"}));
 }
 
 TEST_F(InputTest, ClaimsBringTheRestOfTheTouchAndSwallowingHidesIt) {

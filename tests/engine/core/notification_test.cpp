@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -61,13 +61,18 @@ TEST_F(NotificationTest, ObserversRemovedDuringAPostAreNotCalled) {
     Watcher* first = new Watcher();
     Watcher* second = new Watcher();
     int secondCalls = 0;
-    center().addObserver(first, [&](Ref*) {
-        center().removeObserver(second, "N");
-        second->release();  // gone for good, as in a destructor
-        second = nullptr;
-        center().addObserver(first, [](Ref*) {}, "LATER");
-    }, "N");
-    center().addObserver(second, [&](Ref*) { ++secondCalls; }, "N");
+    center().addObserver(
+        first,
+        [&](Ref*) {
+            center().removeObserver(second, "N");
+            second->release();  // gone for good, as in a destructor
+            second = nullptr;
+            center().addObserver(
+                first, [](Ref*) {}, "LATER");
+        },
+        "N");
+    center().addObserver(
+        second, [&](Ref*) { ++secondCalls; }, "N");
     center().postNotification("N");
     EXPECT_EQ(secondCalls, 0);
     center().removeAllObservers(first);
@@ -79,7 +84,8 @@ TEST_F(NotificationTest, ObserversUnderACoveredSceneStillHear) {
     Node* stage = Node::create();
     game->addChild(stage);
     int heard = 0;
-    center().addObserver(stage, [&](Ref*) { ++heard; }, "VIDEO");
+    center().addObserver(
+        stage, [&](Ref*) { ++heard; }, "VIDEO");
     director()->pushScene(Scene::create());
     step();
     EXPECT_FALSE(stage->isRunning());

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -37,11 +37,11 @@ TEST_F(SchedulerTest, TimersFireWhenTheirTimeIsReachedWithoutDrift) {
     };
     const Case cases[] = {
         {0.1f, kRepeatForever, 0, 20, {6, 12, 18}},
-        {0.0f, 2, 0, 5, {1, 2, 3}},               // every frame, three fires in all
-        {0.0f, 0, 0.4f, 30, {24}},                // one-shot after 0.4 s
-        {0.0f, 0, 0.0f, 3, {1}},                  // zero-delay one-shot: the next frame
-        {0.5f, 1, 0.2f, 60, {12, 42}},            // delay, then the interval
-        {0.01f, kRepeatForever, 0, 3, {1, 2, 3}}, // shorter than a frame: once a frame
+        {0.0f, 2, 0, 5, {1, 2, 3}},                // every frame, three fires in all
+        {0.0f, 0, 0.4f, 30, {24}},                 // one-shot after 0.4 s
+        {0.0f, 0, 0.0f, 3, {1}},                   // zero-delay one-shot: the next frame
+        {0.5f, 1, 0.2f, 60, {12, 42}},             // delay, then the interval
+        {0.01f, kRepeatForever, 0, 3, {1, 2, 3}},  // shorter than a frame: once a frame
     };
     for (const Case& c : cases) {
         Service* s = new Service();
@@ -107,11 +107,17 @@ TEST_F(SchedulerTest, UpdatesRunInRegistrationOrderAndNewOnesWaitAFrame) {
     Service* b = new Service();
     Service* late = new Service();
     std::vector<std::string> order;
-    scheduler().scheduleUpdate(b, [&](float) {
-        order.push_back("b");
-        if (!scheduler().hasUpdate(late)) scheduler().scheduleUpdate(late, [&](float) { order.push_back("late"); }, false);
-    }, false);
-    scheduler().scheduleUpdate(a, [&](float) { order.push_back("a"); }, false);
+    scheduler().scheduleUpdate(
+        b,
+        [&](float) {
+            order.push_back("b");
+            if (!scheduler().hasUpdate(late))
+                scheduler().scheduleUpdate(
+                    late, [&](float) { order.push_back("late"); }, false);
+        },
+        false);
+    scheduler().scheduleUpdate(
+        a, [&](float) { order.push_back("a"); }, false);
     step();
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
     order.clear();
@@ -126,11 +132,13 @@ TEST_F(SchedulerTest, UpdatesRunInRegistrationOrderAndNewOnesWaitAFrame) {
 TEST_F(SchedulerTest, UnschedulingFromInsideCallbacksIsSafe) {
     Service* s = new Service();
     int self = 0, other = 0;
-    scheduler().schedule([&](float) {
-        ++self;
-        scheduler().unschedule("self", s);
-        scheduler().unschedule("other", s);  // later in this frame's order: must not fire
-    }, s, 0.0f, false, "self");
+    scheduler().schedule(
+        [&](float) {
+            ++self;
+            scheduler().unschedule("self", s);
+            scheduler().unschedule("other", s);  // later in this frame's order: must not fire
+        },
+        s, 0.0f, false, "self");
     scheduler().schedule([&](float) { ++other; }, s, 0.0f, false, "other");
     step(3);
     EXPECT_EQ(self, 1);

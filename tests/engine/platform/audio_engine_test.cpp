@@ -1,6 +1,6 @@
-#include "support/TempDir.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "support/TempDir.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 using engine::FileUtils;
 
@@ -132,8 +132,7 @@ TEST(FileUtilsDefaults, ChildMakesTheDefaultFolder) {
 TEST(FileUtilsDefaults, TheDefaultFolderIsRemovedAtExit) {
     if (std::getenv("FILE_UTILS_EXIT_CHILD")) GTEST_SKIP();
     TempDir temp;
-    const std::string command = "FILE_UTILS_EXIT_CHILD=1 TMPDIR='" + temp.path() +
-                                "' /proc/" + std::to_string(getpid()) +
+    const std::string command = "FILE_UTILS_EXIT_CHILD=1 TMPDIR='" + temp.path() + "' /proc/" + std::to_string(getpid()) +
                                 "/exe --gtest_filter=FileUtilsDefaults.ChildMakesTheDefaultFolder 2>&1";
     FILE* child = popen(command.c_str(), "r");
     ASSERT_NE(child, nullptr);
@@ -150,6 +149,7 @@ TEST_F(FileUtilsTest, AWritableFolderThatCannotBeMadeIsLogged) {
     writable.write("a-file", "x");
     engine::Log::clear();
     files.setWritablePath(writable / "a-file/pictures");
-    EXPECT_TRUE(engine::Log::contains("writable folder " + writable.path() + "a-file/pictures/ cannot be created: Not a directory"))
+    EXPECT_TRUE(engine::Log::contains("writable folder " + writable.path() +
+                                      "a-file/pictures/ cannot be created: Not a directory"))
         << (engine::Log::lines().empty() ? std::string("nothing logged") : engine::Log::lines().back());
 }

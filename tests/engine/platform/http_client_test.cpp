@@ -3,8 +3,8 @@
 #include "engine/platform/HttpClient.h"
 
 #include <chrono>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <thread>
 
@@ -93,17 +93,14 @@ TEST_F(HttpClientTest, FailuresAreResponsesNotCrashes) {
         std::string body;
     };
     const Case cases[] = {
-        {server.url("/missing"), 404, "nope"},
-        {server.url("/slow"), 0, ""},
-        {LocalHttpServer::closedPortUrl(), 0, ""},
-        {"http://127.0.0.1:0/", 0, ""},
-        {"bogus://127.0.0.1/", 0, ""},
+        {server.url("/missing"), 404, "nope"}, {server.url("/slow"), 0, ""},  {LocalHttpServer::closedPortUrl(), 0, ""},
+        {"http://127.0.0.1:0/", 0, ""},        {"bogus://127.0.0.1/", 0, ""},
     };
     const auto start = std::chrono::steady_clock::now();
     for (const auto& c : cases) get(c.url);
     deliver();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-              LocalHttpServer::kSlowSeconds) << "the timeout must cut the slow reply short";
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), LocalHttpServer::kSlowSeconds)
+        << "the timeout must cut the slow reply short";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         ASSERT_EQ(seen.count(c.url), 1u);
@@ -217,7 +214,7 @@ TEST_F(HttpClientTest, TrickleBelowTheLowSpeedLimitFails) {
 TEST_F(HttpClientTest, MainLaneRequestsDoNotWaitBehindBulkDownloads) {
     constexpr double kPictureSeconds = 1.5;
     server.set("/picture", {200, "png", kPictureSeconds, {}});
-    for (int k = 0; k < 12; ++k) 
+    for (int k = 0; k < 12; ++k)
         get(server.url("/picture?n=" + std::to_string(k)), [](HttpRequest* r) { r->setLane(HttpRequest::Lane::Bulk); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto start = std::chrono::steady_clock::now();

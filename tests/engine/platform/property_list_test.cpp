@@ -1,7 +1,7 @@
-#include "support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

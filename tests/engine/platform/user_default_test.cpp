@@ -1,7 +1,7 @@
-#include "support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,13 +9,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <rapidjson/document.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
-#include <rapidjson/document.h>
-#include <thread>
 
 using engine::FileUtils;
 using engine::Log;
@@ -319,8 +319,12 @@ TEST_F(UserDefaultTest, StaleTemporaryFilesOfTheStoreAreClearedAtOpening) {
     waitpid(dead, nullptr, 0);
     const std::string self = std::to_string(getpid());
     const std::string base = std::string(UserDefault::kFileName) + ".tmp-";
-    struct Case { std::string name; bool old; bool removed; } cases[] = {
-        {base + std::to_string(dead) + "-0", false, true},      // its writer is gone
+    struct Case {
+        std::string name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {base + std::to_string(dead) + "-0", false, true},       // its writer is gone
         {base + self + "-3", true, true},                        // this pid, an earlier process
         {base + self + "-4", false, false},                      // this process, maybe writing now
         {base + std::to_string(getppid()) + "-0", true, false},  // a live writer's
@@ -336,6 +340,5 @@ TEST_F(UserDefaultTest, StaleTemporaryFilesOfTheStoreAreClearedAtOpening) {
     }
     store.reloadFromDisk();
     store.getBoolForKey("LEVEL_1_PASSED_1");
-    for (const Case& c : cases)
-        EXPECT_EQ(std::filesystem::exists(writable / c.name), !c.removed) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(writable / c.name), !c.removed) << c.name;
 }

@@ -300,7 +300,8 @@ TEST_F(CanvasTest, TextDrawsInsideItsMeasuredBoxWithAlignment) {
     Coverage topLine;
     for (int y = 32 - 16; y < 32 - 8; ++y)
         for (int x = 0; x < 64; ++x)
-            if (aligned.readPixel(x, y).a) topLine.x0 = std::min(topLine.x0, x), topLine.x1 = std::max(topLine.x1, x + 1);
+            if (aligned.readPixel(x, y).a)
+                topLine.x0 = std::min(topLine.x0, x), topLine.x1 = std::max(topLine.x1, x + 1);
     EXPECT_EQ(topLine.x0, 13);  // 'I' is columns 1..3 of its cell, which starts at 17 - 5
     EXPECT_EQ(topLine.x1, 16);
 }

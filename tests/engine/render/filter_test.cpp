@@ -108,7 +108,8 @@ TEST_F(FilterTest, BilinearMatchesTheDirectMixForEveryPathAndModulation) {
                 for (int c = 0; c < 3; ++c) {
                     const double src = bilinear(p, u, v, c) * k.opacity / 255.0 * tint[c];
                     const double want = src + under[c] * (1 - alpha / 255.0);
-                    const int diff = std::abs(static_cast<int>((got >> (8 * c)) & 0xFF) - static_cast<int>(std::lround(want)));
+                    const int diff = std::abs(static_cast<int>((got >> (8 * c)) & 0xFF) -
+                                              static_cast<int>(std::lround(want)));
                     worst = std::max(worst, diff);
                 }
                 ++compared;
@@ -140,8 +141,8 @@ TEST_F(FilterTest, NearestKeepsHardTexelsAndLinearRamps) {
     const std::vector<int> nearest = row(TextureFilter::Nearest, 20);
     const std::vector<int> linear = row(TextureFilter::Linear, 20);
     for (int x = 0; x < 20; ++x) EXPECT_EQ(nearest[x], x < 10 ? 0 : 255) << x;
-    EXPECT_EQ(linear[4], 0);    // left of the first texel centre (x = 5)
-    EXPECT_EQ(linear[15], 255); // right of the second (x = 15)
+    EXPECT_EQ(linear[4], 0);     // left of the first texel centre (x = 5)
+    EXPECT_EQ(linear[15], 255);  // right of the second (x = 15)
     for (int x = 5; x < 15; ++x) EXPECT_LT(linear[x], linear[x + 1]) << x;
     EXPECT_NEAR(linear[9], 255 * 0.45, 3);
     EXPECT_EQ(row(TextureFilter::Linear, 2), (std::vector<int>{0, 255}));

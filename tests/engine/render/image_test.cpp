@@ -114,8 +114,8 @@ void expectPixels(const Image& image, const std::vector<std::vector<uint8_t>>& e
 TEST_F(ImageFiles, SavedPictureReadsBackPixelForPixelWithAlpha) {
     std::vector<uint8_t> rgba;
     for (int i = 0; i < 7 * 5; ++i) {
-        rgba.insert(rgba.end(), {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 3),
-                                 static_cast<uint8_t>(i * 37 % 256)});
+        rgba.insert(rgba.end(), {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i),
+                                 static_cast<uint8_t>(i * 3), static_cast<uint8_t>(i * 37 % 256)});
     }
     Image out;
     ASSERT_TRUE(out.initWithPixels(7, 5, rgba));
@@ -178,9 +178,11 @@ TEST_F(ImageFiles, EveryColourTypeAndDepthBecomesRgba8) {
         std::vector<Rgba> expected;
     };
     std::vector<Case> cases = {
-        {"gray 1", {4, 1, PNG_COLOR_TYPE_GRAY, 1, {packBits({0, 1, 1, 0}, 1)}},
+        {"gray 1",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 1, {packBits({0, 1, 1, 0}, 1)}},
          {{0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
-        {"gray 2", {4, 1, PNG_COLOR_TYPE_GRAY, 2, {packBits({0, 1, 2, 3}, 2)}},
+        {"gray 2",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 2, {packBits({0, 1, 2, 3}, 2)}},
          {{0, 0, 0, 255}, {85, 85, 85, 255}, {170, 170, 170, 255}, {255, 255, 255, 255}}},
         {"gray 4", {2, 1, PNG_COLOR_TYPE_GRAY, 4, {packBits({0, 15}, 4)}}, {{0, 0, 0, 255}, {255, 255, 255, 255}}},
         {"gray 8", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {{7, 200}}}, {{7, 7, 7, 255}, {200, 200, 200, 255}}},
@@ -191,18 +193,24 @@ TEST_F(ImageFiles, EveryColourTypeAndDepthBecomesRgba8) {
         {"rgb 16", {1, 1, PNG_COLOR_TYPE_RGB, 16, {be16({1 * 257, 2 * 257, 250 * 257})}}, {{1, 2, 250, 255}}},
         {"rgba 8", {1, 1, PNG_COLOR_TYPE_RGBA, 8, {{1, 2, 3, 4}}}, {{1, 2, 3, 4}}},
         {"rgba 16", {1, 1, PNG_COLOR_TYPE_RGBA, 16, {be16({1 * 257, 2 * 257, 3 * 257, 60 * 257})}}, {{1, 2, 3, 60}}},
-        {"palette 2", {4, 1, PNG_COLOR_TYPE_PALETTE, 2, {packBits({0, 1, 2, 3}, 2)}, palette},
+        {"palette 2",
+         {4, 1, PNG_COLOR_TYPE_PALETTE, 2, {packBits({0, 1, 2, 3}, 2)}, palette},
          {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {10, 20, 30, 255}}},
         {"palette 8", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {{3, 0}}, palette}, {{10, 20, 30, 255}, {255, 0, 0, 255}}},
     };
-    Case paletteAlpha{"palette with transparency", {3, 1, PNG_COLOR_TYPE_PALETTE, 8, {{0, 1, 2}}, palette, {0, 128}},
+    Case paletteAlpha{"palette with transparency",
+                      {3, 1, PNG_COLOR_TYPE_PALETTE, 8, {{0, 1, 2}}, palette, {0, 128}},
                       {{255, 0, 0, 0}, {0, 255, 0, 128}, {0, 0, 255, 255}}};
     cases.push_back(paletteAlpha);
-    Case grayKey{"gray with a transparent level", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {{50, 60}}}, {{50, 50, 50, 0}, {60, 60, 60, 255}}};
+    Case grayKey{"gray with a transparent level",
+                 {2, 1, PNG_COLOR_TYPE_GRAY, 8, {{50, 60}}},
+                 {{50, 50, 50, 0}, {60, 60, 60, 255}}};
     grayKey.spec.grayKey = true;
     grayKey.spec.key.gray = 50;
     cases.push_back(grayKey);
-    Case rgbKey{"rgb with a transparent colour", {2, 1, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6}}}, {{1, 2, 3, 255}, {4, 5, 6, 0}}};
+    Case rgbKey{"rgb with a transparent colour",
+                {2, 1, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6}}},
+                {{1, 2, 3, 255}, {4, 5, 6, 0}}};
     rgbKey.spec.grayKey = true;
     rgbKey.spec.key.red = 4;
     rgbKey.spec.key.green = 5;
@@ -339,10 +347,10 @@ TEST_F(ImageFiles, PngSizeIsReadFromTheHeaderOnly) {
         bool ok;
     };
     const Case cases[] = {
-        {"whole file", path("seven.png"), true},   {"header only", path("header.png"), true},
-        {"cut short", path("cut.png"), false},     {"absurd width", path("huge.png"), false},
-        {"not a PNG", path("text.png"), false},    {"a folder", dir, false},
-        {"missing", path("none.png"), false},      {"a device", "/dev/zero", false},
+        {"whole file", path("seven.png"), true}, {"header only", path("header.png"), true},
+        {"cut short", path("cut.png"), false},   {"absurd width", path("huge.png"), false},
+        {"not a PNG", path("text.png"), false},  {"a folder", dir, false},
+        {"missing", path("none.png"), false},    {"a device", "/dev/zero", false},
     };
     for (const Case& k : cases) {
         int w = 0, h = 0;

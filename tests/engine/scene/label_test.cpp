@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/EngineTest.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Label.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -121,7 +121,8 @@ TEST_F(LabelTest, BitmapFontLabelDrawsItsOwnGlyphsFromItsPage) {
     const std::string dir = folder.path();
     std::vector<uint8_t> page;
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) page.insert(page.end(), {uint8_t(x < 4 ? 255 : 0), uint8_t(x < 4 ? 0 : 255), 0, 255});
+        for (int x = 0; x < 8; ++x)
+            page.insert(page.end(), {uint8_t(x < 4 ? 255 : 0), uint8_t(x < 4 ? 0 : 255), 0, 255});
     Image picture;
     ASSERT_TRUE(picture.initWithPixels(8, 6, page));
     ASSERT_TRUE(picture.saveToFile(dir + "two_page.png"));

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
-#include "support/Fixtures.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
+#include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 

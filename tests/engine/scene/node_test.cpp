@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -57,7 +57,14 @@ TEST_F(NodeTest, BoundingBoxIsTheAxisAlignedBoxOfTheTransformedContent) {
         {"rotated 90 about the centre", {0.5f, 0.5f}, 1, 1, 90, 90, 30, 20, 40},
         {"rotated 90 about the corner (clockwise)", {0, 0}, 1, 1, 90, 100, 10, 20, 40},
         {"mirrored", {0, 0}, -1, 1, 0, 60, 50, 40, 20},
-        {"rotated 45", {0.5f, 0.5f}, 1, 1, 45, 100 - 30 / std::sqrt(2.0f) * 1.0f, 50 - 30 / std::sqrt(2.0f), 60 / std::sqrt(2.0f),
+        {"rotated 45",
+         {0.5f, 0.5f},
+         1,
+         1,
+         45,
+         100 - 30 / std::sqrt(2.0f) * 1.0f,
+         50 - 30 / std::sqrt(2.0f),
+         60 / std::sqrt(2.0f),
          60 / std::sqrt(2.0f)},
     };
     for (const auto& c : cases) {

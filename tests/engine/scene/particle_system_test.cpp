@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "support/EngineTest.h"
 #include "engine/base/Random.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/ParticleSystem.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -17,12 +17,24 @@ namespace {
 // A particle file with the given keys over quiet defaults: no motion, white, 8 points wide.
 std::string plist(const std::map<std::string, std::string>& overrides) {
     std::map<std::string, std::string> keys = {
-        {"maxParticles", "20"},        {"duration", "-1"},          {"particleLifespan", "1"},
-        {"speed", "0"},                {"angle", "90"},             {"emitterType", "0"},
-        {"startParticleSize", "8"},    {"finishParticleSize", "8"}, {"startColorRed", "1"},
-        {"startColorGreen", "1"},      {"startColorBlue", "1"},     {"startColorAlpha", "1"},
-        {"finishColorRed", "1"},       {"finishColorGreen", "1"},   {"finishColorBlue", "1"},
-        {"finishColorAlpha", "1"},     {"blendFuncSource", "770"},  {"blendFuncDestination", "771"},
+        {"maxParticles", "20"},
+        {"duration", "-1"},
+        {"particleLifespan", "1"},
+        {"speed", "0"},
+        {"angle", "90"},
+        {"emitterType", "0"},
+        {"startParticleSize", "8"},
+        {"finishParticleSize", "8"},
+        {"startColorRed", "1"},
+        {"startColorGreen", "1"},
+        {"startColorBlue", "1"},
+        {"startColorAlpha", "1"},
+        {"finishColorRed", "1"},
+        {"finishColorGreen", "1"},
+        {"finishColorBlue", "1"},
+        {"finishColorAlpha", "1"},
+        {"blendFuncSource", "770"},
+        {"blendFuncDestination", "771"},
     };
     for (const auto& o : overrides) keys[o.first] = o.second;
     std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n";
@@ -45,9 +57,12 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, ABurstRemovesItselfOnceItsParticlesHaveDied) {
-    const std::string file =
-        write("burst.plist", plist({{"duration", "0.1"}, {"maxParticles", "30"}, {"particleLifespan", "0.5"},
-                                    {"speed", "100"}, {"speedVariance", "50"}, {"angleVariance", "180"}}));
+    const std::string file = write("burst.plist", plist({{"duration", "0.1"},
+                                                         {"maxParticles", "30"},
+                                                         {"particleLifespan", "0.5"},
+                                                         {"speed", "100"},
+                                                         {"speedVariance", "50"},
+                                                         {"angleVariance", "180"}}));
     ParticleSystem* burst = ParticleSystem::create(file);
     ASSERT_NE(burst, nullptr);
     EXPECT_FLOAT_EQ(burst->getEmissionRate(), 60);
@@ -106,8 +121,9 @@ TEST_F(ParticleSystemTest, AForeverSystemKeepsEmittingUntilStopped) {
 }
 
 TEST_F(ParticleSystemTest, GravityModeMovesParticlesAlongTheirAngleAndGravity) {
-    const std::string file = write("up.plist", plist({{"maxParticles", "1"}, {"particleLifespan", "10"},
-                                                      {"speed", "60"}, {"angle", "90"}, {"gravityx", "-30"}}));
+    const std::string file = write(
+        "up.plist",
+        plist({{"maxParticles", "1"}, {"particleLifespan", "10"}, {"speed", "60"}, {"angle", "90"}, {"gravityx", "-30"}}));
     ParticleSystem* p = ParticleSystem::create(file);
     p->setEmissionRate(60);  // out at the first frame
     p->setPosition(Vec2(100, 100));
@@ -120,9 +136,13 @@ TEST_F(ParticleSystemTest, GravityModeMovesParticlesAlongTheirAngleAndGravity) {
 }
 
 TEST_F(ParticleSystemTest, RadiusModeCirclesTheOrigin) {
-    const std::string file =
-        write("ring.plist", plist({{"maxParticles", "1"}, {"particleLifespan", "10"}, {"emitterType", "1"},
-                                   {"maxRadius", "50"}, {"minRadius", "50"}, {"angle", "0"}, {"rotatePerSecond", "90"}}));
+    const std::string file = write("ring.plist", plist({{"maxParticles", "1"},
+                                                        {"particleLifespan", "10"},
+                                                        {"emitterType", "1"},
+                                                        {"maxRadius", "50"},
+                                                        {"minRadius", "50"},
+                                                        {"angle", "0"},
+                                                        {"rotatePerSecond", "90"}}));
     ParticleSystem* p = ParticleSystem::create(file);
     p->setEmissionRate(60);
     scene->addChild(p);
@@ -143,8 +163,9 @@ TEST_F(ParticleSystemTest, PositionTypeDecidesWhoCarriesTheLivingParticles) {
         {2, Vec2(150, 100), Vec2(180, 100)},  // grouped: goes along with the emitter
     };
     for (const auto& c : cases) {
-        const std::string file = write("still.plist", plist({{"maxParticles", "1"}, {"particleLifespan", "100"},
-                                                             {"positionType", std::to_string(c.type)}}));
+        const std::string file = write(
+            "still.plist",
+            plist({{"maxParticles", "1"}, {"particleLifespan", "100"}, {"positionType", std::to_string(c.type)}}));
         Node* parent = Node::create();
         scene->addChild(parent);
         ParticleSystem* p = ParticleSystem::create(file);
@@ -164,9 +185,12 @@ TEST_F(ParticleSystemTest, PositionTypeDecidesWhoCarriesTheLivingParticles) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesDrawAsSquaresOfTheirColourAndSize) {
-    const std::string file = write("dot.plist", plist({{"maxParticles", "1"}, {"particleLifespan", "100"},
-                                                       {"startParticleSize", "10"}, {"finishParticleSize", "-1"},
-                                                       {"startColorGreen", "0"}, {"finishColorGreen", "0"}}));
+    const std::string file = write("dot.plist", plist({{"maxParticles", "1"},
+                                                       {"particleLifespan", "100"},
+                                                       {"startParticleSize", "10"},
+                                                       {"finishParticleSize", "-1"},
+                                                       {"startColorGreen", "0"},
+                                                       {"finishColorGreen", "0"}}));
     ParticleSystem* p = ParticleSystem::create(file);
     p->setEmissionRate(60);
     p->setPosition(Vec2(50, 50));
@@ -188,10 +212,11 @@ TEST_F(ParticleSystemTest, ParticlesDrawAsSquaresOfTheirColourAndSize) {
 
 TEST_F(ParticleSystemTest, AnInlinePictureIsDecodedAndABadOneIsLogged) {
     // A 1x1 opaque red PNG, gzip-compressed then base64-encoded.
-    const std::string red = "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEGJOVFj3SCJVwcQyrmJP84f+CDPAMrA+P/zpm2skAJBk9XP5d1TglNADlhCmtGAAAA";
+    const std::string red =
+        "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEGJOVFj3SCJVwcQyrmJP84f+CDPAMrA+P/zpm2skAJBk9XP5d1TglNADlhCmtGAAAA";
     const std::string good = plist({{"maxParticles", "1"}});
-    const std::string withData = good.substr(0, good.rfind("</dict>")) + "<key>textureImageData</key><string>" +
-                                 red + "</string></dict></plist>";
+    const std::string withData = good.substr(0, good.rfind("</dict>")) + "<key>textureImageData</key><string>" + red +
+                                 "</string></dict></plist>";
     ParticleSystem* p = ParticleSystem::create(write("inline.plist", withData));
     EXPECT_NE(p->getTexture(), nullptr);
 

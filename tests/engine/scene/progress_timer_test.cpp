@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/actions/ProgressActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/Canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/scene/Sprite.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -162,7 +162,7 @@ TEST_F(ProgressTimerTest, ASpriteTimerDrawsInTheSceneWalk) {
     Canvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
     SceneRenderer::drawFrame(canvas);
     auto lit = [&](int x, int y) { return canvas.readPixel(x, static_cast<int>(win.height) - 1 - y) == Color4B::WHITE; };
-    EXPECT_TRUE(lit(100, 85));   // lower half
+    EXPECT_TRUE(lit(100, 85));    // lower half
     EXPECT_FALSE(lit(100, 115));  // upper half
     EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
 }

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
-#include "support/Fixtures.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 

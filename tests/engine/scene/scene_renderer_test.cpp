@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineTest.h"
-#include "support/Fixtures.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
+#include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 

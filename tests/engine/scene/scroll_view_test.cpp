@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/render/Canvas.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/scene/ScrollView.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -33,9 +33,7 @@ public:
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, this);
         return true;
     }
-    bool inside(Touch* t) const {
-        return Rect(Vec2::ZERO, getContentSize()).containsPoint(convertTouchToNodeSpace(t));
-    }
+    bool inside(Touch* t) const { return Rect(Vec2::ZERO, getContentSize()).containsPoint(convertTouchToNodeSpace(t)); }
     int presses = 0;
     int cancels = 0;
 };
@@ -302,7 +300,9 @@ TEST_F(ScrollViewTest, ChildrenDrawClippedToTheWindow) {
     Canvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
     SceneRenderer::drawFrame(canvas);
     EXPECT_EQ(canvas.getClipDepth(), 0u);
-    auto at = [&](float x, float y) { return canvas.readPixel(static_cast<int>(x), static_cast<int>(win.height - 1 - y)); };
+    auto at = [&](float x, float y) {
+        return canvas.readPixel(static_cast<int>(x), static_cast<int>(win.height - 1 - y));
+    };
     EXPECT_EQ(at(kViewX + 1, kViewY + 1), Color4B(255, 0, 0, 255));
     EXPECT_EQ(at(kViewX + kViewW - 2, kViewY + kViewH - 2), Color4B(255, 0, 0, 255));
     EXPECT_NE(at(kViewX - 2, kViewY + 10), Color4B(255, 0, 0, 255));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineTest.h"
-#include "support/Fixtures.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
-#include "support/Fixtures.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/TextureCache.h"
+#include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 
@@ -86,7 +86,8 @@ void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 int channelDistance(uint32_t texel, const uint8_t* expected) {
     int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(static_cast<int>(pixel::channel(texel, c)) - expected[c]));
+    for (int c = 0; c < 3; ++c)
+        worst = std::max(worst, std::abs(static_cast<int>(pixel::channel(texel, c)) - expected[c]));
     return worst;
 }
 
@@ -153,7 +154,8 @@ TEST_F(TextureCacheTest, ABadJpegGivesAPlaceholderAndOneLogLine) {
     };
     const Case cases[] = {
         {"truncated.jpg", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
-        {"truncated progressive.jpg", std::vector<uint8_t>(progressive.begin(), progressive.begin() + progressive.size() * 2 / 3)},
+        {"truncated progressive.jpg",
+         std::vector<uint8_t>(progressive.begin(), progressive.begin() + progressive.size() * 2 / 3)},
         {"header only.jpg", std::vector<uint8_t>(good.begin(), good.begin() + 20)},
         {"garbage.jpg", garbage},
         {"cmyk.jpg", encodeJpeg({"cmyk", false, true}, JCS_CMYK)},

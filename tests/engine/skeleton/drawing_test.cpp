@@ -1,5 +1,5 @@
-#include "support/TempDir.h"
 #include "Fixture.h"
+#include "support/TempDir.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"

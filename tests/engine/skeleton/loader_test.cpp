@@ -55,7 +55,8 @@ TEST_F(LoaderTest, LoaderScaleAppliesToLengthsPositionsSizesAndVertices) {
     EXPECT_EQ(region->y, 20);
     auto* box = static_cast<BoundingBoxAttachment*>(big->defaultSkin->getAttachment(big->findSlotIndex("box"), "hitbox"));
     EXPECT_EQ(box->vertices[2], 20);
-    auto* skinned = static_cast<SkinnedMeshAttachment*>(big->defaultSkin->getAttachment(big->findSlotIndex("skin"), "skinned"));
+    auto* skinned = static_cast<SkinnedMeshAttachment*>(
+        big->defaultSkin->getAttachment(big->findSlotIndex("skin"), "skinned"));
     EXPECT_EQ(skinned->weights[0], 10);
     EXPECT_EQ(skinned->weights[2], 1);  // weights are not lengths
     Skeleton pose(big);
@@ -91,7 +92,11 @@ TEST_F(LoaderTest, AtlasReadsPagesRegionsAndTextureCoordinates) {
 }
 
 TEST_F(LoaderTest, MalformedFilesGiveNullAndOneLogLineWithTheReason) {
-    struct Case { const char* label; const char* json; const char* reason; };
+    struct Case {
+        const char* label;
+        const char* json;
+        const char* reason;
+    };
     const Case cases[] = {
         {"empty", "", "JSON error"},
         {"truncated", "{\"bones\": [{\"name\": \"root\"", "JSON error"},
@@ -105,26 +110,57 @@ TEST_F(LoaderTest, MalformedFilesGiveNullAndOneLogLineWithTheReason) {
         {"unknown parent", "{\"bones\": [{\"name\": \"r\"}, {\"name\": \"a\", \"parent\": \"q\"}]}", "unknown bone"},
         {"child before parent", "{\"bones\": [{\"name\": \"a\", \"parent\": \"r\"}, {\"name\": \"r\"}]}", "unknown bone"},
         {"duplicate bone", "{\"bones\": [{\"name\": \"r\"}, {\"name\": \"r\"}]}", "duplicate"},
-        {"slot on unknown bone", "{\"bones\": [{\"name\": \"r\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"x\"}]}", "unknown bone"},
-        {"colour not hex", "{\"bones\": [{\"name\": \"r\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"r\", \"color\": \"zz0000ff\"}]}", "hexadecimal"},
-        {"skin of unknown slot", "{\"bones\": [{\"name\": \"r\"}], \"skins\": {\"default\": {\"s\": {}}}}", "unknown slot"},
-        {"unknown attachment type", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"a":{"type":"laser"}}}}})", "unknown attachment type"},
-        {"skinned count overruns", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,0,1,1]}}}}})", "ends inside"},
-        {"skinned negative count", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[-1,0,1,1,1]}}}}})", "negative"},
-        {"skinned bone out of range", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,7,1,1,1]}}}}})", "out of range"},
-        {"skinned fractional index", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,0.5,1,1,1]}}}}})", "not an integer"},
-        {"triangle out of range", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"mesh","uvs":[0,0],"vertices":[1,1],"triangles":[0,0,1]}}}}})", "triangle index"},
-        {"uvs do not match", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"mesh","uvs":[0,0,1],"vertices":[1,1]}}}}})", "uvs"},
-        {"ik with three bones", R"({"bones":[{"name":"r"},{"name":"a","parent":"r"}],"ik":[{"name":"k","bones":["r","a","a"],"target":"r"}]})", "one or two"},
-        {"ik targets itself", R"({"bones":[{"name":"r"},{"name":"a","parent":"r"}],"ik":[{"name":"k","bones":["a"],"target":"a"}]})", "target"},
-        {"keys out of order", R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"r":{"rotate":[{"time":1},{"time":0.5}]}}}}})", "order"},
-        {"negative time", R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"r":{"rotate":[{"time":-1}]}}}}})", "negative time"},
-        {"bad curve", R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"r":{"rotate":[{"time":0,"curve":[1,2]}]}}}}})", "curve"},
+        {"slot on unknown bone", "{\"bones\": [{\"name\": \"r\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"x\"}]}",
+         "unknown bone"},
+        {"colour not hex",
+         "{\"bones\": [{\"name\": \"r\"}], \"slots\": [{\"name\": \"s\", \"bone\": \"r\", \"color\": \"zz0000ff\"}]}",
+         "hexadecimal"},
+        {"skin of unknown slot", "{\"bones\": [{\"name\": \"r\"}], \"skins\": {\"default\": {\"s\": {}}}}",
+         "unknown slot"},
+        {"unknown attachment type",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"a":{"type":"laser"}}}}})",
+         "unknown attachment type"},
+        {"skinned count overruns",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,0,1,1]}}}}})",
+         "ends inside"},
+        {"skinned negative count",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[-1,0,1,1,1]}}}}})",
+         "negative"},
+        {"skinned bone out of range",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,7,1,1,1]}}}}})",
+         "out of range"},
+        {"skinned fractional index",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,0.5,1,1,1]}}}}})",
+         "not an integer"},
+        {"triangle out of range",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"mesh","uvs":[0,0],"vertices":[1,1],"triangles":[0,0,1]}}}}})",
+         "triangle index"},
+        {"uvs do not match",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"mesh","uvs":[0,0,1],"vertices":[1,1]}}}}})",
+         "uvs"},
+        {"ik with three bones",
+         R"({"bones":[{"name":"r"},{"name":"a","parent":"r"}],"ik":[{"name":"k","bones":["r","a","a"],"target":"r"}]})",
+         "one or two"},
+        {"ik targets itself",
+         R"({"bones":[{"name":"r"},{"name":"a","parent":"r"}],"ik":[{"name":"k","bones":["a"],"target":"a"}]})", "target"},
+        {"keys out of order",
+         R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"r":{"rotate":[{"time":1},{"time":0.5}]}}}}})", "order"},
+        {"negative time", R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"r":{"rotate":[{"time":-1}]}}}}})",
+         "negative time"},
+        {"bad curve",
+         R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"r":{"rotate":[{"time":0,"curve":[1,2]}]}}}}})", "curve"},
         {"animated unknown bone", R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"q":{}}}}})", "unknown bone"},
-        {"unknown event", R"({"bones":[{"name":"r"}],"animations":{"a":{"events":[{"time":0,"name":"boom"}]}}})", "unknown event"},
-        {"draw order offset out of range", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"animations":{"a":{"drawOrder":[{"time":0,"offsets":[{"slot":"s","offset":1}]}]}}})", "offset"},
-        {"deform overruns the mesh", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"mesh","uvs":[0,0],"vertices":[1,1]}}}},"animations":{"a":{"ffd":{"default":{"s":{"m":[{"time":0,"offset":1,"vertices":[1,1]}]}}}}}})", "overrun"},
-        {"deform of a region", R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{}}}},"animations":{"a":{"ffd":{"default":{"s":{"m":[{"time":0}]}}}}}})", "not a mesh"},
+        {"unknown event", R"({"bones":[{"name":"r"}],"animations":{"a":{"events":[{"time":0,"name":"boom"}]}}})",
+         "unknown event"},
+        {"draw order offset out of range",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"animations":{"a":{"drawOrder":[{"time":0,"offsets":[{"slot":"s","offset":1}]}]}}})",
+         "offset"},
+        {"deform overruns the mesh",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{"type":"mesh","uvs":[0,0],"vertices":[1,1]}}}},"animations":{"a":{"ffd":{"default":{"s":{"m":[{"time":0,"offset":1,"vertices":[1,1]}]}}}}}})",
+         "overrun"},
+        {"deform of a region",
+         R"({"bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r"}],"skins":{"default":{"s":{"m":{}}}},"animations":{"a":{"ffd":{"default":{"s":{"m":[{"time":0}]}}}}}})",
+         "not a mesh"},
     };
     for (const Case& c : cases) {
         engine::Log::clear();
@@ -141,7 +177,8 @@ TEST_F(LoaderTest, UnknownFieldsAreIgnored) {
     SkeletonJson json;
     auto d = json.readText(R"({"future": [1, {"x": 2}], "bones": [{"name": "r", "shear": 4, "color": "ff00ff00"}],
         "slots": [{"name": "s", "bone": "r", "blend": "screen"}],
-        "animations": {"a": {"paths": {}, "bones": {"r": {"shear": [{"time": 0}]}}}}})", "extra.json");
+        "animations": {"a": {"paths": {}, "bones": {"r": {"shear": [{"time": 0}]}}}}})",
+                           "extra.json");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->findAnimation("a")->duration(), 0);
 }
@@ -156,7 +193,8 @@ TEST_F(LoaderTest, MissingFilesAreLoggedByName) {
 }
 
 TEST_F(LoaderTest, MalformedAtlasGivesNull) {
-    const char* cases[] = {"", "page.png\nsize: a, 2\n", "page.png\nsize: 4, 4\nr\n  xy: 1\n", "page.png\nsize: 4, 4\nr\n  size: -3, 2\n"};
+    const char* cases[] = {"", "page.png\nsize: a, 2\n", "page.png\nsize: 4, 4\nr\n  xy: 1\n",
+                           "page.png\nsize: 4, 4\nr\n  size: -3, 2\n"};
     for (const char* text : cases) {
         engine::Log::clear();
         EXPECT_EQ(Atlas::createFromText(text, "", "bad.atlas"), nullptr) << text;
@@ -165,7 +203,8 @@ TEST_F(LoaderTest, MalformedAtlasGivesNull) {
 }
 
 TEST_F(LoaderTest, ModelLoadsFromFilesWithTheSetupPoseComputed) {
-    SkeletonModel* model = SkeletonModel::createFromFiles(fixture::path("fixture.json"), fixture::path("fixture.atlas"), 0.5f);
+    SkeletonModel* model = SkeletonModel::createFromFiles(fixture::path("fixture.json"), fixture::path("fixture.atlas"),
+                                                          0.5f);
     ASSERT_TRUE(model);
     EXPECT_NEAR(model->findBone("scaled")->worldX, 50, 1e-4);
     EXPECT_TRUE(model->findSlot("body")->attachment());

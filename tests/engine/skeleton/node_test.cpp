@@ -17,8 +17,8 @@ TEST_F(SkeletonNodeTest, OneShotReportsEventsCompleteThenEndWithTheEntryStillCur
     node->setAnimation(0, "oneshot", false);
     EXPECT_EQ(take(), V({"start 0 [oneshot]"}));
     step(40);
-    EXPECT_EQ(take(), V({"event photo 0 0 [oneshot]", "event step 1 0 [oneshot]", "complete 1 0 [oneshot]",
-                         "end 0 [oneshot]"}));
+    EXPECT_EQ(take(),
+              V({"event photo 0 0 [oneshot]", "event step 1 0 [oneshot]", "complete 1 0 [oneshot]", "end 0 [oneshot]"}));
     EXPECT_EQ(node->getCurrent(0), nullptr);
     step(10);
     EXPECT_TRUE(take().empty());
@@ -40,9 +40,9 @@ TEST_F(SkeletonNodeTest, LoopReportsItsEventsInOrderOnEveryLoop) {
     node->scheduleUpdate();
     node->setAnimation(0, "walk", true);
     step(140);  // 2.33 s
-    EXPECT_EQ(take(), V({"start 0 [walk]", "event step 1 0 [walk]", "event step 2 0 [walk]", "complete 1 0 [walk]",
-                         "event step 1 0 [walk]", "event step 2 0 [walk]", "complete 2 0 [walk]",
-                         "event step 1 0 [walk]"}));
+    EXPECT_EQ(take(),
+              V({"start 0 [walk]", "event step 1 0 [walk]", "event step 2 0 [walk]", "complete 1 0 [walk]",
+                 "event step 1 0 [walk]", "event step 2 0 [walk]", "complete 2 0 [walk]", "event step 1 0 [walk]"}));
 }
 
 TEST_F(SkeletonNodeTest, ListenerThatChangesTheTrackDropsItsRemainingEvents) {
@@ -55,8 +55,8 @@ TEST_F(SkeletonNodeTest, ListenerThatChangesTheTrackDropsItsRemainingEvents) {
     };
     take();
     step();
-    EXPECT_EQ(take(), V({"event photo 0 0 [oneshot]", "end 0 [oneshot]", "start 0 [walk]",
-                         "event photo 0 1 [oneshot]", "event step 1 1 [oneshot]"}));
+    EXPECT_EQ(take(), V({"event photo 0 0 [oneshot]", "end 0 [oneshot]", "start 0 [walk]", "event photo 0 1 [oneshot]",
+                         "event step 1 1 [oneshot]"}));
 }
 
 TEST_F(SkeletonNodeTest, PauseFromAnEventListenerHoldsEverythingFromTheNextFrame) {

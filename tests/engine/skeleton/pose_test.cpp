@@ -109,7 +109,8 @@ TEST_F(PoseTest, RegionVerticesUseTheAtlasTrimOffsets) {
     EXPECT_EQ(body, std::vector<float>({-20, 0, -20, 20, 20, 20, 20, 0}));
     // The hand's packed rectangle is cut from a larger original: it sits centred inside it.
     auto* hand = static_cast<RegionAttachment*>(skeleton->findSlot("hand")->attachment());
-    const float expected[] = {-25.0f / 6, -25.0f / 6, -25.0f / 6, 25.0f / 6, 25.0f / 6, 25.0f / 6, 25.0f / 6, -25.0f / 6};
+    const float expected[] = {-25.0f / 6, -25.0f / 6, -25.0f / 6, 25.0f / 6,
+                              25.0f / 6,  25.0f / 6,  25.0f / 6,  -25.0f / 6};
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(hand->offset[i], expected[i], kEps) << i;
 }
 
@@ -185,7 +186,7 @@ TEST_F(PoseTest, CurvesStepEaseAndTakeTheShortWay) {
     float eased = 3 * t * (1 - t) + t * t * t;
     EXPECT_NEAR(spinner->x - spinner->data().x, 100 * eased, 1e-2);
     EXPECT_NEAR(spinner->scaleX, 2, kEps);  // scale keys multiply the setup scale
-    pose("wrap", 0.5f);  // 350 -> 10 passes through 0, not 180
+    pose("wrap", 0.5f);                     // 350 -> 10 passes through 0, not 180
     EXPECT_NEAR(std::fmod(spinner->rotation + 360, 360.0f), 0, 1e-2);
 }
 

@@ -23,10 +23,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "scenario/Stages/SavedOnFile.h"
 #include "support/GameState.h"
 #include "support/Harness.h"
 #include "support/JavaCallRecorder.h"
-#include "scenario/Stages/SavedOnFile.h"
 #include "support/StageScenario.h"
 
 class AmbulanceRide : public StageScenario {

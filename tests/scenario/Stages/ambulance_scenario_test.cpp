@@ -4,10 +4,10 @@
 #include "scenario/Stages/AmbulanceRide.h"
 
 #include "AppFrame/UI_CheerfulBalloon.h"
-#include "MiniGameFrame/MiniGameMainPage.h"
-#include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
+#include "MiniGameFrame/MiniGameMainPage.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
 
 using namespace engine;
 

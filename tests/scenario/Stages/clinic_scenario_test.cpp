@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
-#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "Classes/Stages/BabyClinicFixture.h"
+#include "Classes/Story/StoryProbes.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "Stages/TOV_BabyClinicScene.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
@@ -62,9 +62,7 @@ protected:
         return t->isVisible() && t->isTouchEnabled() && !clinic()->isBusy() && t->getNumberOfRunningActions() <= 1;
     }
     // Where the prompt over `twin` will stand for tool `i`, and the finger's way to it.
-    Vec2 promptWorld(int i, int twin) const {
-        return clinic()->getFront(twin)->convertToWorldSpace(kPromptPoints[i]);
-    }
+    Vec2 promptWorld(int i, int twin) const { return clinic()->getFront(twin)->convertToWorldSpace(kPromptPoints[i]); }
     void useOn(int i, int twin) {
         ASSERT_TRUE(waitFor([&] { return ready(i); })) << "tool " << i;
         KLTouchableSprite* t = clinic()->getTool(i);

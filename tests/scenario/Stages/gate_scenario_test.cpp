@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
 #include "Classes/MiniGames/JumpLadder/LadderPlay.h"
 #include "Classes/Stages/GateTestStage.h"
+#include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameReminder.h"

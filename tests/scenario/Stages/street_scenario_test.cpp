@@ -9,14 +9,14 @@
 #include <string>
 
 #include "AppFrame/GameSharedService.h"
-#include "MiniGameFrame/MiniGameGlobals.h"
-#include "Stages/TOV_DialNumberLayer.h"
 #include "Classes/Stages/TOV_DialNumberLayerProbe.h"
-#include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "Classes/Stages/TOV_GoToMiniGameTipLayerProbe.h"
-#include "Stages/TOV_PregnentAccidentsScene.h"
 #include "Classes/Stages/TOV_PregnentAccidentsSceneProbe.h"
+#include "MiniGameFrame/MiniGameGlobals.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
+#include "Stages/TOV_DialNumberLayer.h"
+#include "Stages/TOV_GoToMiniGameTipLayer.h"
+#include "Stages/TOV_PregnentAccidentsScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
@@ -55,20 +55,34 @@ protected:
             Color4B c;
         };
         const P all[] = {
-            {"BJ3_2.jpg", 700, 500, {150, 200, 240, 255}},      {"BJ0009.png", 640, 300, {90, 90, 100, 255}},
-            {"common/ui_ad.png", 640, 100, {240, 240, 240, 255}}, {"ui_bg_3.jpg", 640, 960, {200, 190, 160, 255}},
-            {"ui_bg_3_2.jpg", 300, 200, {170, 150, 120, 255}},  {"ssjm_sz_1.png", 60, 60, {250, 250, 250, 255}},
-            {"ui_jt_1.png", 98, 100, {250, 80, 80, 255}},       {"ui_done_3.png", 120, 80, {80, 200, 80, 255}},
-            {"ui_done_4.png", 120, 80, {60, 160, 60, 255}},     {"jiantou 2.png", 40, 50, {250, 200, 0, 255}},
-            {"ui_zz_2.png", 640, 200, {160, 110, 70, 255}},     {"nose_ui_zj.png", 150, 120, {120, 170, 230, 255}},
-            {"shigu_zhijin.png", 80, 80, {255, 255, 255, 255}}, {"ssjm_xzt_sj.png", 90, 140, {40, 40, 40, 255}},
-            {"qiche.png", 1030, 420, {245, 245, 245, 255}},     {"qiche1.png", 120, 120, {20, 20, 20, 255}},
-            {"qiche2.png", 120, 120, {20, 20, 20, 255}},        {"xiaobanzi1.png", 600, 560, {240, 220, 170, 255}},
-            {"anniu5.png", 200, 90, {90, 200, 90, 255}},        {"gb1.png", 60, 60, {200, 60, 60, 255}},
-            {"ui_suo1.png", 120, 150, {120, 120, 140, 255}},    {"zmys.png", 400, 700, {250, 250, 255, 255}},
-            {"ssjm_tool_sj_2.png", 430, 760, {30, 30, 30, 255}}, {"ssjm_tool_sj_3.png", 360, 120, {180, 220, 180, 255}},
-            {"ssjm_tool_sj_4.png", 180, 90, {60, 200, 60, 255}}, {"yyc_xzt_sj_7.png", 100, 100, {200, 200, 200, 255}},
-            {"yyc_xzt_sj_8.png", 100, 100, {200, 200, 200, 255}}, {"shou_tip.png", 80, 100, {250, 210, 180, 255}},
+            {"BJ3_2.jpg", 700, 500, {150, 200, 240, 255}},
+            {"BJ0009.png", 640, 300, {90, 90, 100, 255}},
+            {"common/ui_ad.png", 640, 100, {240, 240, 240, 255}},
+            {"ui_bg_3.jpg", 640, 960, {200, 190, 160, 255}},
+            {"ui_bg_3_2.jpg", 300, 200, {170, 150, 120, 255}},
+            {"ssjm_sz_1.png", 60, 60, {250, 250, 250, 255}},
+            {"ui_jt_1.png", 98, 100, {250, 80, 80, 255}},
+            {"ui_done_3.png", 120, 80, {80, 200, 80, 255}},
+            {"ui_done_4.png", 120, 80, {60, 160, 60, 255}},
+            {"jiantou 2.png", 40, 50, {250, 200, 0, 255}},
+            {"ui_zz_2.png", 640, 200, {160, 110, 70, 255}},
+            {"nose_ui_zj.png", 150, 120, {120, 170, 230, 255}},
+            {"shigu_zhijin.png", 80, 80, {255, 255, 255, 255}},
+            {"ssjm_xzt_sj.png", 90, 140, {40, 40, 40, 255}},
+            {"qiche.png", 1030, 420, {245, 245, 245, 255}},
+            {"qiche1.png", 120, 120, {20, 20, 20, 255}},
+            {"qiche2.png", 120, 120, {20, 20, 20, 255}},
+            {"xiaobanzi1.png", 600, 560, {240, 220, 170, 255}},
+            {"anniu5.png", 200, 90, {90, 200, 90, 255}},
+            {"gb1.png", 60, 60, {200, 60, 60, 255}},
+            {"ui_suo1.png", 120, 150, {120, 120, 140, 255}},
+            {"zmys.png", 400, 700, {250, 250, 255, 255}},
+            {"ssjm_tool_sj_2.png", 430, 760, {30, 30, 30, 255}},
+            {"ssjm_tool_sj_3.png", 360, 120, {180, 220, 180, 255}},
+            {"ssjm_tool_sj_4.png", 180, 90, {60, 200, 60, 255}},
+            {"yyc_xzt_sj_7.png", 100, 100, {200, 200, 200, 255}},
+            {"yyc_xzt_sj_8.png", 100, 100, {200, 200, 200, 255}},
+            {"shou_tip.png", 80, 100, {250, 210, 180, 255}},
         };
         for (const P& p : all) ASSERT_FALSE(harness.writePng(p.name, p.w, p.h, p.c).empty()) << p.name;
     }

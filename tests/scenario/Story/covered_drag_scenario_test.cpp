@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/KLTouchableSprite.h"
+#include "Classes/Story/StoryProbes.h"
 #include "MiniGameFrame/MiniGameMainPage.h"
 #include "Story/DressingRoomTables.h"
 #include "Story/TOV_DressingRoomScene.h"
@@ -33,7 +33,6 @@ constexpr int kGiftFinger = 2;
 
 class CoveredDragScenario : public StageScenario {
 protected:
-
     // Holds `piece` with the first finger and drags it a little; the second finger taps the gift
     // button; the first finger lifts under the hub; the hub is closed again.
     void holdThenOpenAndCloseTheHub(KLTouchableSprite* piece, const Node* gift, const Vec2& nudge) {
@@ -67,7 +66,8 @@ TEST_F(CoveredDragScenario, TheStageOnePearGoesBackToItsTrayAndCanBeUsedAfterThe
     ASSERT_TRUE(waitFor([&] { return probe(home).getTool(HomeCare::kPearTag) != nullptr; }));
     KLTouchableSprite* pear = probe(home).getTool(HomeCare::kPearTag);
     auto pearReady = [&] {
-        return pear->isVisible() && pear->isTouchEnabled() && !probe(home).isBusy() && pear->getNumberOfRunningActions() <= 1;
+        return pear->isVisible() && pear->isTouchEnabled() && !probe(home).isBusy() &&
+               pear->getNumberOfRunningActions() <= 1;
     };
     ASSERT_TRUE(waitFor(pearReady));
     const Vec2 trayPlace = pear->getPosition();

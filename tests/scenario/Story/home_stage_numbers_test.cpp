@@ -70,7 +70,8 @@ public:
         TOV_MakeOrageLayer* juice = openJuice();
         if (!juice || !makeJuiceUpToTheStart(juice)) return -1;
         harness.tapNode(probe(juice).getStartItem());
-        if (!waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); })) return -1;
+        if (!waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); }))
+            return -1;
         dragOnto(probe(juice).getJar(), marker(juice));
         if (!waitFor([&] { return probe(juice).getPourTarget() == 2; })) return -1;
         const auto fills = findAll<ProgressTimer>(probe(juice).getFirstCup());
@@ -118,7 +119,9 @@ private:
         return juice;
     }
     std::function<Vec2()> marker(TOV_MakeOrageLayer* juice) {
-        return [juice] { return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition()); };
+        return [juice] {
+            return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition());
+        };
     }
     bool makeJuiceUpToTheStart(TOV_MakeOrageLayer* juice) {
         dragOnto(probe(juice).getFruit(), marker(juice));
@@ -132,8 +135,9 @@ private:
         if (!oil) return nullptr;
         scene->addChild(oil, 20);
         if (!waitFor([&] { return probe(oil).getOilBottle()->isTouchEnabled(); })) return nullptr;
-        dragOnto(probe(oil).getOilBottle(),
-                 [oil] { return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition()); });
+        dragOnto(probe(oil).getOilBottle(), [oil] {
+            return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition());
+        });
         return waitFor([&] { return probe(oil).isRubbingEnabled(); }) ? oil : nullptr;
     }
     // Grabs the node and slides it onto where `target` says once the grab has begun.

@@ -26,23 +26,19 @@ constexpr const char* kMotherSkeleton = "SkeletalAnimation/mama/mama.json";
 
 struct MissingPiece {
     int stage;
-    const char* file;        // written unreadable over the stand-in of that name
-    bool placeholdersOff;    // a picture that cannot be read is then missing, not a stand-in
-    bool tapTheRoad;         // the ambulance meets her only once the child has tapped the road
-    const char* name;        // after the stage's number in the test's name, for a stage with more rows
+    const char* file;      // written unreadable over the stand-in of that name
+    bool placeholdersOff;  // a picture that cannot be read is then missing, not a stand-in
+    bool tapTheRoad;       // the ambulance meets her only once the child has tapped the road
+    const char* name;      // after the stage's number in the test's name, for a stage with more rows
 };
 
 void PrintTo(const MissingPiece& piece, std::ostream* out) { *out << "stage " << piece.stage << ", " << piece.file; }
 
 const MissingPiece kPieces[] = {
-    {1, kMotherSkeleton, false, false, ""},
-    {2, kMotherSkeleton, false, false, ""},
-    {3, kMotherSkeleton, false, false, ""},
-    {4, kMotherSkeleton, false, true, ""},
-    {5, kMotherSkeleton, false, false, ""},
-    {6, "zgbb_xzt_tzj.png", true, false, ""},  // the scales
-    {6, "body_girl_1.png", true, false, "Twin"},
-    {6, "common/ui_jt.png", true, false, "Arrow"},
+    {1, kMotherSkeleton, false, false, ""},      {2, kMotherSkeleton, false, false, ""},
+    {3, kMotherSkeleton, false, false, ""},      {4, kMotherSkeleton, false, true, ""},
+    {5, kMotherSkeleton, false, false, ""},      {6, "zgbb_xzt_tzj.png", true, false, ""},  // the scales
+    {6, "body_girl_1.png", true, false, "Twin"}, {6, "common/ui_jt.png", true, false, "Arrow"},
 };
 
 class MissingPieceScenario : public AppRoad, public ::testing::WithParamInterface<MissingPiece> {
@@ -65,7 +61,8 @@ protected:
 TEST_P(MissingPieceScenario, TheStageGivesTheMapBackAndTheMapAnswersBack) {
     const MissingPiece& piece = GetParam();
     UserDefault& saved = harness.settings();
-    for (int stage = 1; stage < piece.stage; ++stage) saved.setBoolForKey("LEVEL_" + std::to_string(stage) + "_PASSED_1", true);
+    for (int stage = 1; stage < piece.stage; ++stage)
+        saved.setBoolForKey("LEVEL_" + std::to_string(stage) + "_PASSED_1", true);
     for (int gate = 1; gate <= 4; ++gate) saved.setBoolForKey("LEVEL_" + std::to_string(gate) + "_MINI_1", true);
     // Truncated text: the skeleton reader and the picture decoder both refuse it.
     ASSERT_FALSE(harness.writeFile(piece.file, "{ not a skeleton nor a picture").empty());

@@ -6,17 +6,17 @@
 
 #include <functional>
 
-#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameSharedService.h"
 #include "AppFrame/UI_CheerfulBalloon.h"
+#include "Classes/Story/StoryProbes.h"
 #include "Story/TOV_GanLanYouLayer.h"
 #include "Story/TOV_HomeScene.h"
 #include "Story/TOV_MakeOrageLayer.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
-#include "engine/platform/Host.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
@@ -47,7 +47,8 @@ protected:
     TOV_HomeScene* home() const { return findIn<TOV_HomeScene>(harness.runningScene()); }
     bool dragReady(int tag) const {
         KLTouchableSprite* t = probe(home()).getTool(tag);
-        return t && t->isVisible() && t->isTouchEnabled() && !probe(home()).isBusy() && t->getNumberOfRunningActions() <= 1;
+        return t && t->isVisible() && t->isTouchEnabled() && !probe(home()).isBusy() &&
+               t->getNumberOfRunningActions() <= 1;
     }
     Vec2 arrowWorld() const {
         return probe(home()).getMother()->convertToWorldSpace(probe(home()).getPromptArrow()->getPosition());
@@ -77,7 +78,9 @@ protected:
         auto* juice = findIn<TOV_MakeOrageLayer>(probe(home()).getPopupLayer());
         ASSERT_TRUE(juice);
         harness.step(kSeconds / 2);
-        auto marker = [&] { return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition()); };
+        auto marker = [&] {
+            return probe(juice).getPanel()->convertToWorldSpace(probe(juice).getTargetMarker()->getPosition());
+        };
         dragOnto(probe(juice).getFruit(), marker);
         ASSERT_TRUE(waitFor([&] { return probe(juice).getLid()->isTouchEnabled(); }));
         dragOnto(probe(juice).getLid(), marker);
@@ -85,8 +88,10 @@ protected:
         harness.tapNode(probe(juice).getStartItem());
         ASSERT_TRUE(waitFor([&] { return probe(juice).getPourTarget() == 1 && probe(juice).getJar()->isTouchEnabled(); }));
         dragOnto(probe(juice).getJar(), marker);
-        ASSERT_TRUE(waitFor([&] { return probe(juice).getPourTarget() == 2 && probe(juice).getJar()->isTouchEnabled() &&
-                                         probe(juice).getJar()->getNumberOfRunningActions() == 0; }));
+        ASSERT_TRUE(waitFor([&] {
+            return probe(juice).getPourTarget() == 2 && probe(juice).getJar()->isTouchEnabled() &&
+                   probe(juice).getJar()->getNumberOfRunningActions() == 0;
+        }));
         dragOnto(probe(juice).getJar(), marker);
         ASSERT_TRUE(waitFor([&] { return findIn<TOV_MakeOrageLayer>(probe(home()).getPopupLayer()) == nullptr; }));
 
@@ -108,7 +113,8 @@ protected:
 
     void rubOil(TOV_GanLanYouLayer* oil) {
         ASSERT_TRUE(waitFor([&] { return probe(oil).getOilBottle()->isTouchEnabled(); }));
-        dragOnto(probe(oil).getOilBottle(), [&] { return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition()); });
+        dragOnto(probe(oil).getOilBottle(),
+                 [&] { return probe(oil).getFrame()->convertToWorldSpace(probe(oil).getPourTarget()->getPosition()); });
         ASSERT_TRUE(waitFor([&] { return probe(oil).isRubbingEnabled(); }));
         Vec2 c = worldCentre(probe(oil).getOilSheen());
         touch(c, TouchPhase::Began);

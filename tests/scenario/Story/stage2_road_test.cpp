@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
+#include "Classes/Story/StoryProbes.h"
 #include "Story/DressingRoomTables.h"
 #include "Story/TOV_DisplayScene.h"
 #include "Story/TOV_DressingRoomScene.h"
@@ -20,8 +20,8 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
-#include "support/GameState.h"
 #include "support/AppRoad.h"
+#include "support/GameState.h"
 #include "support/Harness.h"
 
 using namespace engine;

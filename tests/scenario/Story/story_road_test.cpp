@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Story/StoryProbes.h"
 #include "AppFrame/GameApplication.h"
 #include "AppFrame/GameSharedService.h"
+#include "Classes/Story/StoryProbes.h"
 #include "Story/TOV_HallScene.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
-#include "support/AppRoad.h"
-#include "support/GameState.h"
-#include "support/Harness.h"
-#include "support/JavaCallRecorder.h"
 #include "engine/platform/AppFactory.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "support/AppRoad.h"
+#include "support/GameState.h"
+#include "support/Harness.h"
+#include "support/JavaCallRecorder.h"
 
 using namespace engine;
 
@@ -65,8 +65,8 @@ TEST_F(StoryRoadTest, FromTheStartScreenToTheFirstIntroCardAndBack) {
     ASSERT_TRUE(harness.tapNode(probe(card).getBackItem()));
     EXPECT_NE(screen<TOV_HallScene>(), nullptr);
     harness.step();
-    EXPECT_EQ(harness.scenesLogged(), (std::vector<std::string>{"TOV_StartScene", "TOV_HallScene",
-                                                                 "TOV_SelectLevelTipLayer", "TOV_HallScene"}));
+    EXPECT_EQ(harness.scenesLogged(),
+              (std::vector<std::string>{"TOV_StartScene", "TOV_HallScene", "TOV_SelectLevelTipLayer", "TOV_HallScene"}));
     // Visiting passes nothing: the saved flags are as they were.
     EXPECT_TRUE(harness.settings().getBoolForKey("LEVEL_1_PASSED_1"));
     EXPECT_FALSE(harness.settings().getBoolForKey("LEVEL_2_PASSED_1"));

@@ -127,7 +127,8 @@ TEST_F(BirdFlyTest, HoldingClimbsFiveAFrameUntilTheCeilingThenTheBirdArcsDownUnt
     }
     // The ceiling: window height - 200 - half the bird.
     const float ceiling = H - 200 - kBirdH / 2;
-    ASSERT_TRUE(stepUntil([&] { return bird->getPositionY() > ceiling; }, 60 * 60)) << "the bird never reached the ceiling";
+    ASSERT_TRUE(stepUntil([&] { return bird->getPositionY() > ceiling; }, 60 * 60))
+        << "the bird never reached the ceiling";
     EXPECT_FALSE(layer->isRising()) << "the finger is still down, but the climb is over";
     float top = bird->getPositionY();
     for (int i = 0; i < 20; ++i) {

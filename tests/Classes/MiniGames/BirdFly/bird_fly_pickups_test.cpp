@@ -27,20 +27,27 @@ TEST_F(BirdFlyTest, ABatchIsLaidOutAheadOfTheBirdByItsDraws) {
         float flown;                // the bird's distance past the start when the batch comes
         std::vector<double> draws;  // roll (past the first band), size, per pickup: gap, height, rise
         BirdFlyKind kind;
-        std::vector<Vec2> places;   // relative to the bird's x
+        std::vector<Vec2> places;  // relative to the bird's x
         std::vector<float> rises;
-        float nextSpawn;            // relative to the bird's x
+        float nextSpawn;  // relative to the bird's x
     };
     const Batch batches[] = {
         // Near the start only hearts come, without a roll.
-        {896, {2, 400, 40, 500, 200}, BirdFlyKind::Heart, {{512, 400}, {512 + 2 * (40 + 40), 500}}, {0, 0},
-         512 + 160 + 400},
+        {896, {2, 400, 40, 500, 200}, BirdFlyKind::Heart, {{512, 400}, {512 + 2 * (40 + 40), 500}}, {0, 0}, 512 + 160 + 400},
         // Past 6000: a roll above 50 gives black balloons, near the ground, each rising 2, 4 or 6.
-        {7000, {51, 3, 0, 2, 50, 100, 3, 30, 192, 1, 300}, BirdFlyKind::BlackBalloon,
-         {{512, 0}, {512 + 2 * (50 + 50), 100}, {512 + 2 * 2 * (30 + 50), 192}}, {4, 6, 2}, 512 + 320 + 600},
+        {7000,
+         {51, 3, 0, 2, 50, 100, 3, 30, 192, 1, 300},
+         BirdFlyKind::BlackBalloon,
+         {{512, 0}, {512 + 2 * (50 + 50), 100}, {512 + 2 * 2 * (30 + 50), 192}},
+         {4, 6, 2},
+         512 + 320 + 600},
         // Past 10000: a roll above 60 gives storm clouds, high up, that do not rise.
-        {10096, {61, 2, 600, 30, 480, 150}, BirdFlyKind::StormCloud, {{512, 600}, {512 + 2 * (30 + 120), 480}},
-         {0, 0}, 512 + 300 + 300},
+        {10096,
+         {61, 2, 600, 30, 480, 150},
+         BirdFlyKind::StormCloud,
+         {{512, 600}, {512 + 2 * (30 + 120), 480}},
+         {0, 0},
+         512 + 300 + 300},
     };
     buildAndTakeOff();
     const float S = game->getStartOffset();
@@ -125,11 +132,11 @@ TEST_F(BirdFlyTest, APickupCountsInsideItsBoxBalloonsAndStormCloudsOnlyInTheInne
     // Heart box: (40 + 80) / 2 by (40 + 60) / 2. Balloon: 0.7 of (50 + 80) / 2 by 0.7 of (70 + 60) / 2.
     // Storm cloud: 0.7 of (120 + 80) / 2 by 0.7 of (80 + 60) / 2.
     const Case cases[] = {
-        {BirdFlyKind::Heart, {59, 0}, true},          {BirdFlyKind::Heart, {-60, 0}, false},
-        {BirdFlyKind::Heart, {0, 49}, true},          {BirdFlyKind::Heart, {0, -50}, false},
-        {BirdFlyKind::WhiteBalloon, {45, 0}, true},   {BirdFlyKind::WhiteBalloon, {46, 0}, false},
-        {BirdFlyKind::BlackBalloon, {0, -45}, true},  {BirdFlyKind::BlackBalloon, {0, 46}, false},
-        {BirdFlyKind::StormCloud, {69, 48}, true},    {BirdFlyKind::StormCloud, {71, 0}, false},
+        {BirdFlyKind::Heart, {59, 0}, true},         {BirdFlyKind::Heart, {-60, 0}, false},
+        {BirdFlyKind::Heart, {0, 49}, true},         {BirdFlyKind::Heart, {0, -50}, false},
+        {BirdFlyKind::WhiteBalloon, {45, 0}, true},  {BirdFlyKind::WhiteBalloon, {46, 0}, false},
+        {BirdFlyKind::BlackBalloon, {0, -45}, true}, {BirdFlyKind::BlackBalloon, {0, 46}, false},
+        {BirdFlyKind::StormCloud, {69, 48}, true},   {BirdFlyKind::StormCloud, {71, 0}, false},
         {BirdFlyKind::StormCloud, {0, 50}, false},
     };
     for (const Case& c : cases) {

@@ -13,16 +13,15 @@ TEST(BirdFlyRules, BatchesGetMoreDangerousWithTheDistanceFlown) {
         BirdFlyKind kind;
     };
     const Case cases[] = {
-        {4000, 99, BirdFlyKind::Heart},          // the first band is not yet passed
-        {4001, 41, BirdFlyKind::WhiteBalloon}, {4001, 40, BirdFlyKind::Heart},
-        {6000, 99, BirdFlyKind::WhiteBalloon},   // still the first band
-        {6001, 51, BirdFlyKind::BlackBalloon}, {6001, 50, BirdFlyKind::WhiteBalloon},
-        {6001, 26, BirdFlyKind::WhiteBalloon}, {6001, 25, BirdFlyKind::Heart},
-        {10000, 99, BirdFlyKind::BlackBalloon},
-        {10001, 61, BirdFlyKind::StormCloud}, {10001, 60, BirdFlyKind::BlackBalloon},
-        {10001, 41, BirdFlyKind::BlackBalloon}, {10001, 40, BirdFlyKind::WhiteBalloon},
-        {10001, 21, BirdFlyKind::WhiteBalloon}, {10001, 20, BirdFlyKind::Heart},
-        {10001, 1, BirdFlyKind::Heart},
+        {4000, 99, BirdFlyKind::Heart},  // the first band is not yet passed
+        {4001, 41, BirdFlyKind::WhiteBalloon},  {4001, 40, BirdFlyKind::Heart},
+        {6000, 99, BirdFlyKind::WhiteBalloon},  // still the first band
+        {6001, 51, BirdFlyKind::BlackBalloon},  {6001, 50, BirdFlyKind::WhiteBalloon},
+        {6001, 26, BirdFlyKind::WhiteBalloon},  {6001, 25, BirdFlyKind::Heart},
+        {10000, 99, BirdFlyKind::BlackBalloon}, {10001, 61, BirdFlyKind::StormCloud},
+        {10001, 60, BirdFlyKind::BlackBalloon}, {10001, 41, BirdFlyKind::BlackBalloon},
+        {10001, 40, BirdFlyKind::WhiteBalloon}, {10001, 21, BirdFlyKind::WhiteBalloon},
+        {10001, 20, BirdFlyKind::Heart},        {10001, 1, BirdFlyKind::Heart},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(birdFlyRollKind(c.x, bands, c.roll), c.kind) << "x " << c.x << ", roll " << c.roll;

@@ -46,9 +46,7 @@ protected:
     }
 
     // Builds and shows the scene; the random values given are served first, in draw order.
-    void build(const std::vector<double>& randoms = plainStart()) {
-        showGame(randoms, scene, game);
-    }
+    void build(const std::vector<double>& randoms = plainStart()) { showGame(randoms, scene, game); }
 
     std::vector<BreakOut::Brick*> bricks() const {
         std::vector<BreakOut::Brick*> out;

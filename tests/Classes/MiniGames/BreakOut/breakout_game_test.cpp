@@ -83,7 +83,10 @@ TEST_F(BreakOutTest, EveryWallComesWithAllItsBricks) {
 }
 
 TEST_F(BreakOutTest, ANewBallLeavesThePaddleSlantedAtSpeedEight) {
-    struct Case { double r, degrees; bool right; } cases[] = {
+    struct Case {
+        double r, degrees;
+        bool right;
+    } cases[] = {
         {0, 25, true}, {49, 75, true}, {50, 115, false}, {99, 165, false}, {20, 60, true}, {70, 140, false},
     };
     for (const Case& c : cases) {
@@ -100,10 +103,15 @@ TEST_F(BreakOutTest, ANewBallLeavesThePaddleSlantedAtSpeedEight) {
 TEST_F(BreakOutTest, BallsBounceOffTheTopAndSideWalls) {
     build();
     clearWall();
-    struct Case { Vec2 at; float degrees; Vec2 after; bool vsFlips, hsFlips; } cases[] = {
-        {{320, 745}, 60, {324, 750}, true, false},        // top: held at top - half a ball
-        {{45, 400}, 120, {42, 406.92820f}, false, true},  // left wall
-        {{595, 400}, 60, {598, 406.92820f}, false, true}, // right wall
+    struct Case {
+        Vec2 at;
+        float degrees;
+        Vec2 after;
+        bool vsFlips, hsFlips;
+    } cases[] = {
+        {{320, 745}, 60, {324, 750}, true, false},         // top: held at top - half a ball
+        {{45, 400}, 120, {42, 406.92820f}, false, true},   // left wall
+        {{595, 400}, 60, {598, 406.92820f}, false, true},  // right wall
         {{300, 400}, 60, {304, 406.92820f}, false, false},
     };
     for (const Case& c : cases) {
@@ -119,7 +127,10 @@ TEST_F(BreakOutTest, BallsBounceOffTheTopAndSideWalls) {
 
 TEST_F(BreakOutTest, TheSameBallIsBouncedAboveThePaddlesTopEdgeAndLostAtOrBelowIt) {
     // The paddle's top edge is at y 30; a ball touches it from centre heights 40 down.
-    struct Case { float y; bool bounced; } cases[] = {{40, true}, {30.5f, true}, {30, false}, {22, false}};
+    struct Case {
+        float y;
+        bool bounced;
+    } cases[] = {{40, true}, {30.5f, true}, {30, false}, {22, false}};
     for (const Case& c : cases) {
         build();
         aim(ball(), Vec2(320, c.y), 300);  // falling

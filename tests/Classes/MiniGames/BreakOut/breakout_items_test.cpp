@@ -7,7 +7,10 @@ using namespace BreakOut;
 
 TEST_F(BreakOutTest, OnlyBricksUnderTheSixTopRowsDrawForAnItem) {
     build();
-    struct Case { int row; bool draws; } cases[] = {{0, false}, {5, false}, {6, true}, {12, true}};
+    struct Case {
+        int row;
+        bool draws;
+    } cases[] = {{0, false}, {5, false}, {6, true}, {12, true}};
     for (const Case& c : cases) {
         Brick* b = brickAt(wallCell(c.row, 0));
         ASSERT_NE(b, nullptr) << c.row;

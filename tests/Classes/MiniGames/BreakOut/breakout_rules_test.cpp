@@ -27,7 +27,9 @@ TEST(BreakOutLayouts, EachWallHasItsRowsAndBricks) {
 
 TEST(BreakOutLayouts, LookupsOutsideAWallFindNoBrick) {
     engine::Log::clear();
-    struct Case { int layout, row, column; } cases[] = {
+    struct Case {
+        int layout, row, column;
+    } cases[] = {
         {0, 13, 0}, {0, -1, 0}, {1, 0, 12}, {1, 0, -1}, {2, 16, 5}, {3, 0, 0}, {-1, 0, 0},
     };
     for (const Case& c : cases) {

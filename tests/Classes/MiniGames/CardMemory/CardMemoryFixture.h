@@ -35,9 +35,7 @@ protected:
         return r;
     }
 
-    void build(const std::vector<double>& randoms = pairsSideBySide()) {
-        showGame(randoms, scene, game);
-    }
+    void build(const std::vector<double>& randoms = pairsSideBySide()) { showGame(randoms, scene, game); }
     void buildAndStart(const std::vector<double>& randoms = pairsSideBySide()) {
         build(randoms);
         for (int i = 0; i < kCountDownFrames + 10 && game->getPlay().state() != 0; ++i) step();

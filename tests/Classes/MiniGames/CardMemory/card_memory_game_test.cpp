@@ -7,9 +7,9 @@
 #include "MiniGameFrame/MiniGameCommomBgLayer.h"
 #include "MiniGameFrame/MiniGameCountDownLayer.h"
 #include "MiniGameFrame/MiniGameResult.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "engine/platform/UserDefault.h"
 
 using engine::Vec2;
 

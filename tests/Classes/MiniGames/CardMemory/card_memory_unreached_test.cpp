@@ -19,9 +19,9 @@ TEST_F(CardMemoryTest, APictureIsSelectedWhenTheFirstSlotOfAPairBelowTheCountHol
         int type, count;
         bool selected;
     } cases[] = {
-        {0, 1, true},    {0, 0, false},  {2, 2, false},  // slot 2 is not below 2
-        {2, 3, true},    {14, 16, true}, {14, 14, false}, {1, 16, false},  // odd types were not dealt
-        {14, 1000, true},                                // a count past the slots stops at them
+        {0, 1, true},     {0, 0, false},  {2, 2, false},                    // slot 2 is not below 2
+        {2, 3, true},     {14, 16, true}, {14, 14, false}, {1, 16, false},  // odd types were not dealt
+        {14, 1000, true},                                                   // a count past the slots stops at them
     };
     for (const auto& c : cases)
         EXPECT_EQ(game->bPicSelected(c.type, c.count), c.selected) << "type " << c.type << ", count " << c.count;

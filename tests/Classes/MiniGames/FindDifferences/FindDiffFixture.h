@@ -32,8 +32,8 @@ protected:
         MiniGameFindDiffScene::registerInFrame();
         globle_GameId = kMiniGameFindDiff;
         for (int n = 1; n <= 24; ++n) {
-            resources.addPng("MiniGames/FindDifferences/a" + std::to_string(n) + ".png", kPictureWidth,
-                             kPictureHeight, engine::Color4B(20 * (n % 8), 120, 200, 255));
+            resources.addPng("MiniGames/FindDifferences/a" + std::to_string(n) + ".png", kPictureWidth, kPictureHeight,
+                             engine::Color4B(20 * (n % 8), 120, 200, 255));
         }
         resources.addPng("MiniGames/FindDifferences/select1.png", 140, 180, engine::Color4B(255, 0, 0, 255));
         resources.addPng("MiniGames/FindDifferences/select2.png", 140, 180, engine::Color4B(0, 255, 0, 255));
@@ -41,9 +41,7 @@ protected:
 
     // Builds and shows the scene; the random values given are served first, in draw order
     // (the first grid's group, then its odd row and column).
-    void build(const std::vector<double>& randoms = {}) {
-        showGame(randoms, scene, game);
-    }
+    void build(const std::vector<double>& randoms = {}) { showGame(randoms, scene, game); }
     void buildAndStart(const std::vector<double>& randoms = {}) {
         build(randoms);
         for (int i = 0; i < kCountDownFrames + 10 && game->getPlay().state() != 0; ++i) step();

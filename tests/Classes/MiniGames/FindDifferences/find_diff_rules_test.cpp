@@ -40,7 +40,7 @@ TEST_F(FindDiffRulesTest, TheOtherPicturesChangeWithTheFinds) {
         std::vector<double> rolls;
         int number;  // group 4: pictures 13, 14 and the odd 15
     };
-    const Case cases[] = {{0, {}, 14}, {5, {}, 14}, {6, {}, 13}, {11, {}, 13},
+    const Case cases[] = {{0, {}, 14},    {5, {}, 14},    {6, {}, 13},   {11, {}, 13},
                           {12, {50}, 13}, {12, {51}, 14}, {30, {1}, 13}, {30, {100}, 14}};
     for (const Case& c : cases) {
         engine::Random::queue(c.rolls);
@@ -57,16 +57,29 @@ TEST_F(FindDiffRulesTest, TheOddCellFollowsTheRollsForEachGrid) {
     };
     const Case cases[] = {
         // 2x2: the upper row for rolls up to 5 of 100, either column by halves of 10.
-        {0, 5, 5, 1, 1}, {2, 6, 6, 0, 0}, {1, 100, 1, 0, 1},
+        {0, 5, 5, 1, 1},
+        {2, 6, 6, 0, 0},
+        {1, 100, 1, 0, 1},
         // 2x3: rows by halves of 10; columns q of 90: up to 30 the far one, up to 60 the middle.
-        {3, 5, 30, 1, 2}, {4, 6, 31, 0, 1}, {5, 10, 60, 0, 1}, {5, 1, 61, 1, 0}, {3, 1, 90, 1, 0},
+        {3, 5, 30, 1, 2},
+        {4, 6, 31, 0, 1},
+        {5, 10, 60, 0, 1},
+        {5, 1, 61, 1, 0},
+        {3, 1, 90, 1, 0},
         // 3x3: q and q.
-        {6, 30, 61, 2, 0}, {8, 45, 1, 1, 2},
+        {6, 30, 61, 2, 0},
+        {8, 45, 1, 1, 2},
         // 3x4: q, then v of 100 by quarters from the top.
-        {9, 61, 25, 0, 3}, {10, 1, 26, 2, 2}, {11, 31, 50, 1, 2}, {9, 31, 51, 1, 1}, {9, 31, 75, 1, 1},
+        {9, 61, 25, 0, 3},
+        {10, 1, 26, 2, 2},
+        {11, 31, 50, 1, 2},
+        {9, 31, 51, 1, 1},
+        {9, 31, 75, 1, 1},
         {11, 31, 76, 1, 0},
         // 4x4 and beyond: v and v.
-        {12, 1, 100, 3, 0}, {20, 76, 51, 0, 1}, {13, 26, 75, 2, 1},
+        {12, 1, 100, 3, 0},
+        {20, 76, 51, 0, 1},
+        {13, 26, 75, 2, 1},
     };
     for (const Case& c : cases) {
         engine::Random::queue({c.rowRoll, c.columnRoll});

@@ -30,7 +30,8 @@ protected:
         MiniGameTest::SetUp();
         const engine::Color4B grey(128, 128, 128, 255);
         for (int i = 1; i <= 5; ++i) pictures.addPng(folder + engine::StringUtils::format("dh%d.png", i), 60, 80, grey);
-        for (int i = 1; i <= 16; ++i) pictures.addPng(folder + engine::StringUtils::format("d%d.png", i), 100, 30, grey);
+        for (int i = 1; i <= 16; ++i)
+            pictures.addPng(folder + engine::StringUtils::format("d%d.png", i), 100, 30, grey);
         pictures.addPng(folder + "yun2.png", 120, 60, grey);
         pictures.addPng(folder + "yun3.png", 120, 90, grey);
         pictures.addPng(folder + "yun4.png", 120, 40, grey);

@@ -25,9 +25,9 @@ TEST_F(JumpPatternsTest, EveryPatternHasItsRowsCellsAndPads) {
     struct Shape {
         int rows, pads;
     };
-    const Shape shapes[kJumpPatternCount] = {{14, 57}, {20, 80}, {5, 30}, {3, 5},   {13, 26}, {13, 26}, {7, 25},
-                                             {20, 20}, {20, 20}, {15, 15}, {15, 15}, {8, 8},  {1, 1},   {1, 2},
-                                             {4, 7},   {5, 10}, {1, 2},   {13, 13}, {4, 4},  {24, 24}, {24, 24}};
+    const Shape shapes[kJumpPatternCount] = {{14, 57}, {20, 80}, {5, 30},  {3, 5},   {13, 26}, {13, 26}, {7, 25},
+                                             {20, 20}, {20, 20}, {15, 15}, {15, 15}, {8, 8},   {1, 1},   {1, 2},
+                                             {4, 7},   {5, 10},  {1, 2},   {13, 13}, {4, 4},   {24, 24}, {24, 24}};
     const int cells[kJumpPatternCount] = {8, 4, 10, 3, 5, 5, 7, 1, 1, 3, 3, 2, 1, 4, 7, 7, 2, 3, 6, 3, 3};
     for (int k = 0; k < kJumpPatternCount; ++k) {
         SCOPED_TRACE(k);
@@ -86,9 +86,8 @@ TEST_F(JumpPatternsTest, TheGapDependsOnTheHeightReached) {
         float gap;
     };
     const Case cases[] = {
-        {0, 4, 80},       {3839, 4, 80},     {3839, 5, 160},    {3840, 4, 200},    {3840, 5, 160},
-        {8639, 10, 160},  {8640, 3, 220},    {8640, 4, 200},    {8640, 7, 200},    {8640, 8, 240},
-        {50000, 11, 240},
+        {0, 4, 80},     {3839, 4, 80},  {3839, 5, 160}, {3840, 4, 200}, {3840, 5, 160},   {8639, 10, 160},
+        {8640, 3, 220}, {8640, 4, 200}, {8640, 7, 200}, {8640, 8, 240}, {50000, 11, 240},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " / " << c.draw);
@@ -107,8 +106,8 @@ TEST_F(JumpPatternsTest, ThePatternIsChosenByTheHeightReached) {
         int pattern;
     };
     const std::vector<Case> cases = {
-        {480, {3}, 3},        {3839, {5}, 5},       {3840, {2, 5}, 2},   {3840, {2, 6}, 6},
-        {8639, {0, 11}, 11},  {8640, {7, 11}, 7},   {8640, {7, 12}, 12}, {20000, {6, 20}, 20},
+        {480, {3}, 3},       {3839, {5}, 5},     {3840, {2, 5}, 2},   {3840, {2, 6}, 6},
+        {8639, {0, 11}, 11}, {8640, {7, 11}, 7}, {8640, {7, 12}, 12}, {20000, {6, 20}, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);

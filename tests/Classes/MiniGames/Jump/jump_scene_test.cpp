@@ -60,9 +60,9 @@ TEST_F(JumpSceneTest, TheCameraKeepsTheFigureLowOnScreenInsideTheWorld) {
         float layerY;
     };
     const Case cases[] = {
-        {{W / 2, kStartY}, 0},              // near the floor the world stays put
-        {{600, 2000}, 384 - 2000},          // x stays fixed: the world is one screen wide
-        {{W / 2, 100 * H}, -(100 * H - H)}, // beyond the top the camera stops
+        {{W / 2, kStartY}, 0},               // near the floor the world stays put
+        {{600, 2000}, 384 - 2000},           // x stays fixed: the world is one screen wide
+        {{W / 2, 100 * H}, -(100 * H - H)},  // beyond the top the camera stops
     };
     build();
     for (const Case& c : cases) {

@@ -42,7 +42,8 @@ protected:
 
     // Presses a jump button as the game's callbacks get it, then waits for the landing.
     void jumpAndLand(int n) {
-        if (n == 1) game->oneGridItemClick(nullptr); else game->twoGridItemClick(nullptr);
+        if (n == 1) game->oneGridItemClick(nullptr);
+        else game->twoGridItemClick(nullptr);
         step(kFlightFrames);
     }
     // Serves the draws of new clouds that are never bombs (r % 100 = 99, pictures 1, item 1).

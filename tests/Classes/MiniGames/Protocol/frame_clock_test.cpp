@@ -34,11 +34,10 @@ TEST(FrameClock, SecondsTruncateTowardZeroAtEachBoundary) {
     struct Case {
         int limit, count, seconds;
     } cases[] = {
-        {2700, 0, 45}, {2700, 60, 44}, {2700, 61, 43}, {2700, 2640, 1}, {2700, 2641, 0},
-        {2700, 2699, 0}, {2700, 2700, 0},
-        {2700, 2759, 0},   // one frame short of a whole second past the end still reads 0
-        {2700, 2760, -1},  // a whole second past it
-        {1200, -300, 25},  // a count moved back below 0 by a bonus
+        {2700, 0, 45},    {2700, 60, 44},  {2700, 61, 43},  {2700, 2640, 1}, {2700, 2641, 0},
+        {2700, 2699, 0},  {2700, 2700, 0}, {2700, 2759, 0},  // one frame short of a whole second past the end still reads 0
+        {2700, 2760, -1},                                    // a whole second past it
+        {1200, -300, 25},                                    // a count moved back below 0 by a bonus
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MiniGameFrameClock::secondsLeftFor(c.limit, c.count), c.seconds)

@@ -21,9 +21,7 @@ protected:
     fixtures::TempResourceRoot root;
 };
 
-TEST_F(HighScore, AbsentKeyReadsZero) {
-    EXPECT_EQ(readHighScore(*miniGameEntry(1)), 0);
-}
+TEST_F(HighScore, AbsentKeyReadsZero) { EXPECT_EQ(readHighScore(*miniGameEntry(1)), 0); }
 
 TEST_F(HighScore, OnlyABetterPlayIsStoredAndItIsFlushed) {
     const MiniGameEntry& ladder = *miniGameEntry(1);
@@ -38,7 +36,7 @@ TEST_F(HighScore, AnEqualPlayIsStoredOnlyByTheJumpGame) {
     struct Case {
         int id;
         bool stores;
-    } cases[] = {{1, false}, {2, false}, {3, true}, {4, false}, {5, false},
+    } cases[] = {{1, false}, {2, false}, {3, true},  {4, false}, {5, false},
                  {6, false}, {7, false}, {8, false}, {9, false}};
     for (const Case& c : cases) {
         const MiniGameEntry& e = *miniGameEntry(c.id);

@@ -21,9 +21,7 @@ protected:
     }
 
     // The four box pictures (with any redraws), then the rolls of the first four queued pictures.
-    void build(const std::vector<double>& randoms = {}) {
-        showGame(randoms, scene, game);
-    }
+    void build(const std::vector<double>& randoms = {}) { showGame(randoms, scene, game); }
     void buildAndStart(const std::vector<double>& randoms = {}) {
         build(randoms);
         for (int i = 0; i < kCountDownFrames + 10 && game->getPlay().state() != 0; ++i) step();

@@ -11,9 +11,8 @@ TEST(SortingRules, TheRollPicksTheBoxByTheBoxCount) {
         int boxes, roll, slot;
     };
     const Case cases[] = {
-        {2, 99, 0}, {2, 51, 0}, {2, 50, 1}, {2, 0, 1},
-        {3, 71, 0}, {3, 70, 1}, {3, 41, 1}, {3, 40, 2}, {3, 0, 2},
-        {4, 81, 0}, {4, 80, 1}, {4, 61, 1}, {4, 60, 2}, {4, 31, 2}, {4, 30, 3}, {4, 0, 3},
+        {2, 99, 0}, {2, 51, 0}, {2, 50, 1}, {2, 0, 1},  {3, 71, 0}, {3, 70, 1}, {3, 41, 1}, {3, 40, 2},
+        {3, 0, 2},  {4, 81, 0}, {4, 80, 1}, {4, 61, 1}, {4, 60, 2}, {4, 31, 2}, {4, 30, 3}, {4, 0, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kindSlotForRoll(c.boxes, c.roll), c.slot) << c.boxes << " boxes, roll " << c.roll;
@@ -28,9 +27,8 @@ TEST(SortingRules, ARightSwipeFillsTheRightBoxesAndALeftOneTheLeftBoxes) {
         bool correct;
     };
     const Case cases[] = {
-        {0, false, 2, true}, {0, true, 2, false}, {1, true, 2, true}, {1, false, 2, false},
-        {2, true, 3, true},  {2, false, 3, false}, {3, false, 4, true}, {3, true, 4, false},
-        {2, true, 2, false},  // a box that is not shown yet takes nothing
+        {0, false, 2, true},  {0, true, 2, false}, {1, true, 2, true},  {1, false, 2, false}, {2, true, 3, true},
+        {2, false, 3, false}, {3, false, 4, true}, {3, true, 4, false}, {2, true, 2, false},  // a box that is not shown yet takes nothing
         {3, false, 2, false},
     };
     for (const Case& c : cases) {
@@ -49,8 +47,8 @@ TEST(SortingRules, ASwipeIsATenthOfTheWidthFromAStartBelowPointFourOfTheHeight) 
     const Case cases[] = {
         {{320, 200}, {384, 200}, false},  // exactly a tenth is not enough
         {{320, 200}, {385, 200}, true},
-        {{320, 200}, {255, 260}, true},   // leftwards, and the height it moved does not matter
-        {{600, 100}, {400, 100}, true},   // far right, low on the screen
+        {{320, 200}, {255, 260}, true},  // leftwards, and the height it moved does not matter
+        {{600, 100}, {400, 100}, true},  // far right, low on the screen
         {{320, 383}, {100, 383}, true},
         {{320, 384}, {100, 384}, false},  // from 0.4 of the height up, never
         {{100, 700}, {300, 700}, false},  // high on the screen, even on the left

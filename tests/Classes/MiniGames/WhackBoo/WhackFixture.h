@@ -18,9 +18,9 @@
 
 class WhackTest : public MiniGameTest {
 protected:
-    static constexpr int kMoveFrames = 18;      // 0.3 s
-    static constexpr int kHitFrames = 18;       // three steps of 0.1 s
-    static constexpr int kPointsFrames = 54;    // 0.3 + 0.5 + 0.1 s
+    static constexpr int kMoveFrames = 18;    // 0.3 s
+    static constexpr int kHitFrames = 18;     // three steps of 0.1 s
+    static constexpr int kPointsFrames = 54;  // 0.3 + 0.5 + 0.1 s
     static constexpr int kCountDownFrames = 240;
 
     void SetUp() override {

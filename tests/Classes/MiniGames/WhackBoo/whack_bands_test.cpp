@@ -23,9 +23,11 @@ protected:
 };
 
 TEST_F(WhackBandsTest, TheBandFollowsTheSecondsPlayedAndZeroPlaysTheLastBand) {
-    const struct { int seconds, band, stretch; } cases[] = {
-        {0, 6, 0},  {1, 1, 1},  {5, 1, 1},  {6, 2, 2},  {15, 2, 2}, {16, 3, 3}, {25, 3, 3},
-        {26, 4, 4}, {35, 4, 4}, {36, 5, 5}, {45, 5, 5}, {46, 6, 6}, {55, 6, 6}, {56, 6, 0}, {90, 6, 0},
+    const struct {
+        int seconds, band, stretch;
+    } cases[] = {
+        {0, 6, 0},  {1, 1, 1},  {5, 1, 1},  {6, 2, 2},  {15, 2, 2}, {16, 3, 3}, {25, 3, 3}, {26, 4, 4},
+        {35, 4, 4}, {36, 5, 5}, {45, 5, 5}, {46, 6, 6}, {55, 6, 6}, {56, 6, 0}, {90, 6, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bandForSeconds(c.seconds), c.band) << c.seconds << " s";
@@ -80,12 +82,9 @@ TEST_F(WhackBandsTest, EachStretchDrawsItsOwnQuotas) {
         int doubles, shields, clocks, bombs;
     };
     const Case cases[] = {
-        {1, {0}, 3, kNoQuota, kNoQuota, kNoQuota},
-        {6, {2, 2}, 5, 3, kNoQuota, kNoQuota},
-        {16, {1, 0}, 4, 1, 1, kNoQuota},
-        {26, {2}, kNoQuota, kNoQuota, kNoQuota, 3},
-        {36, {2, 3}, kNoQuota, 3, 1, 4},
-        {46, {1}, kNoQuota, kNoQuota, kNoQuota, 4},
+        {1, {0}, 3, kNoQuota, kNoQuota, kNoQuota}, {6, {2, 2}, 5, 3, kNoQuota, kNoQuota},
+        {16, {1, 0}, 4, 1, 1, kNoQuota},           {26, {2}, kNoQuota, kNoQuota, kNoQuota, 3},
+        {36, {2, 3}, kNoQuota, 3, 1, 4},           {46, {1}, kNoQuota, kNoQuota, kNoQuota, 4},
     };
     for (const Case& c : cases) {
         WhackStepBook book;

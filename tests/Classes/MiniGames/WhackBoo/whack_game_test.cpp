@@ -116,7 +116,11 @@ TEST_F(WhackTest, AWaveTakesFreeHolesAtRandomAndSendsItsItemsOut) {
 
 TEST_F(WhackTest, ClocksBombsAndLatePlayStayOutForAShorterTime) {
     buildScripted();
-    const struct { whackType type; int seconds; int stayFrames; } cases[] = {
+    const struct {
+        whackType type;
+        int seconds;
+        int stayFrames;
+    } cases[] = {
         {kWhackPlainCoin, 1, 120}, {kWhackDoubleCoin, 20, 120}, {kWhackShieldedCoin, 21, 90},
         {kWhackClock, 1, 90},      {kWhackBomb, 1, 90},         {kWhackPlainCoin, 44, 90},
     };
@@ -134,7 +138,13 @@ TEST_F(WhackTest, ClocksBombsAndLatePlayStayOutForAShorterTime) {
 
 TEST_F(WhackTest, EachKindScoresItsPointsWithItsSoundAndTimeShift) {
     buildScripted();
-    const struct { whackType type; int points; const char* sound; int frames; const char* shown; } cases[] = {
+    const struct {
+        whackType type;
+        int points;
+        const char* sound;
+        int frames;
+        const char* shown;
+    } cases[] = {
         {kWhackPlainCoin, 40, "WhackBoo_normal.mp3", 0, "40"},
         {kWhackDoubleCoin, 200, "WhackBoo_coin.mp3", 0, "200"},
         {kWhackClock, 5, "WhackBoo_time.mp3", -300, "+5s"},

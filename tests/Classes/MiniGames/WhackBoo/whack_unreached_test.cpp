@@ -14,7 +14,8 @@ protected:
         WhackTest::SetUp();
         build();
         // Slot i asks for type i % 5: the even slots 0, 2, 4, 6, 8 hold 0, 2, 4, 1, 3.
-        for (size_t i = 0; i < game->getSlots().size(); ++i) game->getSlots().at(i)->type = static_cast<whackType>(i % 5);
+        for (size_t i = 0; i < game->getSlots().size(); ++i)
+            game->getSlots().at(i)->type = static_cast<whackType>(i % 5);
     }
 };
 
@@ -23,8 +24,8 @@ TEST_F(WhackUnreachedTest, ATypeIsSelectedWhenAnEvenSlotBelowTheCountAsksForIt) 
         int type, count;
         bool selected;
     } cases[] = {
-        {0, 1, true},  {2, 2, false}, {2, 3, true},  {1, 6, false},  // slot 1 is odd
-        {1, 7, true},  {3, 8, false}, {3, 9, true},  {0, 100, true}, {kWhackNoType, 9, false},
+        {0, 1, true}, {2, 2, false}, {2, 3, true}, {1, 6, false},  // slot 1 is odd
+        {1, 7, true}, {3, 8, false}, {3, 9, true}, {0, 100, true}, {kWhackNoType, 9, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(game->bPicSelected(c.type, c.count), c.selected) << "type " << c.type << ", count " << c.count;

@@ -124,8 +124,11 @@ TEST_F(CrankSkeletonScene, SignedAnglesAreCounterClockwisePositive) {
     const struct {
         Vec2 from, to;
         float angle;
-    } cases[] = {{{1, 0}, {0, 1}, kPi / 2}, {{0, 1}, {1, 0}, -kPi / 2}, {{1, 0}, {1, 0}, 0},
-                 {{0, 0}, {1, 0}, 0},       {{1, 0}, {-1, 0}, kPi}};
+    } cases[] = {{{1, 0}, {0, 1}, kPi / 2},
+                 {{0, 1}, {1, 0}, -kPi / 2},
+                 {{1, 0}, {1, 0}, 0},
+                 {{0, 0}, {1, 0}, 0},
+                 {{1, 0}, {-1, 0}, kPi}};
     for (const auto& c : cases) EXPECT_NEAR(SpineTestE::signedAngle(c.from, c.to), c.angle, 1e-5);
     EXPECT_EQ(SpineTestE::signedAngle({1, 0}, {1, 1e-9f}), 0) << "below epsilon counts as none";
 }

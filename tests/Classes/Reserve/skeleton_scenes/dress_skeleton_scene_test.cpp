@@ -47,7 +47,7 @@ TEST_F(DressSkeletonScene, EachTouchPutsTheDrawnDressOn) {
     const struct {
         double draw;
         const char* dress;
-    } cases[] = {{0, "dress_1"}, {1, "dress_2"}, {6, "dress_3"}, {3, "dress_4"}, {2147483647.0, "dress_4"},
+    } cases[] = {{0, "dress_1"},           {1, "dress_2"}, {6, "dress_3"}, {3, "dress_4"}, {2147483647.0, "dress_4"},
                  {2147483644.0, "dress_1"}};
     for (const auto& c : cases) {
         Random::queue({c.draw});

@@ -71,7 +71,10 @@ TEST_F(LabelTestScene, LogsEveryReadingOnceAFrame) {
 TEST_F(LabelTestScene, LeavesTouchesToOthers) {
     int seen = 0;
     auto* below = EventListenerTouchOneByOne::create();
-    below->onTouchBegan = [&seen](Touch*, Event*) { ++seen; return true; };
+    below->onTouchBegan = [&seen](Touch*, Event*) {
+        ++seen;
+        return true;
+    };
     director()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 1);
     step();
     tap(Vec2(kDesign.width / 2, kDesign.height / 2));

@@ -71,8 +71,12 @@ TEST_F(SkeletonSampleScene, SixPairsCrossFadeForAFifthOfASecondAndNoOthers) {
 // Each queued entry: its animation, whether it loops, and the delay it starts after. A delay
 // given as 0 becomes the entry before's length less the cross-fade into this one.
 TEST_F(SkeletonSampleScene, QueuesSevenEntriesAfterTheWalk) {
-    struct Entry { const char* name; bool loop; float delay; };
-    const Entry expected[] = {{"jump", false, 3}, {"run", true, 0},  {"walk", false, 5}, {"run", false, 0},
+    struct Entry {
+        const char* name;
+        bool loop;
+        float delay;
+    };
+    const Entry expected[] = {{"jump", false, 3}, {"run", true, 0},   {"walk", false, 5}, {"run", false, 0},
                               {"jump", false, 0}, {"walk", false, 0}, {"run", true, 0}};
     const skeleton::TrackEntry* entry = skeleton->getCurrent(0);
     ASSERT_NE(entry, nullptr);

@@ -83,10 +83,10 @@ TEST_F(StateMachineScene, TransitionsFollowTheTable) {
         const char* animation;
         bool loop;
     } steps[] = {
-        {"rest", "none", "", "", false},               // a condition "none" does not hold
-        {"touch", "flying", "flying", "fly", true},    // the start report makes it current
+        {"rest", "none", "", "", false},             // a condition "none" does not hold
+        {"touch", "flying", "flying", "fly", true},  // the start report makes it current
         {"touch", "popped", "popped", "pop", false},
-        {"touch", "popped", "popped", "pop", false},   // popped has no touch
+        {"touch", "popped", "popped", "pop", false},  // popped has no touch
         {"rest", "none", "none", "idle", true},
     };
     for (const auto& s : steps) {
@@ -112,8 +112,9 @@ TEST_F(StateMachineScene, ATransitionToAnUnknownStateOnlyMovesTheNextName) {
 }
 
 TEST_F(StateMachineScene, AFirstStateMissingFromTheTableMakesEveryConditionDoNothing) {
-    useStateTable("<key>flying</key><dict><key>animation_name</key><string>fly</string>"
-                  "<key>loop</key><true/><key>rest</key><string>none</string></dict>");
+    useStateTable(
+        "<key>flying</key><dict><key>animation_name</key><string>fly</string>"
+        "<key>loop</key><true/><key>rest</key><string>none</string></dict>");
     HelloWorld2* layer = openBench();
     for (const char* condition : {"rest", "touch", ""}) layer->changeStateWithCondition(condition);
     EXPECT_EQ(layer->getCurrentState(), "none");
@@ -151,7 +152,7 @@ TEST_F(StateMachineScene, TouchesInsideTheBalloonBoxAreLogged) {
     const struct {
         Vec2 at;
         bool hit;
-    } touches[] = {{{320, 360}, true}, {{290, 320}, true}, {{350, 400}, true},
+    } touches[] = {{{320, 360}, true},  {{290, 320}, true},  {{350, 400}, true},
                    {{289, 360}, false}, {{320, 401}, false}, {{100, 700}, false}};
     for (const auto& t : touches) {
         Log::clear();

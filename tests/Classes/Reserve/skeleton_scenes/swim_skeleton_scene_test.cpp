@@ -37,8 +37,7 @@ TEST_F(SwimSkeletonScene, IdlesOnItsOwnInTheRw1Skin) {
     step(30);
     EXPECT_NEAR(trackTime(swimmer), 31 * kFrame, 1e-4) << "its own update steps it every frame";
     EXPECT_EQ(swimmer->getPosition(), Vec2(kDesign.width / 2, SpineTestB::kSkeletonY));
-    EXPECT_EQ(layer->getStrokeMenu()->getPosition(),
-              Vec2(kDesign.width / 2, kDesign.height - SpineTestB::kMenuBelowTop));
+    EXPECT_EQ(layer->getStrokeMenu()->getPosition(), Vec2(kDesign.width / 2, kDesign.height - SpineTestB::kMenuBelowTop));
 }
 
 TEST_F(SwimSkeletonScene, EachButtonPlaysItsStrokeInALoop) {

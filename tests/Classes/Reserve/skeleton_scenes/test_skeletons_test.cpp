@@ -35,8 +35,7 @@ protected:
     }
     // The stand-in atlas text with `from` replaced by `to`, written over it in the test's own
     // folder beside a copy of its page (pages are found beside their atlas).
-    void editedAtlas(const std::string& name, const std::string& page, const std::string& from,
-                     const std::string& to) {
+    void editedAtlas(const std::string& name, const std::string& page, const std::string& from, const std::string& to) {
         const std::string standIn = std::string(GAME_SOURCE_DIR) + "/resources/standin/";
         std::string text = FileUtils::getInstance().getStringFromFile(standIn + name);
         const size_t at = text.find(from);
@@ -54,12 +53,24 @@ TEST_F(StandInTestSkeletons, HoldWhatTheirScenesName) {
     const std::vector<Expected> table = {
         {"ipad/armature/spineboy.json", "ipad/armature/spineboy.atlas", {"walk", "jump", "run"}, {"gunTip"}, {}, nullptr},
         {"armature/spineboy.json", "armature/spineboy.atlas", {"run"}, {}, {}, nullptr},
-        {"ipad/armature/sylph_1.json", "ipad/armature/sylph_1.atlas", {"idle", "fly", "pop"}, {},
-         {{"one_balloon_body", "balloon_red"}}, nullptr},
-        {"ipad/armature/skeleton_2.json", "ipad/armature/three.atlas", {"hug"}, {},
-         {{"dress_5", "dress_1"}, {"dress_5", "dress_2"}, {"dress_5", "dress_3"}, {"dress_5", "dress_4"}}, nullptr},
-        {"Skeletal_animation/swim/skeleton.json", "Skeletal_animation/swim/swim.atlas",
-         {"yongyi_0_normal", "swim_ziyouyong", "swim_wayong", "swim_yangyong", "swim_dieyong"}, {}, {}, "rw1"},
+        {"ipad/armature/sylph_1.json",
+         "ipad/armature/sylph_1.atlas",
+         {"idle", "fly", "pop"},
+         {},
+         {{"one_balloon_body", "balloon_red"}},
+         nullptr},
+        {"ipad/armature/skeleton_2.json",
+         "ipad/armature/three.atlas",
+         {"hug"},
+         {},
+         {{"dress_5", "dress_1"}, {"dress_5", "dress_2"}, {"dress_5", "dress_3"}, {"dress_5", "dress_4"}},
+         nullptr},
+        {"Skeletal_animation/swim/skeleton.json",
+         "Skeletal_animation/swim/swim.atlas",
+         {"yongyi_0_normal", "swim_ziyouyong", "swim_wayong", "swim_yangyong", "swim_dieyong"},
+         {},
+         {},
+         "rw1"},
     };
     for (const Expected& e : table) {
         SCOPED_TRACE(e.json);
@@ -83,7 +94,11 @@ TEST_F(StandInTestSkeletons, HoldWhatTheirScenesName) {
 TEST_F(StandInTestSkeletons, AnAtlasMissingARegionOrAPageIsCaught) {
     const char* json = "ipad/armature/sylph_1.json";
     const char* atlas = "ipad/armature/sylph_1.atlas";
-    struct Case { const char* from; const char* to; const char* logged; };
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* logged;
+    };
     const Case cases[] = {
         {"balloon_red\n", "balloon_gone\n", "have no atlas region"},
         {"sylph_1.png\n", "sylph_gone.png\n", "atlas page"},

@@ -25,12 +25,10 @@ constexpr float kLetGoAbove = 550;
 
 class BirdFlyScenario : public MiniGameScenario<MiniGameBirdFlyScene> {
 protected:
-
     void finger(engine::TouchPhase phase) {
         const engine::Vec2 middle(320, 480);
         h.host().queueTouch(1, h.director()->convertToUI(middle), phase);
     }
-
 };
 
 TEST_F(BirdFlyScenario, APracticeFlightFromTheHubToItsResult) {

@@ -34,7 +34,8 @@ protected:
         engine::Random::clearQueue();
         engine::Random::seed(20240611u);
         const engine::Color4B brick(200, 80, 60, 255), bar(90, 90, 110, 255), white(240, 240, 240, 255);
-        for (int n = 1; n <= 5; ++n) h.writePng("MiniGames/BreakOut/zhuankuai" + std::to_string(n) + ".png", 48, 24, brick);
+        for (int n = 1; n <= 5; ++n)
+            h.writePng("MiniGames/BreakOut/zhuankuai" + std::to_string(n) + ".png", 48, 24, brick);
         h.writePng("MiniGames/BreakOut/tiao.png", 600, 10, bar);
         h.writePng("MiniGames/BreakOut/hengtiao.png", 120, 20, bar);
         h.writePng("MiniGames/BreakOut/qiu.png", 20, 20, white);
@@ -110,7 +111,9 @@ TEST_F(BreakOutScenario, APracticeRoundFromTheHubToItsResult) {
 
     h.step(30);  // the panel pops in
     ASSERT_NE(on<MiniGameGameOver>(), nullptr);
-    finishPracticeRound(h, score, {"GAME_HITBRICK_HIGHSCORE", "brick-result.png", true, [&](MiniGameResult* r) { EXPECT_EQ(r->getCoins(), score >= 100 ? 50 : score / 2); }});
+    finishPracticeRound(h, score, {"GAME_HITBRICK_HIGHSCORE", "brick-result.png", true, [&](MiniGameResult* r) {
+                                       EXPECT_EQ(r->getCoins(), score >= 100 ? 50 : score / 2);
+                                   }});
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kFaceShownFrames = 20;     // the picture is swapped at the narrowest point
-constexpr int kPairSettledFrames = 110;  // shown, tested and (after a mismatch) turned back
+constexpr int kFaceShownFrames = 20;        // the picture is swapped at the narrowest point
+constexpr int kPairSettledFrames = 110;     // shown, tested and (after a mismatch) turned back
 constexpr int kGiveUpFrames = 2 * 60 * 60;  // the play is long over by then
 
 class CardMemoryScenario : public MiniGameScenario<MiniGameCardMemoryLayer> {

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kLookFrames = 25;  // the child looks at a fresh grid before it taps
-constexpr int kMissEvery = 5;    // one grid in five the child taps a wrong picture
+constexpr int kLookFrames = 25;             // the child looks at a fresh grid before it taps
+constexpr int kMissEvery = 5;               // one grid in five the child taps a wrong picture
 constexpr int kGiveUpFrames = 2 * 60 * 60;  // a 45-second play is long over by then
 constexpr int kLongestWaitFrames = 5 * 60;  // after a tap, far beyond any answer and next grid
 
@@ -46,7 +46,6 @@ protected:
         }
         return -1;
     }
-
 };
 
 TEST_F(FindDiffScenario, APracticeRoundFromTheHubToItsResult) {

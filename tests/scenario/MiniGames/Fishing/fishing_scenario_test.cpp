@@ -39,7 +39,6 @@ protected:
         }
         return false;
     }
-
 };
 
 TEST_F(FishingScenario, APracticeRoundFromTheHubToItsResult) {

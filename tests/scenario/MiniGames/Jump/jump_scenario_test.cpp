@@ -30,7 +30,6 @@ constexpr double kUnitsPerTilt = 25.0;
 
 class JumpScenario : public MiniGameScenario<MiniGameJumpScene> {
 protected:
-
     // The tilt that brings the figure over the lowest pad not yet far below it.
     double tiltTowardsNextPad() const {
         JumpGameLayer* layer = game()->getPlayLayer();
@@ -45,7 +44,6 @@ protected:
         const double dx = best->getPositionX() - figure->getPositionX();
         return std::min(std::max(dx / kUnitsPerTilt, -kMostTilt), kMostTilt);
     }
-
 };
 
 TEST_F(JumpScenario, APracticeRoundFromTheHubToItsResult) {

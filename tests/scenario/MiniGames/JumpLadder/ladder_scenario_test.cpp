@@ -4,9 +4,9 @@
 
 #include "AppFrame/GameSharedService.h"
 #include "Classes/MiniGameFrame/MiniGameScenario.h"
-#include "Classes/MiniGames/JumpLadder/LadderPlay.h"
 #include "Classes/MiniGameFrame/PracticeRoundEnd.h"
 #include "Classes/MiniGameFrame/ScreenHelpers.h"
+#include "Classes/MiniGames/JumpLadder/LadderPlay.h"
 #include "MiniGameFrame/MiniGameGameOver.h"
 #include "MiniGameFrame/MiniGameGlobals.h"
 #include "MiniGameFrame/MiniGameMainPage.h"

@@ -23,7 +23,6 @@ constexpr int kPlayFrames = 2641;
 
 class WhackScenario : public MiniGameScenario<MiniGameWhackBooLayer> {
 protected:
-
     // The first item that is out and is not a bomb, or null.
     MiniGameWhackItem* somethingToHit() const {
         for (MiniGameWhackItem* it : game()->getItems()) {
@@ -33,10 +32,10 @@ protected:
     }
     int effects(const std::string& file) const {
         int n = 0;
-        for (const auto& e : h.audio().events()) n += e.kind == engine::AudioEngine::EventKind::PlayEffect && e.file == file;
+        for (const auto& e : h.audio().events())
+            n += e.kind == engine::AudioEngine::EventKind::PlayEffect && e.file == file;
         return n;
     }
-
 };
 
 TEST_F(WhackScenario, APracticeRoundFromTheHubToItsResult) {
