@@ -22,8 +22,10 @@ class LadderInPlay {
 public:
     LadderInPlay() {
         engine::Log::setEcho(false);
+        // The stand-in art, as the host plays it: a missing picture would be searched for again
+        // every time it is asked (it may be downloaded later), which real art never costs.
         const std::string tmp = engine::FileUtils::getInstance().getWritablePath();
-        _host.start(kFrameSize, tmp, tmp, &_app);
+        _host.start(kFrameSize, GAME_SOURCE_DIR "/resources/standin", tmp, &_app);
         newPlay();
     }
     ~LadderInPlay() { _host.end(); }
