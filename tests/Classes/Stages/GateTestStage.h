@@ -10,6 +10,7 @@
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "support/Harness.h"
 
 class GateTestStage : public JXBaseScene, public TOV_GoToMiniGameTipLayerDelegate, public TOV_WelcomePeopleTalkDelegate {
 public:
@@ -30,6 +31,15 @@ public:
         s->addChild(layer->_popUpLayer.get(), 10);
         if (out) *out = layer;
         return s;
+    }
+
+    // The gate's board 600 by 560 and its buttons at the sizes its layout is set in, so taps on
+    // them land.
+    static void writeBoardPictures(Harness& h) {
+        h.writePng("xiaobanzi1.png", 600, 560, engine::Color4B(240, 220, 170, 255));
+        h.writePng("anniu5.png", 200, 90, engine::Color4B(90, 200, 90, 255));
+        h.writePng("gb1.png", 60, 60, engine::Color4B(200, 60, 60, 255));
+        h.writePng("ui_suo1.png", 120, 150, engine::Color4B(120, 120, 140, 255));
     }
 
     bool init() override {

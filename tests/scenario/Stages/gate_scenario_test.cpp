@@ -28,12 +28,7 @@ constexpr int kUnlockFrames = 40;
 class GateScenario : public LadderPlay {
 protected:
     void prepare() override {
-        // The gate's board 600 by 560 and its buttons at the sizes its layout is set in, so the
-        // taps below land on them.
-        h.writePng("xiaobanzi1.png", 600, 560, engine::Color4B(240, 220, 170, 255));
-        h.writePng("anniu5.png", 200, 90, engine::Color4B(90, 200, 90, 255));
-        h.writePng("gb1.png", 60, 60, engine::Color4B(200, 60, 60, 255));
-        h.writePng("ui_suo1.png", 120, 150, engine::Color4B(120, 120, 140, 255));
+        GateTestStage::writeBoardPictures(h);
         h.writePng("zmys.png", 400, 700, engine::Color4B(250, 250, 255, 255));
         resetGameSharedState();
         GameSharedService::getGameInstance()->setPeopleIndex(1);

@@ -31,11 +31,8 @@ constexpr int kChallengeTarget = 30;  // the ladder's target at the first gate o
 class HubAfterGate : public LadderPlay {
 protected:
     void prepare() override {
-        // The gate's board and the pause panel at sizes that keep their buttons apart.
-        h.writePng("xiaobanzi1.png", 600, 560, engine::Color4B(240, 220, 170, 255));
-        h.writePng("anniu5.png", 200, 90, engine::Color4B(90, 200, 90, 255));
-        h.writePng("gb1.png", 60, 60, engine::Color4B(200, 60, 60, 255));
-        h.writePng("ui_suo1.png", 120, 150, engine::Color4B(120, 120, 140, 255));
+        GateTestStage::writeBoardPictures(h);
+        // The pause panel at a size that keeps its buttons apart.
         h.writePng("MiniGames/UICommon/pbar.png", 400, 500, engine::Color4B(128, 128, 128, 255));
         for (const char* button : {"re1.png", "re2.png", "quit1.png", "quit2.png"})
             h.writePng(std::string("MiniGames/UICommon/") + button, 200, 80, engine::Color4B(100, 100, 100, 255));
