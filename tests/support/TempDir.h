@@ -41,3 +41,27 @@ public:
 private:
     std::string _path;
 };
+
+// Points TMPDIR at a folder of its own while it lives, and removes it with all in it. A death test
+// in the "threadsafe" style runs its test again in a child process that dies without cleaning up:
+// with this declared before the death statement, the child's temporary folders land in this one.
+class TempFolderForChildren {
+public:
+    TempFolderForChildren() {
+        const char* old = std::getenv("TMPDIR");
+        if (old) _old = old;
+        _hadOld = old != nullptr;
+        setenv("TMPDIR", _folder.path().c_str(), 1);
+    }
+    ~TempFolderForChildren() {
+        if (_hadOld) setenv("TMPDIR", _old.c_str(), 1);
+        else unsetenv("TMPDIR");
+    }
+    TempFolderForChildren(const TempFolderForChildren&) = delete;
+    TempFolderForChildren& operator=(const TempFolderForChildren&) = delete;
+
+private:
+    TempDir _folder{"engine-children"};
+    std::string _old;
+    bool _hadOld = false;
+};

@@ -168,6 +168,7 @@ TEST_F(GameApplicationTest, TheStartSceneComesFromItsSlotOnceFilled) {
 
 TEST_F(GameApplicationTest, AnEmptySlotIsAWiringFaultThatAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempFolderForChildren childFolders;
     struct Case {
         const char* slot;
         void (*empty)(AppFrameSeams&);
@@ -197,6 +198,7 @@ TEST_F(GameApplicationTest, AnEmptySlotIsAWiringFaultThatAborts) {
 
 TEST_F(GameApplicationTest, ALaunchWithoutAStartSceneAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempFolderForChildren childFolders;
     AppFrameSeams::get().startScene = nullptr;
     EXPECT_DEATH(launch(), "app frame: the start scene slot is empty");
 }

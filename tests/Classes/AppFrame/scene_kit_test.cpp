@@ -121,6 +121,7 @@ TEST_F(SceneKitTest, GiftButtonSilencesEffectsAndPushesTheHub) {
 
 TEST_F(SceneKitTest, GiftButtonWithAnEmptyHubSlotAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempFolderForChildren childFolders;
     AppFrameSeams::get().miniGameHub = nullptr;
     EXPECT_DEATH(stage->showMiniGames(nullptr), "app frame: the mini-game hub slot is empty");
 }
