@@ -387,7 +387,7 @@ MiniGames/UICommon/re2.png          160  80 green*  AGAIN
 MiniGames/UICommon/ui_jstkt.png     560 600 cream
 MiniGames/UICommon/dbar.png         500 500 cream
 MiniGames/UICommon/pause.png        300  80 white   PAUSE
-MiniGames/UICommon/pbar.png         400 100 navy
+MiniGames/UICommon/pbar.png         400 480 navy    _PAUSE
 MiniGames/UICommon/x1.png            70  70 red     X
 MiniGames/UICommon/x2.png            70  70 red*    X
 MiniGames/UICommon/mb1.png          500 400 cream
