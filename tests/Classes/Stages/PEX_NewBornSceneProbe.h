@@ -1,16 +1,16 @@
-// The birth stage's steps and state, as its tests reach them (see StageProbe.h).
+// The birth stage's steps and state, as its tests reach them (see support/Probe.h).
 #pragma once
 
-#include "Classes/Stages/StageProbe.h"
 #include "Stages/PEX_NewBornScene.h"
 #include "Stages/TOV_PromptSp.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/Probe.h"
 
 struct PEX_NewBornSceneProbe {
-    STAGE_PROBE_HANDLE(PEX_NewBornSceneProbe, PEX_NewBornScene)
+    PROBE_HANDLE(PEX_NewBornSceneProbe, PEX_NewBornScene)
 
     bool getStepFlag(int index) const {
         return index >= 0 && index < PEX_NewBornScene::kSlots && _probed->_stepFlags[index];
@@ -40,20 +40,20 @@ struct PEX_NewBornSceneProbe {
     bool isWrapped(bool boy) const { return boy ? _probed->_boyWrapped : _probed->_girlWrapped; }
     float getBlinkInterval() const { return _probed->_blinkInterval; }
 
-    STAGE_PROBE_FORWARD(getTool)
-    STAGE_PROBE_FORWARD(getLocalZOrder)
+    PROBE_FORWARD(getTool)
+    PROBE_FORWARD(getLocalZOrder)
     // Members no screen calls.
-    STAGE_PROBE_FORWARD(delegentDiAnimation)
-    STAGE_PROBE_FORWARD(playXinTiaoSound)
-    STAGE_PROBE_FORWARD(scheduleXinDianSound)
-    STAGE_PROBE_FORWARD(playBoyZhaYanAnimation)
-    STAGE_PROBE_FORWARD(getHomeSpot)
-    STAGE_PROBE_FORWARD(getCordPiece)
-    STAGE_PROBE_FORWARD(isCryingSeriesOn)
-    STAGE_PROBE_FORWARD(onEnter)
-    STAGE_PROBE_FORWARD(onTouchBegan)
-    STAGE_PROBE_FORWARD(didStartMovingSprite)
-    STAGE_PROBE_FORWARD(didMoveSprite)
-    STAGE_PROBE_FORWARD(didEndMovingSprite)
-    STAGE_PROBE_FORWARD(unlockStageSucceeded)
+    PROBE_FORWARD(delegentDiAnimation)
+    PROBE_FORWARD(playXinTiaoSound)
+    PROBE_FORWARD(scheduleXinDianSound)
+    PROBE_FORWARD(playBoyZhaYanAnimation)
+    PROBE_FORWARD(getHomeSpot)
+    PROBE_FORWARD(getCordPiece)
+    PROBE_FORWARD(isCryingSeriesOn)
+    PROBE_FORWARD(onEnter)
+    PROBE_FORWARD(onTouchBegan)
+    PROBE_FORWARD(didStartMovingSprite)
+    PROBE_FORWARD(didMoveSprite)
+    PROBE_FORWARD(didEndMovingSprite)
+    PROBE_FORWARD(unlockStageSucceeded)
 };

@@ -1,17 +1,17 @@
-// The ambulance stage's steps and state, as its tests reach them (see StageProbe.h).
+// The ambulance stage's steps and state, as its tests reach them (see support/Probe.h).
 #pragma once
 
 #include "AppFrame/KLImageLabelSprite.h"
-#include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_AmbulanceScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/Probe.h"
 
 struct TOV_AmbulanceSceneProbe {
-    STAGE_PROBE_HANDLE(TOV_AmbulanceSceneProbe, TOV_AmbulanceScene)
+    PROBE_HANDLE(TOV_AmbulanceSceneProbe, TOV_AmbulanceScene)
 
     engine::Layer* getContentLayer() const { return _probed->_contentLayer; }
     engine::Layer* getUILayer() const { return _probed->_uiLayer; }
@@ -43,17 +43,17 @@ struct TOV_AmbulanceSceneProbe {
     int getTurnCount() const { return _probed->_turnCount; }
     int getCurrentIndex() const { return _probed->_currentIndex; }
 
-    STAGE_PROBE_FORWARD(onEnter)
-    STAGE_PROBE_FORWARD(update)
-    STAGE_PROBE_FORWARD(onTouchBegan)
-    STAGE_PROBE_FORWARD(didStartMovingSprite)
-    STAGE_PROBE_FORWARD(didMoveSprite)
-    STAGE_PROBE_FORWARD(didEndMovingSprite)
-    STAGE_PROBE_FORWARD(unlockStageSucceeded)
-    STAGE_PROBE_FORWARD(getTool)
-    STAGE_PROBE_FORWARD(getPopUpTool)
-    STAGE_PROBE_FORWARD(isToolDone)
-    STAGE_PROBE_FORWARD(ShowXinTiao_01)
-    STAGE_PROBE_FORWARD(ShowXinTiao_02)
-    STAGE_PROBE_FORWARD(ShowTiwenji)
+    PROBE_FORWARD(onEnter)
+    PROBE_FORWARD(update)
+    PROBE_FORWARD(onTouchBegan)
+    PROBE_FORWARD(didStartMovingSprite)
+    PROBE_FORWARD(didMoveSprite)
+    PROBE_FORWARD(didEndMovingSprite)
+    PROBE_FORWARD(unlockStageSucceeded)
+    PROBE_FORWARD(getTool)
+    PROBE_FORWARD(getPopUpTool)
+    PROBE_FORWARD(isToolDone)
+    PROBE_FORWARD(ShowXinTiao_01)
+    PROBE_FORWARD(ShowXinTiao_02)
+    PROBE_FORWARD(ShowTiwenji)
 };

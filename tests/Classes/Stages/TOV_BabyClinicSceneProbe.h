@@ -1,29 +1,29 @@
-// The baby clinic stage's steps and state, as its tests reach them (see StageProbe.h).
+// The baby clinic stage's steps and state, as its tests reach them (see support/Probe.h).
 #pragma once
 
 #include <string>
 
 #include "AppFrame/KLImageLabelSprite.h"
-#include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_BabyClinicScene.h"
 #include "Stages/TOV_PromptSp.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "support/Probe.h"
 
 struct TOV_BabyClinicSceneProbe {
-    STAGE_PROBE_HANDLE(TOV_BabyClinicSceneProbe, TOV_BabyClinicScene)
+    PROBE_HANDLE(TOV_BabyClinicSceneProbe, TOV_BabyClinicScene)
 
     engine::Vec2 getHomeSpot(int index) const { return _probed->_homeSpots[index]; }
     bool isToolDone(int index) const { return _probed->_toolDone[index]; }
-    STAGE_PROBE_FORWARD(getFront)
-    STAGE_PROBE_FORWARD(getBack)
-    STAGE_PROBE_FORWARD(getFace)
-    STAGE_PROBE_FORWARD(getSweep)
-    STAGE_PROBE_FORWARD(getPrompt)
-    STAGE_PROBE_FORWARD(isTwinDone)
-    STAGE_PROBE_FORWARD(isTowelUp)
+    PROBE_FORWARD(getFront)
+    PROBE_FORWARD(getBack)
+    PROBE_FORWARD(getFace)
+    PROBE_FORWARD(getSweep)
+    PROBE_FORWARD(getPrompt)
+    PROBE_FORWARD(isTwinDone)
+    PROBE_FORWARD(isTowelUp)
     int getCurrentTwin() const { return _probed->_currentTwin; }
     bool isBusy() const { return _probed->_busy; }
     bool isWrapPhase() const { return _probed->_wrapPhase; }
@@ -44,11 +44,11 @@ struct TOV_BabyClinicSceneProbe {
     engine::Layer* getTopLayer() const { return _probed->_topLayer; }
     bool hasEnded() const { return _probed->_ended; }
 
-    STAGE_PROBE_FORWARD(onTouchBegan)
-    STAGE_PROBE_FORWARD(getTool)
-    STAGE_PROBE_FORWARD(onEnter)
-    STAGE_PROBE_FORWARD(didStartMovingSprite)
-    STAGE_PROBE_FORWARD(didMoveSprite)
-    STAGE_PROBE_FORWARD(didEndMovingSprite)
-    STAGE_PROBE_FORWARD(unlockStageSucceeded)
+    PROBE_FORWARD(onTouchBegan)
+    PROBE_FORWARD(getTool)
+    PROBE_FORWARD(onEnter)
+    PROBE_FORWARD(didStartMovingSprite)
+    PROBE_FORWARD(didMoveSprite)
+    PROBE_FORWARD(didEndMovingSprite)
+    PROBE_FORWARD(unlockStageSucceeded)
 };

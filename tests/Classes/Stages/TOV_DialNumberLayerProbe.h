@@ -1,15 +1,15 @@
-// The dial pad's keys and state, as its tests reach them (see StageProbe.h).
+// The dial pad's keys and state, as its tests reach them (see support/Probe.h).
 #pragma once
 
 #include "AppFrame/JXPopLayer.h"
 #include "AppFrame/KLImageLabelSprite.h"
-#include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_DialNumberLayer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "support/Probe.h"
 
 struct TOV_DialNumberLayerProbe {
-    STAGE_PROBE_HANDLE(TOV_DialNumberLayerProbe, TOV_DialNumberLayer)
+    PROBE_HANDLE(TOV_DialNumberLayerProbe, TOV_DialNumberLayer)
 
     int getStep() const { return _probed->_step; }
     engine::Sprite* getPhone() const { return _probed->_phone; }
@@ -21,9 +21,9 @@ struct TOV_DialNumberLayerProbe {
     engine::MenuItemImage* getCallKey() const { return _probed->_callKey; }
     JXUI::JXPopLayer* getModalLayer() const { return _probed->_modalLayer; }
 
-    STAGE_PROBE_FORWARD(getParent)
-    STAGE_PROBE_FORWARD(getLocalZOrder)
-    STAGE_PROBE_FORWARD(selectedNine)
-    STAGE_PROBE_FORWARD(selectedOne)
-    STAGE_PROBE_FORWARD(selectedDial)
+    PROBE_FORWARD(getParent)
+    PROBE_FORWARD(getLocalZOrder)
+    PROBE_FORWARD(selectedNine)
+    PROBE_FORWARD(selectedOne)
+    PROBE_FORWARD(selectedDial)
 };

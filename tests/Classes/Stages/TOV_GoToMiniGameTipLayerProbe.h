@@ -1,14 +1,14 @@
-// The gate pop-up's state, as its tests reach them (see StageProbe.h).
+// The gate pop-up's state, as its tests reach them (see support/Probe.h).
 #pragma once
 
 #include "AppFrame/JXPopLayer.h"
-#include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_GoToMiniGameTipLayer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "support/Probe.h"
 
 struct TOV_GoToMiniGameTipLayerProbe {
-    STAGE_PROBE_HANDLE(TOV_GoToMiniGameTipLayerProbe, TOV_GoToMiniGameTipLayer)
+    PROBE_HANDLE(TOV_GoToMiniGameTipLayerProbe, TOV_GoToMiniGameTipLayer)
 
     int getStage() const { return _probed->_stage; }
     bool isBoardShown() const { return _probed->_boardShown; }
@@ -18,7 +18,7 @@ struct TOV_GoToMiniGameTipLayerProbe {
     engine::MenuItemImage* getCloseItem() const { return _probed->_closeItem; }
     JXUI::JXPopLayer* getModalLayer() const { return _probed->_modalLayer; }
 
-    STAGE_PROBE_FORWARD(getParent)
-    STAGE_PROBE_FORWARD(getLocalZOrder)
-    STAGE_PROBE_FORWARD(getNumberOfRunningActions)
+    PROBE_FORWARD(getParent)
+    PROBE_FORWARD(getLocalZOrder)
+    PROBE_FORWARD(getNumberOfRunningActions)
 };

@@ -1,16 +1,16 @@
-// The street stage's steps and state, as its tests reach them (see StageProbe.h).
+// The street stage's steps and state, as its tests reach them (see support/Probe.h).
 #pragma once
 
 #include <vector>
 
-#include "Classes/Stages/StageProbe.h"
 #include "Stages/TOV_PregnentAccidentsScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "support/Probe.h"
 
 struct TOV_PregnentAccidentsSceneProbe {
-    STAGE_PROBE_HANDLE(TOV_PregnentAccidentsSceneProbe, TOV_PregnentAccidentsScene)
+    PROBE_HANDLE(TOV_PregnentAccidentsSceneProbe, TOV_PregnentAccidentsScene)
 
     engine::Layer* getTopLayer() const { return _probed->_topLayer.get(); }
     engine::Layer* getPopUpLayer() const { return _probed->_popUpLayer.get(); }
@@ -32,28 +32,28 @@ struct TOV_PregnentAccidentsSceneProbe {
     engine::skeleton::TrackEntry* getWalkEntry() const { return _probed->_walkEntry.get(); }
     int getWipeCount() const { return _probed->_wipeCount; }
     bool isBusy() const { return _probed->_busy; }
-    STAGE_PROBE_FORWARD(getLocalZOrder)
-    STAGE_PROBE_FORWARD(getPeopleIndex)
+    PROBE_FORWARD(getLocalZOrder)
+    PROBE_FORWARD(getPeopleIndex)
     int getTouchState() const { return _probed->_touchState; }
 
-    STAGE_PROBE_FORWARD(initSweatSuit)
-    STAGE_PROBE_FORWARD(changeToEmergencyCarMoveIn)
-    STAGE_PROBE_FORWARD(emergencyCarMoveOut)
-    STAGE_PROBE_FORWARD(doneMenuItemCallback)
-    STAGE_PROBE_FORWARD(jingYaAnimationEndCallback)
-    STAGE_PROBE_FORWARD(dieDaoSchedule)
-    STAGE_PROBE_FORWARD(changeToWomanSiteDownGroud)
-    STAGE_PROBE_FORWARD(dialNumberSpeakFinish)
-    STAGE_PROBE_FORWARD(waitForEmergencyCar)
-    STAGE_PROBE_FORWARD(getTool)
-    STAGE_PROBE_FORWARD(getHome)
-    STAGE_PROBE_FORWARD(isToolDone)
-    STAGE_PROBE_FORWARD(onEnter)
-    STAGE_PROBE_FORWARD(didStartMovingSprite)
-    STAGE_PROBE_FORWARD(didMoveSprite)
-    STAGE_PROBE_FORWARD(didEndMovingSprite)
-    STAGE_PROBE_FORWARD(unlockStageSucceeded)
-    STAGE_PROBE_FORWARD(dialNumberFinish)
-    STAGE_PROBE_FORWARD(closeLevelTipAlert)
-    STAGE_PROBE_FORWARD(onTouchBegan)
+    PROBE_FORWARD(initSweatSuit)
+    PROBE_FORWARD(changeToEmergencyCarMoveIn)
+    PROBE_FORWARD(emergencyCarMoveOut)
+    PROBE_FORWARD(doneMenuItemCallback)
+    PROBE_FORWARD(jingYaAnimationEndCallback)
+    PROBE_FORWARD(dieDaoSchedule)
+    PROBE_FORWARD(changeToWomanSiteDownGroud)
+    PROBE_FORWARD(dialNumberSpeakFinish)
+    PROBE_FORWARD(waitForEmergencyCar)
+    PROBE_FORWARD(getTool)
+    PROBE_FORWARD(getHome)
+    PROBE_FORWARD(isToolDone)
+    PROBE_FORWARD(onEnter)
+    PROBE_FORWARD(didStartMovingSprite)
+    PROBE_FORWARD(didMoveSprite)
+    PROBE_FORWARD(didEndMovingSprite)
+    PROBE_FORWARD(unlockStageSucceeded)
+    PROBE_FORWARD(dialNumberFinish)
+    PROBE_FORWARD(closeLevelTipAlert)
+    PROBE_FORWARD(onTouchBegan)
 };

@@ -1,20 +1,20 @@
-// The doctor pop-up's pictures, as its tests reach them (see StageProbe.h).
+// The doctor pop-up's pictures, as its tests reach them (see support/Probe.h).
 #pragma once
 
-#include "Classes/Stages/StageProbe.h"
 #include "StageKit/TOV_WelcomePeopleTalk.h"
 #include "engine/scene/Sprite.h"
+#include "support/Probe.h"
 
 struct TOV_WelcomePeopleTalkProbe {
-    STAGE_PROBE_HANDLE(TOV_WelcomePeopleTalkProbe, TOV_WelcomePeopleTalk)
+    PROBE_HANDLE(TOV_WelcomePeopleTalkProbe, TOV_WelcomePeopleTalk)
 
     engine::Sprite* getDoctor() const { return _probed->speaker(); }
     engine::Sprite* getMouth() const { return _probed->_mouth; }
 
-    STAGE_PROBE_FORWARD(getBubble)
-    STAGE_PROBE_FORWARD(getLocalZOrder)
-    STAGE_PROBE_FORWARD(getModalLayer)
-    STAGE_PROBE_FORWARD(getParent)
-    STAGE_PROBE_FORWARD(getText)
-    STAGE_PROBE_FORWARD(isTouchEnabled)
+    PROBE_FORWARD(getBubble)
+    PROBE_FORWARD(getLocalZOrder)
+    PROBE_FORWARD(getModalLayer)
+    PROBE_FORWARD(getParent)
+    PROBE_FORWARD(getText)
+    PROBE_FORWARD(isTouchEnabled)
 };

@@ -1,6 +1,6 @@
 // Test-side friends of the story stages: what a test needs to find (a tool to drag, a button to
 // tap) or to read back (a flag the screen shows only as a picture), without a public getter in the
-// stage. Each probe holds the stage it looks into; `probe(stage)` makes one.
+// stage. Each probe is a handle on the stage it looks into (support/Probe.h); `probe(stage)` makes one.
 #pragma once
 
 #include <vector>
@@ -13,133 +13,134 @@
 #include "Story/TOV_MakeOrageLayer.h"
 #include "Story/TOV_SelectLevelTipLayer.h"
 #include "Story/TOV_StartScene.h"
+#include "support/Probe.h"
 
 struct TOV_HomeSceneProbe {
-    TOV_HomeScene* home;
+    PROBE_HANDLE(TOV_HomeSceneProbe, TOV_HomeScene)
 
-    KLTouchableSprite* getTool(int tag) const { return home->getTool(tag); }
-    bool isToolDone(int tag) const { return home->isToolDone(tag); }
-    bool isBusy() const { return home->isBusy(); }
-    bool isMainSceneShown() const { return home->isMainSceneShown(); }
-    engine::SkeletonAnimation* getMother() const { return home->getMother(); }
-    engine::Sprite* getPromptArrow() const { return home->getPromptArrow(); }
-    engine::Sprite* getFinger() const { return home->getFinger(); }
-    engine::MenuItemImage* getDoneItem() const { return home->getDoneItem(); }
-    engine::MenuItem* getMiniGameItem() const { return home->getMiniGameItem(); }
-    engine::Layer* getToolsLayer() const { return home->getToolsLayer(); }
-    engine::Layer* getPopupLayer() const { return home->getPopupLayer(); }
-    void unlockStageSucceeded() const { home->unlockStageSucceeded(); }
+    PROBE_FORWARD(getTool)
+    PROBE_FORWARD(isToolDone)
+    PROBE_FORWARD(isBusy)
+    PROBE_FORWARD(isMainSceneShown)
+    PROBE_FORWARD(getMother)
+    PROBE_FORWARD(getPromptArrow)
+    PROBE_FORWARD(getFinger)
+    PROBE_FORWARD(getDoneItem)
+    PROBE_FORWARD(getMiniGameItem)
+    PROBE_FORWARD(getToolsLayer)
+    PROBE_FORWARD(getPopupLayer)
+    PROBE_FORWARD(unlockStageSucceeded)
 };
 inline TOV_HomeSceneProbe probe(TOV_HomeScene* home) { return {home}; }
 
 struct TOV_DressingRoomSceneProbe {
-    TOV_DressingRoomScene* room;
+    PROBE_HANDLE(TOV_DressingRoomSceneProbe, TOV_DressingRoomScene)
 
-    engine::SkeletonAnimation* getFigures() const { return room->getFigures(); }
-    engine::Node* getFigureNode() const { return room->getFigureNode(); }
-    const std::vector<KLTouchableSprite*>& getItems(int category) const { return room->getItems(category); }
-    engine::MenuItemImage* getCategoryButton(int category) const { return room->getCategoryButton(category); }
-    engine::MenuItem* getOpenCategoryItem() const { return room->getOpenCategoryItem(); }
-    engine::Menu* getCategoryMenu() const { return room->getCategoryMenu(); }
-    engine::MenuItemImage* getDoneItem() const { return room->getDoneItem(); }
-    engine::MenuItemImage* getRedoItem() const { return room->getRedoItem(); }
-    engine::MenuItemImage* getMiniGameItem() const { return room->getMiniGameItem(); }
-    engine::Sprite* getArrow(int hitFigure) const { return room->getArrow(hitFigure); }
-    engine::Layer* getFlashLayer() const { return room->getFlashLayer(); }
-    engine::Layer* getSpareLayer() const { return room->getSpareLayer(); }
-    engine::Layer* getClothesLayer() const { return room->getClothesLayer(); }
-    const DressingRoom::WornFlags& getWorn(int hitFigure) const { return room->getWorn(hitFigure); }
-    int getLockedItemTag() const { return room->getLockedItemTag(); }
-    bool isBusy() const { return room->isBusy(); }
-    int getHitFigure() const { return room->getHitFigure(); }
+    PROBE_FORWARD(getFigures)
+    PROBE_FORWARD(getFigureNode)
+    PROBE_FORWARD(getItems)
+    PROBE_FORWARD(getCategoryButton)
+    PROBE_FORWARD(getOpenCategoryItem)
+    PROBE_FORWARD(getCategoryMenu)
+    PROBE_FORWARD(getDoneItem)
+    PROBE_FORWARD(getRedoItem)
+    PROBE_FORWARD(getMiniGameItem)
+    PROBE_FORWARD(getArrow)
+    PROBE_FORWARD(getFlashLayer)
+    PROBE_FORWARD(getSpareLayer)
+    PROBE_FORWARD(getClothesLayer)
+    PROBE_FORWARD(getWorn)
+    PROBE_FORWARD(getLockedItemTag)
+    PROBE_FORWARD(isBusy)
+    PROBE_FORWARD(getHitFigure)
     // Steps no screen reaches.
-    bool checkToolUsedFinish() const { return room->checkToolUsedFinish(); }
-    void setSpriteVisible(engine::Node* item) const { room->setSpriteVisible(item); }
-    void afterMoveToolToTarget(engine::Node* item) const { room->afterMoveToolToTarget(item); }
-    void InitWalk() const { room->InitWalk(); }
-    void WalkEnd() const { room->WalkEnd(); }
+    PROBE_FORWARD(checkToolUsedFinish)
+    PROBE_FORWARD(setSpriteVisible)
+    PROBE_FORWARD(afterMoveToolToTarget)
+    PROBE_FORWARD(InitWalk)
+    PROBE_FORWARD(WalkEnd)
 };
 inline TOV_DressingRoomSceneProbe probe(TOV_DressingRoomScene* room) { return {room}; }
 
 struct TOV_InDressingRoomSceneProbe {
-    TOV_InDressingRoomScene* walkIn;
+    PROBE_HANDLE(TOV_InDressingRoomSceneProbe, TOV_InDressingRoomScene)
 
-    engine::SkeletonAnimation* getMother() const { return walkIn->getMother(); }
+    PROBE_FORWARD(getMother)
 };
 inline TOV_InDressingRoomSceneProbe probe(TOV_InDressingRoomScene* walkIn) { return {walkIn}; }
 
 struct TOV_StartSceneProbe {
-    TOV_StartScene* start;
+    PROBE_HANDLE(TOV_StartSceneProbe, TOV_StartScene)
 
-    engine::MenuItemImage* getPlayItem() const { return start->getPlayItem(); }
-    engine::MenuItemImage* getMusicItem() const { return start->getMusicItem(); }
-    engine::MenuItemImage* getMiniGameItem() const { return start->getMiniGameItem(); }
-    engine::Sprite* getTitle() const { return start->getTitle(); }
-    JXMoreAppsSprite* getMoreApps() const { return start->getMoreApps(); }
-    JXzantoSprite* getPortalBadge() const { return start->getPortalBadge(); }
-    JXAddShortcutSprite* getShortcutButton() const { return start->getShortcutButton(); }
+    PROBE_FORWARD(getPlayItem)
+    PROBE_FORWARD(getMusicItem)
+    PROBE_FORWARD(getMiniGameItem)
+    PROBE_FORWARD(getTitle)
+    PROBE_FORWARD(getMoreApps)
+    PROBE_FORWARD(getPortalBadge)
+    PROBE_FORWARD(getShortcutButton)
 };
 inline TOV_StartSceneProbe probe(TOV_StartScene* start) { return {start}; }
 
 struct TOV_HallSceneProbe {
-    TOV_HallScene* map;
+    PROBE_HANDLE(TOV_HallSceneProbe, TOV_HallScene)
 
-    engine::MenuItemImage* getStageItem(int stage) const { return map->getStageItem(stage); }
-    engine::Sprite* getArrow() const { return map->getArrow(); }
-    engine::MenuItemImage* getBackItem() const { return map->getBackItem(); }
-    engine::Sprite* getMapPicture() const { return map->getMapPicture(); }
-    engine::Sprite* getAdStrip() const { return map->getAdStrip(); }
-    int getSelectedLevel() const { return map->getSelectedLevel(); }
-    int getMaxLevelPassed() const { return map->getMaxLevelPassed(); }
-    bool bMaxStagePlayed(int unused, int stage) const { return map->bMaxStagePlayed(unused, stage); }
+    PROBE_FORWARD(getStageItem)
+    PROBE_FORWARD(getArrow)
+    PROBE_FORWARD(getBackItem)
+    PROBE_FORWARD(getMapPicture)
+    PROBE_FORWARD(getAdStrip)
+    PROBE_FORWARD(getSelectedLevel)
+    PROBE_FORWARD(getMaxLevelPassed)
+    PROBE_FORWARD(bMaxStagePlayed)
     // The doctor's greeting, which no screen opens.
-    void initWelcomePeopleSp() const { map->initWelcomePeopleSp(); }
-    TOV_WelcomePeopleTalk* getDoctor() const { return map->getDoctor(); }
-    bool isDoctorShown() const { return map->isDoctorShown(); }
-    bool isTouchOn() const { return map->isTouchOn(); }
+    PROBE_FORWARD(initWelcomePeopleSp)
+    PROBE_FORWARD(getDoctor)
+    PROBE_FORWARD(isDoctorShown)
+    PROBE_FORWARD(isTouchOn)
     static int createRandomInt(int a, int b) { return TOV_HallScene::createRandomInt(a, b); }
 };
 inline TOV_HallSceneProbe probe(TOV_HallScene* map) { return {map}; }
 
 struct TOV_SelectLevelTipLayerProbe {
-    TOV_SelectLevelTipLayer* card;
+    PROBE_HANDLE(TOV_SelectLevelTipLayerProbe, TOV_SelectLevelTipLayer)
 
-    int getStage() const { return card->getStage(); }
-    engine::MenuItemImage* getStartItem() const { return card->getStartItem(); }
-    engine::MenuItemImage* getBackItem() const { return card->getBackItem(); }
-    engine::Sprite* getStagePicture() const { return card->getStagePicture(); }
-    engine::Sprite* getStageName() const { return card->getStageName(); }
-    engine::Sprite* getBasePicture() const { return card->getBasePicture(); }
+    PROBE_FORWARD(getStage)
+    PROBE_FORWARD(getStartItem)
+    PROBE_FORWARD(getBackItem)
+    PROBE_FORWARD(getStagePicture)
+    PROBE_FORWARD(getStageName)
+    PROBE_FORWARD(getBasePicture)
 };
 inline TOV_SelectLevelTipLayerProbe probe(TOV_SelectLevelTipLayer* card) { return {card}; }
 
 struct TOV_MakeOrageLayerProbe {
-    TOV_MakeOrageLayer* juice;
+    PROBE_HANDLE(TOV_MakeOrageLayerProbe, TOV_MakeOrageLayer)
 
-    KLTouchableSprite* getFruit() const { return juice->getFruit(); }
-    KLTouchableSprite* getLid() const { return juice->getLid(); }
-    KLTouchableSprite* getJar() const { return juice->getJar(); }
-    KLTouchableSprite* getFirstCup() const { return juice->getFirstCup(); }
-    KLTouchableSprite* getSecondCup() const { return juice->getSecondCup(); }
-    engine::MenuItemImage* getStartItem() const { return juice->getStartItem(); }
-    engine::Sprite* getFinger() const { return juice->getFinger(); }
-    engine::Sprite* getPanel() const { return juice->getPanel(); }
-    engine::Sprite* getTargetMarker() const { return juice->getTargetMarker(); }
-    int getPourTarget() const { return juice->getPourTarget(); }
+    PROBE_FORWARD(getFruit)
+    PROBE_FORWARD(getLid)
+    PROBE_FORWARD(getJar)
+    PROBE_FORWARD(getFirstCup)
+    PROBE_FORWARD(getSecondCup)
+    PROBE_FORWARD(getStartItem)
+    PROBE_FORWARD(getFinger)
+    PROBE_FORWARD(getPanel)
+    PROBE_FORWARD(getTargetMarker)
+    PROBE_FORWARD(getPourTarget)
 };
 inline TOV_MakeOrageLayerProbe probe(TOV_MakeOrageLayer* juice) { return {juice}; }
 
 struct TOV_GanLanYouLayerProbe {
-    TOV_GanLanYouLayer* oil;
+    PROBE_HANDLE(TOV_GanLanYouLayerProbe, TOV_GanLanYouLayer)
 
-    KLTouchableSprite* getOilBottle() const { return oil->getOilBottle(); }
-    engine::Sprite* getFrame() const { return oil->getFrame(); }
-    engine::Sprite* getPicture() const { return oil->getPicture(); }
-    engine::Sprite* getFinger() const { return oil->getFinger(); }
-    engine::Sprite* getPourTarget() const { return oil->getPourTarget(); }
-    engine::Sprite* getOilSheen() const { return oil->getOilSheen(); }
-    engine::ProgressTimer* getProgressBar() const { return oil->getProgressBar(); }
-    int getProgress() const { return oil->getProgress(); }
-    bool isRubbingEnabled() const { return oil->isRubbingEnabled(); }
+    PROBE_FORWARD(getOilBottle)
+    PROBE_FORWARD(getFrame)
+    PROBE_FORWARD(getPicture)
+    PROBE_FORWARD(getFinger)
+    PROBE_FORWARD(getPourTarget)
+    PROBE_FORWARD(getOilSheen)
+    PROBE_FORWARD(getProgressBar)
+    PROBE_FORWARD(getProgress)
+    PROBE_FORWARD(isRubbingEnabled)
 };
 inline TOV_GanLanYouLayerProbe probe(TOV_GanLanYouLayer* oil) { return {oil}; }
